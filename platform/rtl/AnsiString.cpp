@@ -1,0 +1,194 @@
+#include "AnsiString.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "SysUtils.h"
+
+AnsiString& AnsiString::vprintf(const char* format, va_list args) {
+    va_list measure;
+    va_copy(measure, args);
+    int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    if (length < 0) throw EConvertError(AnsiString("Format '") + format + "' invalid or incompatible with argument");
+    std::string text(static_cast<std::size_t>(length), '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    FText = std::move(text);
+    return *this;
+}
+
+AnsiString& AnsiString::sprintf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    try {
+        vprintf(format, args);
+    } catch (...) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
+    return *this;
+}
+
+AnsiString Format(const char* format, ...) {
+    AnsiString result;
+    va_list args;
+    va_start(args, format);
+    try {
+        result.vprintf(format, args);
+    } catch (...) {
+        va_end(args);
+        throw;
+    }
+    va_end(args);
+    return result;
+}
+
+AnsiString AnsiString::SubString(int index, int count) const {
+    if (index < 1) index = 1;
+    if (count <= 0 || index > Length()) return AnsiString();
+    return AnsiString(FText.substr(static_cast<std::size_t>(index - 1), static_cast<std::size_t>(count)));
+}
+
+int AnsiString::Pos(const AnsiString& part) const {
+    auto at = FText.find(part.FText);
+    return at == std::string::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+AnsiString AnsiString::UpperCase() const {
+    std::string s = FText;
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+AnsiString AnsiString::LowerCase() const {
+    std::string s = FText;
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+AnsiString AnsiString::Trim() const {
+    auto first = FText.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return AnsiString();
+    auto last = FText.find_last_not_of(" \t\r\n");
+    return AnsiString(FText.substr(first, last - first + 1));
+}
+
+namespace {
+unsigned char Fold(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+}  // namespace
+
+int CompareText(const AnsiString& left, const AnsiString& right) {
+    const std::string& a = left.str();
+    const std::string& b = right.str();
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        int d = Fold(a[i]) - Fold(b[i]);
+        if (d != 0) return d;
+    }
+    return (a.size() < b.size()) ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+bool SameText(const AnsiString& left, const AnsiString& right) { return CompareText(left, right) == 0; }
+
+AnsiString IntToStr(std::int64_t value) { return AnsiString(std::to_string(value)); }
+
+std::int64_t StrToInt64(const AnsiString& text) {
+    const char* s = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long long v = 0;
+    // The platform writes hexadecimal as $FF; accept 0x too.
+    if (s[0] == '$') v = std::strtoll(s + 1, &end, 16);
+    else if (s[0] == '-' && s[1] == '$') v = -std::strtoll(s + 2, &end, 16);
+    else v = std::strtoll(s, &end, 0);
+    if (text.IsEmpty() || errno == ERANGE || *end != 0 || std::isspace(static_cast<unsigned char>(s[0])))
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    return v;
+}
+
+int StrToInt(const AnsiString& text) {
+    std::int64_t v = StrToInt64(text);
+    if (v < INT32_MIN || v > INT32_MAX) throw EConvertError("'" + text + "' is not a valid integer value");
+    return static_cast<int>(v);
+}
+
+// ---------------------------------------------------------------------------
+
+WideString::WideString(const AnsiString& utf8) {
+    const std::string& s = utf8.str();
+    for (std::size_t i = 0; i < s.size();) {
+        auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0xFFFD;
+        std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {
+            ++i;  // a stray byte becomes the replacement character
+        } else {
+            cp = n == 1 ? c : c & (0x7F >> n);
+            bool ok = true;
+            for (std::size_t k = 1; k < n; ++k) {
+                auto cc = static_cast<unsigned char>(s[i + k]);
+                if ((cc & 0xC0) != 0x80) ok = false;
+                cp = (cp << 6) | (cc & 0x3F);
+            }
+            if (!ok || cp > 0x10FFFF) cp = 0xFFFD;
+            i += ok ? n : 1;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            FText += static_cast<char16_t>(0xD800 + (cp >> 10));
+            FText += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+        } else {
+            FText += static_cast<char16_t>(cp);
+        }
+    }
+}
+
+AnsiString WideString::ToAnsi() const {
+    std::string out;
+    for (std::size_t i = 0; i < FText.size(); ++i) {
+        char32_t cp = FText[i];
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < FText.size() && FText[i + 1] >= 0xDC00 && FText[i + 1] < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (FText[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+void ShortString::Assign(std::string_view text) {
+    Length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), sizeof Text));
+    std::copy_n(text.data(), Length, Text);
+}
+
+bool IsValidIdent(const AnsiString& text) {
+    const std::string& s = text.str();
+    if (s.empty()) return false;
+    auto alpha = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    if (!alpha(s[0])) return false;
+    for (char c : s)
+        if (!alpha(c) && !(c >= '0' && c <= '9')) return false;
+    return true;
+}

@@ -1,0 +1,249 @@
+#include "ClassModel.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "Classes.h"
+#include "SysUtils.h"
+
+void RaisePropertyError(const AnsiString& message) { throw EPropertyError(message); }
+
+// ---------------------------------------------------------------------------
+// Property access that a property's type doesn't offer.
+
+namespace {
+[[noreturn]] void InvalidPropertyType() { RaisePropertyError("Invalid property type"); }
+}  // namespace
+
+std::int64_t TPropAccess::GetOrd(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetOrd(TObject*, std::int64_t) const { InvalidPropertyType(); }
+long double TPropAccess::GetFloat(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetFloat(TObject*, long double) const { InvalidPropertyType(); }
+AnsiString TPropAccess::GetStr(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetStr(TObject*, const AnsiString&) const { InvalidPropertyType(); }
+TObject* TPropAccess::GetObject(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetObject(TObject*, TObject*) const { InvalidPropertyType(); }
+TMethod TPropAccess::GetMethod(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetMethod(TObject*, const TMethod&) const { InvalidPropertyType(); }
+Variant TPropAccess::GetVariant(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetVariant(TObject*, const Variant&) const { InvalidPropertyType(); }
+std::int64_t TPropAccess::GetInt64(TObject*) const { InvalidPropertyType(); }
+void TPropAccess::SetInt64(TObject*, std::int64_t) const { InvalidPropertyType(); }
+
+// ---------------------------------------------------------------------------
+// TMetaClass
+
+TMetaClass::TMetaClass(const char* name, TClass parent, TPublishFn publish, TComponentFactory newComponent,
+                       TItemFactory newItem)
+    : FName(name), FParent(parent), FPublish(publish), FNewComponent(newComponent), FNewItem(newItem) {
+    FTypeRecord.Kind = tkClass;
+    FTypeRecord.Name.Assign(FName);
+    FTypeRecord.Data.ClassType = this;
+    FSelfInfo = &FTypeRecord;
+    FTypeRecord.Data.ParentInfo = parent ? &parent->FSelfInfo : nullptr;
+}
+
+TClass TMetaClass::Ensure() {
+    if (FState == TState::Unpublished) {
+        FState = TState::Publishing;
+        try {
+            if (FPublish) FPublish(*this);
+        } catch (...) {
+            FState = TState::Unpublished;
+            FOwnProperties.clear();
+            FMethods.clear();
+            FFields.clear();
+            throw;
+        }
+        FState = TState::Published;
+    }
+    return this;
+}
+
+bool TMetaClass::InheritsFrom(const TMetaClass* other) const {
+    for (const TMetaClass* c = this; c; c = c->FParent)
+        if (c == other) return true;
+    return false;
+}
+
+TPropEntry& TMetaClass::AddProperty(std::unique_ptr<TPropEntry> entry) {
+    for (auto& own : FOwnProperties)
+        if (CompareText(own->Name.ToAnsi(), entry->Name.ToAnsi()) == 0)
+            RaisePropertyError(FName + " publishes " + entry->Name.ToAnsi() + " twice");
+    entry->Owner = this;
+    FOwnProperties.push_back(std::move(entry));
+    return *FOwnProperties.back();
+}
+
+void TMetaClass::AddMethod(std::unique_ptr<TMethodEntry> entry) {
+    if (FindMethod(entry->Name) && FindMethod(entry->Name)->Owner == this)
+        RaisePropertyError(FName + " publishes the method " + entry->Name + " twice");
+    entry->Owner = this;
+    FMethods.push_back(std::move(entry));
+}
+
+void TMetaClass::AddField(std::unique_ptr<TFieldEntry> entry) {
+    for (auto& own : FFields)
+        if (CompareText(own->Name, entry->Name) == 0)
+            RaisePropertyError(FName + " publishes the field " + entry->Name + " twice");
+    FFields.push_back(std::move(entry));
+}
+
+// Merged on first use rather than when published: a class may be published
+// while its parent, which names it as a property type, is still publishing.
+void TMetaClass::MergeProperties() {
+    if (FMerged) return;
+    Ensure();
+    FProperties.clear();
+    if (FParent) FProperties = FParent->Properties();
+    for (auto& own : FOwnProperties) {
+        auto same = std::find_if(FProperties.begin(), FProperties.end(), [&](PPropInfo p) {
+            return CompareText(p->Name.ToAnsi(), own->Name.ToAnsi()) == 0;
+        });
+        if (same != FProperties.end()) {
+            own->NameIndex = (*same)->NameIndex;
+            *same = own.get();
+        } else {
+            own->NameIndex = static_cast<std::int16_t>(FProperties.size());
+            FProperties.push_back(own.get());
+        }
+    }
+    FTypeRecord.Data.PropCount = static_cast<std::int16_t>(FProperties.size());
+    FMerged = true;
+}
+
+const std::vector<PPropInfo>& TMetaClass::Properties() {
+    MergeProperties();
+    return FProperties;
+}
+
+PPropInfo TMetaClass::FindProperty(const AnsiString& name) {
+    for (PPropInfo p : Properties())
+        if (CompareText(p->Name.ToAnsi(), name) == 0) return p;
+    return nullptr;
+}
+
+const TMethodEntry* TMetaClass::FindMethod(const AnsiString& name) const {
+    for (const TMetaClass* c = this; c; c = c->FParent)
+        for (auto& m : c->FMethods)
+            if (CompareText(m->Name, name) == 0) return m.get();
+    return nullptr;
+}
+
+const TMethodEntry* TMetaClass::FindMethodByCode(const void* code) const {
+    for (const TMetaClass* c = this; c; c = c->FParent)
+        for (auto& m : c->FMethods)
+            if (m.get() == code) return m.get();
+    return nullptr;
+}
+
+AnsiString TMetaClass::MethodName(const void* code) const {
+    const TMethodEntry* m = FindMethodByCode(code);
+    return m ? m->Name : AnsiString();
+}
+
+void* TMetaClass::MethodAddress(const AnsiString& name) const {
+    return const_cast<TMethodEntry*>(FindMethod(name));
+}
+
+const TFieldEntry* TMetaClass::FindField(const AnsiString& name) const {
+    for (const TMetaClass* c = this; c; c = c->FParent)
+        for (auto& f : c->FFields)
+            if (CompareText(f->Name, name) == 0) return f.get();
+    return nullptr;
+}
+
+TComponent* TMetaClass::CreateComponent(TComponent* owner) {
+    if (!FNewComponent) throw EInvalidOperation("Cannot create an instance of " + FName);
+    return static_cast<TComponent*>(FNewComponent(owner));
+}
+
+TObject* TMetaClass::CreateItem(TCollection* collection) {
+    if (!FNewItem) throw EInvalidOperation("Cannot create an item of class " + FName);
+    return FNewItem(collection);
+}
+
+// ---------------------------------------------------------------------------
+// TObject
+
+TClass TObject::StaticClass() {
+    static TMetaClass meta("TObject", nullptr, nullptr, nullptr, nullptr);
+    return meta.Ensure();
+}
+
+AnsiString TObject::ClassName() const { return ClassType()->ClassName(); }
+TClass TObject::ClassParent() const { return ClassType()->ClassParent(); }
+PTypeInfo TObject::ClassInfo() const { return ClassType()->ClassInfo(); }
+bool TObject::InheritsFrom(const TMetaClass* cls) const { return ClassType()->InheritsFrom(cls); }
+AnsiString TObject::MethodName(const void* code) const { return ClassType()->MethodName(code); }
+void* TObject::MethodAddress(const AnsiString& name) const { return ClassType()->MethodAddress(name); }
+
+void* TObject::FieldAddress(const AnsiString& name) {
+    const TFieldEntry* f = ClassType()->FindField(name);
+    return f ? f->Address(this) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Events
+
+const TMethodEntry* TMetaClass::FindMethodByKey(const void* key, std::size_t keySize) const {
+    for (const TMetaClass* c = this; c; c = c->FParent)
+        for (auto& m : c->FMethods)
+            if (m->KeySize == keySize && std::memcmp(m->Key, key, keySize) == 0) return m.get();
+    return nullptr;
+}
+
+const TMethodEntry* FindMethodEntry(TObject* instance, const void* memberKey, std::size_t keySize,
+                                    const std::string& signature) {
+    const TMethodEntry* m = instance->ClassType()->FindMethodByKey(memberKey, keySize);
+    if (!m || m->Signature != signature)
+        RaisePropertyError("The handler is not a published method of " + instance->ClassName());
+    return m;
+}
+
+const TMethodEntry* CheckedMethodEntry(const TMethod& method, const std::string& signature) {
+    const TMethodEntry* m = method.Data ? method.Data->ClassType()->FindMethodByCode(method.Code) : nullptr;
+    if (!m) RaisePropertyError("The handler is not a published method of its object");
+    if (m->Signature != signature)
+        RaisePropertyError("The method " + m->Name + " does not fit the event");
+    return m;
+}
+
+// ---------------------------------------------------------------------------
+// The class registry
+
+namespace {
+std::vector<TClass>& Registry() {
+    static std::vector<TClass> classes;
+    return classes;
+}
+}  // namespace
+
+void RegisterClass(TClass cls) {
+    auto& r = Registry();
+    for (TClass c : r) {
+        if (c == cls) return;
+        if (CompareText(c->ClassName(), cls->ClassName()) == 0)
+            throw EFilerError("A class named " + cls->ClassName() + " already exists");
+    }
+    r.push_back(cls);
+}
+
+void RegisterClasses(std::initializer_list<TClass> classes) {
+    for (TClass c : classes) RegisterClass(c);
+}
+
+void UnRegisterClass(TClass cls) { std::erase(Registry(), cls); }
+
+TClass GetClass(const AnsiString& name) {
+    for (TClass c : Registry())
+        if (CompareText(c->ClassName(), name) == 0) return c;
+    return nullptr;
+}
+
+TClass FindClass(const AnsiString& name) {
+    TClass c = GetClass(name);
+    if (!c) throw EClassNotFound("Class " + name + " not found");
+    return c;
+}

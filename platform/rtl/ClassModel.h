@@ -1,0 +1,158 @@
+// The class model: every class derived from TObject has one TMetaClass that
+// knows its name, its parent, its type information and its published
+// properties, methods and fields.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AnsiString.h"
+#include "TypeInfo.h"
+
+class Variant;
+class TComponent;
+class TCollection;
+template <class C> class TPublisher;
+
+// Typed access to one published property; the defaults raise EPropertyError
+// ("Invalid property type"), a property's own type overrides what applies.
+class TPropAccess {
+public:
+    virtual ~TPropAccess() = default;
+    virtual std::int64_t GetOrd(TObject* instance) const;
+    virtual void SetOrd(TObject* instance, std::int64_t value) const;
+    virtual long double GetFloat(TObject* instance) const;
+    virtual void SetFloat(TObject* instance, long double value) const;
+    virtual AnsiString GetStr(TObject* instance) const;
+    virtual void SetStr(TObject* instance, const AnsiString& value) const;
+    virtual TObject* GetObject(TObject* instance) const;
+    virtual void SetObject(TObject* instance, TObject* value) const;
+    virtual TMethod GetMethod(TObject* instance) const;
+    virtual void SetMethod(TObject* instance, const TMethod& value) const;
+    virtual Variant GetVariant(TObject* instance) const;
+    virtual void SetVariant(TObject* instance, const Variant& value) const;
+    virtual std::int64_t GetInt64(TObject* instance) const;
+    virtual void SetInt64(TObject* instance, std::int64_t value) const;
+    virtual bool IsWritable() const = 0;
+};
+
+// A published property as the class model keeps it: the platform record first.
+struct TPropEntry : TPropInfo {
+    PTypeInfo TypeRef = nullptr;  // what PropType points at
+    TClass Owner = nullptr;       // the class that published it
+    std::unique_ptr<TPropAccess> Access;
+};
+
+// A published method: its name, the handler signature it has, and a way to
+// call it on an instance of its class.
+struct TMethodEntry {
+    AnsiString Name;
+    std::string Signature;  // the handler's function type, as the compiler names it
+    TClass Owner = nullptr;
+    unsigned char Key[16] = {};  // the bits of the member pointer, to find it again
+    std::size_t KeySize = 0;
+    virtual ~TMethodEntry() = default;
+};
+
+// A published field: a pointer to a component of the instance, set by name
+// when a form is read.
+struct TFieldEntry {
+    AnsiString Name;
+    TClass FieldClass = nullptr;
+    virtual ~TFieldEntry() = default;
+    virtual void* Address(TObject* instance) const = 0;
+    // False when value is not of the field's class.
+    virtual bool Assign(TObject* instance, TObject* value) const = 0;
+};
+
+class TMetaClass {
+public:
+    using TComponentFactory = TObject* (*)(TComponent* owner);
+    using TItemFactory = TObject* (*)(TCollection* collection);
+    using TPublishFn = void (*)(TMetaClass& meta);
+
+    TMetaClass(const char* name, TClass parent, TPublishFn publish, TComponentFactory newComponent,
+               TItemFactory newItem);
+    TMetaClass(const TMetaClass&) = delete;
+    TMetaClass& operator=(const TMetaClass&) = delete;
+
+    AnsiString ClassName() const { return FName; }
+    TClass ClassParent() const { return FParent; }
+    PTypeInfo ClassInfo() { return &FTypeRecord; }
+    bool InheritsFrom(const TMetaClass* other) const;
+
+    // Published properties, inherited first, in declaration order; a
+    // redeclared property takes the place of the one it redeclares.
+    const std::vector<PPropInfo>& Properties();
+    PPropInfo FindProperty(const AnsiString& name);
+
+    // Methods and fields are searched in this class, then in its ancestors.
+    AnsiString MethodName(const void* code) const;
+    void* MethodAddress(const AnsiString& name) const;
+    const TMethodEntry* FindMethod(const AnsiString& name) const;
+    const TMethodEntry* FindMethodByCode(const void* code) const;
+    const TMethodEntry* FindMethodByKey(const void* key, std::size_t keySize) const;
+    const TFieldEntry* FindField(const AnsiString& name) const;
+
+    // Component classes are made from an owner, collection items from their
+    // collection; null when the class can't be made that way.
+    bool CanCreateComponent() const { return FNewComponent != nullptr; }
+    TComponent* CreateComponent(TComponent* owner);
+    bool CanCreateItem() const { return FNewItem != nullptr; }
+    TObject* CreateItem(TCollection* collection);
+
+    // Used while a class publishes its members.
+    TPropEntry& AddProperty(std::unique_ptr<TPropEntry> entry);
+    void AddMethod(std::unique_ptr<TMethodEntry> entry);
+    void AddField(std::unique_ptr<TFieldEntry> entry);
+
+    // Publishes on first use. A class may name itself (or a class that names
+    // it) among its property types; the inner call then sees it unfinished.
+    TClass Ensure();
+
+private:
+    void MergeProperties();
+
+    AnsiString FName;
+    TClass FParent;
+    TPublishFn FPublish;
+    TComponentFactory FNewComponent;
+    TItemFactory FNewItem;
+    enum class TState { Unpublished, Publishing, Published } FState = TState::Unpublished;
+    bool FMerged = false;
+    TTypeRecord FTypeRecord;
+    PTypeInfo FSelfInfo;
+    std::vector<std::unique_ptr<TPropEntry>> FOwnProperties;
+    std::vector<PPropInfo> FProperties;
+    std::vector<std::unique_ptr<TMethodEntry>> FMethods;
+    std::vector<std::unique_ptr<TFieldEntry>> FFields;
+
+    friend PTypeData GetTypeData(PTypeInfo typeInfo);
+};
+
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+
+    static TClass StaticClass();
+    virtual TClass ClassType() const { return StaticClass(); }
+
+    AnsiString ClassName() const;
+    TClass ClassParent() const;
+    PTypeInfo ClassInfo() const;
+    bool InheritsFrom(const TMetaClass* cls) const;
+    AnsiString MethodName(const void* code) const;
+    void* MethodAddress(const AnsiString& name) const;
+    void* FieldAddress(const AnsiString& name);
+};
+
+// The registry of classes that form resources may name.
+void RegisterClass(TClass cls);
+void RegisterClasses(std::initializer_list<TClass> classes);
+void UnRegisterClass(TClass cls);
+TClass GetClass(const AnsiString& name);   // null when not registered
+TClass FindClass(const AnsiString& name);  // raises EClassNotFound
