@@ -1,0 +1,65 @@
+// Unit PList: the published properties of one live object, the texts the
+// viewer shows for them, and the report of a property's TPropInfo record.
+#pragma once
+
+#include <cstdint>
+
+#include "AnsiString.h"
+#include "Published.h"
+#include "TypeInfo.h"
+
+// The display name of a type kind; "Unknown" for anything outside 0..17.
+const char* KindName(int kind);
+
+// The name-sorted published properties of an object whose kinds are in a
+// set. Values are never cached: every text is read live from the object,
+// which must outlive any read.
+class TCPropInfoList : public TObject {
+    RTL_CLASS(TCPropInfoList, TObject)
+public:
+    TCPropInfoList();
+    TCPropInfoList(TObject* object, const TTypeKinds& kinds);
+    ~TCPropInfoList() override;
+
+    void Clear();
+    // Replaces the content; a null object leaves the list empty.
+    int Fill(TObject* object, const TTypeKinds& kinds);
+    // The first entry whose name matches case-insensitively, or null.
+    PPropInfo FindByName(const AnsiString& name) const;
+    // No range test: callers walk 0..Count()-1.
+    PPropInfo GetItem(int index) const { return FList[index]; }
+    // The object held by a class-typed entry; null for other kinds, which
+    // are not read. No range test.
+    TObject* GetObject(int index) const;
+    static const char* KindName(int kind) { return ::KindName(kind); }
+
+    // "????" when reading or rendering raises an Exception.
+    AnsiString GetValueText(PPropInfo prop) const;
+    // Name, and value, type name and kind name each followed by a line
+    // feed; returns the kind, or -1 (outputs untouched) out of range.
+    int GetRowTexts(int index, AnsiString& name, AnsiString& details) const;
+    // "TFont* Font": the declared type's name, "* ", the value text.
+    AnsiString GetObjectCaption(int index) const;
+
+    int Count() const { return FCount; }
+    TObject* Object() const { return FObject; }
+    bool HasList() const { return FList != nullptr; }
+
+private:
+    PPropInfo* FList;
+    int FCount;
+    TObject* FObject;
+};
+
+// The same list fixed to class-typed properties.
+class TCClassesPropInfoList : public TCPropInfoList {
+    RTL_CLASS(TCClassesPropInfoList, TCPropInfoList)
+public:
+    explicit TCClassesPropInfoList(TObject* object);
+};
+
+// How an access specifier reaches the property: "Field, %p", "Virtual, %p",
+// "Static, %p", "Stored Default" or "Not availible". Reads no memory.
+AnsiString ProcToText(TObject* object, std::uint32_t proc);
+// The nine-line report of a property record; empty when it can't be built.
+AnsiString PropInfoToText(PPropInfo prop, TObject* object);

@@ -1,0 +1,8 @@
+// Lets test failures show AnsiString values as text rather than bytes.
+#pragma once
+
+#include <ostream>
+
+#include "AnsiString.h"
+
+inline void PrintTo(const AnsiString& text, std::ostream* out) { *out << '"' << text.str() << '"'; }
