@@ -9,6 +9,8 @@
 
 class TFiler;
 
+RTL_EVENT(TNotifyEvent, void(TObject* Sender));
+
 class TPersistent : public TObject {
     RTL_CLASS(TPersistent, TObject)
 public:

@@ -1,0 +1,534 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+#include "SysUtils.h"
+
+// ---------------------------------------------------------------------------
+// Shortcuts and hints
+
+TShortCut ShortCut(std::uint16_t key, TShiftState shift) {
+    std::uint16_t value = key & 0xFF;
+    if (shift.Contains(ssShift)) value |= scShift;
+    if (shift.Contains(ssCtrl)) value |= scCtrl;
+    if (shift.Contains(ssAlt)) value |= scAlt;
+    return TShortCut(value);
+}
+
+namespace {
+struct TKeyName {
+    std::uint16_t Key;
+    const char* Name;
+};
+constexpr TKeyName KeyNames[] = {
+    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},   {VK_SPACE, "Space"},
+    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},  {VK_END, "End"},      {VK_HOME, "Home"},    {VK_LEFT, "Left"},
+    {VK_UP, "Up"},     {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},    {VK_INSERT, "Ins"},   {VK_DELETE, "Del"},
+    {VK_ADD, "+"},     {VK_SUBTRACT, "-"},  {VK_MULTIPLY, "*"},
+};
+
+AnsiString KeyName(std::uint16_t key) {
+    for (const TKeyName& k : KeyNames)
+        if (k.Key == key) return k.Name;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return AnsiString(std::string(1, static_cast<char>(key)));
+    if (key >= VK_F1 && key <= VK_F12) return Format("F%d", key - VK_F1 + 1);
+    return AnsiString();
+}
+
+std::uint16_t KeyFromName(const AnsiString& name) {
+    for (const TKeyName& k : KeyNames)
+        if (SameText(k.Name, name)) return k.Key;
+    if (SameText(name, "Escape")) return VK_ESCAPE;
+    if (SameText(name, "Return")) return VK_RETURN;
+    if (name.Length() == 1) {
+        char c = name.UpperCase().c_str()[0];
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<std::uint16_t>(c);
+    }
+    if ((name.c_str()[0] == 'F' || name.c_str()[0] == 'f') && name.Length() <= 3) {
+        int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12) return static_cast<std::uint16_t>(VK_F1 + n - 1);
+    }
+    return 0;
+}
+}  // namespace
+
+AnsiString ShortCutToText(TShortCut shortCut) {
+    AnsiString key = KeyName(shortCut & 0xFF);
+    if (key.IsEmpty()) return AnsiString();
+    AnsiString text;
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scAlt) text += "Alt+";
+    return text + key;
+}
+
+TShortCut TextToShortCut(const AnsiString& text) {
+    std::uint16_t modifiers = 0;
+    std::string rest = text.str();
+    for (;;) {
+        auto plus = rest.find('+');
+        if (plus == std::string::npos || plus == rest.size() - 1) break;
+        AnsiString part = rest.substr(0, plus);
+        if (SameText(part, "Shift")) modifiers |= scShift;
+        else if (SameText(part, "Ctrl")) modifiers |= scCtrl;
+        else if (SameText(part, "Alt")) modifiers |= scAlt;
+        else return TShortCut(0);
+        rest = rest.substr(plus + 1);
+    }
+    std::uint16_t key = KeyFromName(rest);
+    return TShortCut(key ? key | modifiers : 0);
+}
+
+AnsiString GetShortHint(const AnsiString& hint) {
+    int bar = hint.Pos("|");
+    return bar ? hint.SubString(1, bar - 1) : hint;
+}
+
+AnsiString GetLongHint(const AnsiString& hint) {
+    int bar = hint.Pos("|");
+    return bar ? hint.SubString(bar + 1, hint.Length() - bar) : hint;
+}
+
+// ---------------------------------------------------------------------------
+// TControl
+
+RTL_PUBLISHED(TControl) {
+    p.Property("Left", &TControl::GetLeft, &TControl::SetLeft);
+    p.Property("Top", &TControl::GetTop, &TControl::SetTop);
+    p.Property("Width", &TControl::GetWidth, &TControl::SetWidth);
+    p.Property("Height", &TControl::GetHeight, &TControl::SetHeight);
+    p.Property("Align", &TControl::GetAlign, &TControl::SetAlign).Default(alNone);
+    p.Property("Anchors", &TControl::GetAnchors, &TControl::SetAnchors);
+    p.Property("Caption", &TControl::GetCaption, &TControl::SetCaption);
+    p.Property("Color", &TControl::GetColor, &TControl::SetColor);
+    p.Property("Cursor", &TControl::GetCursor, &TControl::SetCursor).Default(0);
+    p.Property("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(1);
+    p.Property("Font", &TControl::GetFont, &TControl::SetFont);
+    p.Property("Hint", &TControl::GetHint, &TControl::SetHint);
+    p.Property("ParentColor", &TControl::GetParentColor, &TControl::SetParentColor);
+    p.Property("ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).Default(1);
+    p.Property("ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).Default(1);
+    p.Property("ShowHint", &TControl::GetShowHint, &TControl::SetShowHint);
+    p.Property("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(1);
+    p.Property("OnClick", &TControl::OnClick, &TControl::OnClick);
+    p.Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick);
+    p.Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown);
+    p.Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp);
+}
+
+TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont) {
+    FFont->OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+    if (FParent) FParent->RemoveControl(this);
+    delete FFont;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == FParent) return;
+    for (TWinControl* p = parent; p; p = p->FParent)
+        if (p == this) throw EInvalidOperation("A control cannot be its own parent");
+    if (FParent) FParent->RemoveControl(this);
+    if (parent) parent->InsertControl(this);
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* window = dynamic_cast<TWinControl*>(parent)) SetParent(window);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    int oldWidth = FWidth, oldHeight = FHeight;
+    FLeft = left;
+    FTop = top;
+    FWidth = width;
+    FHeight = height;
+    if (width != oldWidth || height != oldHeight) BoundsChanged(oldWidth, oldHeight);
+    if (FParent && FAlign != alNone) FParent->AlignControls();
+    Invalidate();
+}
+
+void TControl::BoundsChanged(int, int) {}
+
+void TControl::SetClientWidth(int width) {
+    SetWidth(FWidth - GetClientWidth() + width);
+}
+
+void TControl::SetClientHeight(int height) {
+    SetHeight(FHeight - GetClientHeight() + height);
+}
+
+TPoint TControl::ClientOrigin() const {
+    TPoint parent = FParent ? FParent->ClientOrigin() : TPoint{};
+    TRect client = GetClientRect();
+    return {parent.X + FLeft + client.Left, parent.Y + FTop + client.Top};
+}
+
+TRect TControl::ScreenRect() const {
+    TPoint parent = FParent ? FParent->ClientOrigin() : TPoint{};
+    return {parent.X + FLeft, parent.Y + FTop, parent.X + FLeft + FWidth, parent.Y + FTop + FHeight};
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == FAlign) return;
+    FAlign = align;
+    if (FParent) FParent->AlignControls();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == FVisible) return;
+    FVisible = visible;
+    if (FParent) {
+        if (!visible) FParent->ControlRemoved(this);
+        if (FAlign != alNone) FParent->AlignControls();
+    }
+    Invalidate();
+}
+
+bool TControl::IsShowing() const {
+    const TControl* c = this;
+    for (; c->FParent; c = c->FParent)
+        if (!c->FVisible) return false;
+    return c->FVisible;
+}
+
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == FEnabled) return;
+    FEnabled = enabled;
+    if (!enabled && FParent) FParent->ControlRemoved(this);
+    Invalidate();
+}
+
+bool TControl::IsEnabledChain() const {
+    for (const TControl* c = this; c; c = c->FParent)
+        if (!c->FEnabled) return false;
+    return true;
+}
+
+void TControl::SetCaption(const AnsiString& caption) {
+    if (caption == FCaption) return;
+    FCaption = caption;
+    Invalidate();
+}
+
+void TControl::SetShowHint(bool show) {
+    FShowHint = show;
+    FParentShowHint = false;
+    ParentShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool parent) {
+    FParentShowHint = parent;
+    if (parent && FParent) FShowHint = FParent->FShowHint;
+    ParentShowHintChanged();
+}
+
+void TControl::SetColor(TColor color) {
+    FColor = color;
+    FParentColor = false;
+    ParentColorChanged();
+    Invalidate();
+}
+
+void TControl::SetParentColor(bool parent) {
+    FParentColor = parent;
+    if (parent && FParent) FColor = FParent->FColor;
+    ParentColorChanged();
+}
+
+void TControl::SetParentFont(bool parent) {
+    FParentFont = parent;
+    if (parent && FParent) {
+        FParentFontChanging = true;
+        FFont->Assign(FParent->FFont);
+        FParentFontChanging = false;
+    }
+}
+
+// A font set on the control itself ends its taking the parent's.
+void TControl::FontChanged() {
+    if (!FParentFontChanging) FParentFont = false;
+    ParentFontChanged();
+    Invalidate();
+}
+
+void TControl::ParentFontChanged() {}
+void TControl::ParentColorChanged() {}
+void TControl::ParentShowHintChanged() {}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::HandleInput(const TInputMessage& message) {
+    TShiftState shift = TShiftState::FromBits(message.Shift);
+    switch (message.Kind) {
+    case TInputMessage::imClick:
+        MouseDown(mbLeft, shift, message.X, message.Y);
+        MouseUp(mbLeft, shift, message.X, message.Y);
+        Click();
+        break;
+    case TInputMessage::imDblClick:
+        DblClick();
+        break;
+    case TInputMessage::imRightClick:
+        MouseDown(mbRight, shift, message.X, message.Y);
+        MouseUp(mbRight, shift, message.X, message.Y);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TWinControl
+
+RTL_PUBLISHED(TWinControl) {
+    p.Property("TabOrder", &TWinControl::GetTabOrder, &TWinControl::SetTabOrder).Default(-1);
+    p.Property("TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).Default(0);
+    p.Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter);
+    p.Property("OnExit", &TWinControl::OnExit, &TWinControl::OnExit);
+    p.Property("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown);
+    p.Property("OnKeyPress", &TWinControl::OnKeyPress, &TWinControl::OnKeyPress);
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+    while (!FControls.empty()) delete FControls.back();
+}
+
+TControl* TWinControl::GetControl(int index) const {
+    if (index < 0 || index >= GetControlCount()) throw EListError(Format("List index out of bounds (%d)", index));
+    return FControls[static_cast<std::size_t>(index)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    if (control->FParent == this) return;
+    if (control->FParent) control->FParent->RemoveControl(control);
+    FControls.push_back(control);
+    control->FParent = this;
+    if (control->FParentFont) control->SetParentFont(true);
+    if (control->FParentColor) control->SetParentColor(true);
+    if (control->FParentShowHint) control->SetParentShowHint(true);
+    if (control->FAlign != alNone) AlignControls();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    if (control->FParent != this) return;
+    ControlRemoved(control);
+    std::erase(FControls, control);
+    control->FParent = nullptr;
+    if (control->FAlign != alNone) AlignControls();
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+    for (const TControl* c = control; c; c = c->FParent)
+        if (c == this) return true;
+    return false;
+}
+
+void TWinControl::RequestFocus(TWinControl* control) {
+    if (GetParent()) GetParent()->RequestFocus(control);
+}
+
+TWinControl* TWinControl::FocusedControl() const { return GetParent() ? GetParent()->FocusedControl() : nullptr; }
+
+void TWinControl::ControlRemoved(TControl* control) {
+    if (GetParent()) GetParent()->ControlRemoved(control);
+}
+
+TTabOrder TWinControl::GetTabOrder() const {
+    if (!GetParent()) return TTabOrder(-1);
+    int order = 0;
+    for (TControl* c : GetParent()->FControls) {
+        if (c == this) return TTabOrder(order);
+        if (dynamic_cast<TWinControl*>(c)) ++order;
+    }
+    return TTabOrder(-1);
+}
+
+// The tab order is the order of the windowed children in the parent's list.
+void TWinControl::SetTabOrder(TTabOrder order) {
+    TWinControl* parent = GetParent();
+    if (!parent || order < 0) return;
+    auto& list = parent->FControls;
+    std::erase(list, this);
+    int seen = 0;
+    auto at = list.begin();
+    for (; at != list.end(); ++at) {
+        if (!dynamic_cast<TWinControl*>(*at)) continue;
+        if (seen == order) break;
+        ++seen;
+    }
+    list.insert(at, this);
+}
+
+std::vector<TWinControl*> TWinControl::TabList() const {
+    std::vector<TWinControl*> list;
+    for (TControl* c : FControls) {
+        auto* w = dynamic_cast<TWinControl*>(c);
+        if (!w || !w->IsShowing() || !w->IsEnabledChain()) continue;
+        if (w->FTabStop) list.push_back(w);
+        auto inner = w->TabList();
+        list.insert(list.end(), inner.begin(), inner.end());
+    }
+    return list;
+}
+
+bool TWinControl::CanFocus() const { return IsShowing() && IsEnabledChain(); }
+
+bool TWinControl::Focused() const { return FocusedControl() == this; }
+
+void TWinControl::SetFocus() {
+    if (!CanFocus()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    RequestFocus(this);
+}
+
+void TWinControl::AdjustClientRect(TRect&) const {}
+
+void TWinControl::AlignControls() {
+    if (FAligning || IsLoading()) return;
+    FAligning = true;
+    TRect r = GetClientRect();
+    AdjustClientRect(r);
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> group;
+        for (TControl* c : FControls)
+            if (c->FVisible && c->FAlign == align) group.push_back(c);
+        std::stable_sort(group.begin(), group.end(), [align](TControl* a, TControl* b) {
+            switch (align) {
+            case alTop: return a->FTop < b->FTop;
+            case alBottom: return a->FTop + a->FHeight > b->FTop + b->FHeight;
+            case alLeft: return a->FLeft < b->FLeft;
+            case alRight: return a->FLeft + a->FWidth > b->FLeft + b->FWidth;
+            default: return false;
+            }
+        });
+        for (TControl* c : group) {
+            switch (align) {
+            case alTop:
+                c->SetBounds(r.Left, r.Top, r.Width(), c->FHeight);
+                r.Top += c->FHeight;
+                break;
+            case alBottom:
+                c->SetBounds(r.Left, r.Bottom - c->FHeight, r.Width(), c->FHeight);
+                r.Bottom -= c->FHeight;
+                break;
+            case alLeft:
+                c->SetBounds(r.Left, r.Top, c->FWidth, std::max(r.Height(), 0));
+                r.Left += c->FWidth;
+                break;
+            case alRight:
+                c->SetBounds(r.Right - c->FWidth, r.Top, c->FWidth, std::max(r.Height(), 0));
+                r.Right -= c->FWidth;
+                break;
+            default:
+                c->SetBounds(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
+                break;
+            }
+        }
+    }
+    FAligning = false;
+}
+
+// Anchored children keep their distance to the edges they are anchored to.
+void TWinControl::BoundsChanged(int oldWidth, int oldHeight) {
+    if (IsLoading()) return;
+    int dw = GetWidth() - oldWidth;
+    int dh = GetHeight() - oldHeight;
+    for (TControl* c : FControls) {
+        if (c->FAlign != alNone) continue;
+        TAnchors a = c->FAnchors;
+        int left = c->FLeft, top = c->FTop, width = c->FWidth, height = c->FHeight;
+        if (a.Contains(akRight)) {
+            if (a.Contains(akLeft)) width += dw;
+            else left += dw;
+        }
+        if (a.Contains(akBottom)) {
+            if (a.Contains(akTop)) height += dh;
+            else top += dh;
+        }
+        c->SetBounds(left, top, width, height);
+    }
+    AlignControls();
+}
+
+void TWinControl::Loaded() {
+    TComponent::Loaded();
+    AlignControls();
+}
+
+void TWinControl::ParentFontChanged() {
+    for (TControl* c : FControls)
+        if (c->FParentFont) c->SetParentFont(true);
+}
+
+void TWinControl::ParentColorChanged() {
+    for (TControl* c : FControls)
+        if (c->FParentColor) c->SetParentColor(true);
+}
+
+void TWinControl::ParentShowHintChanged() {
+    for (TControl* c : FControls)
+        if (c->FParentShowHint) c->SetParentShowHint(true);
+}
+
+void TWinControl::KeyDown(std::uint16_t&, TShiftState) {}
+
+void TWinControl::KeyPress(char&) {}
+
+bool TWinControl::WantsKey(std::uint16_t, TShiftState) const { return false; }
+
+void TWinControl::TextInput(const AnsiString& text) {
+    for (char c : text.str()) {
+        char key = c;
+        if (OnKeyPress) OnKeyPress(this, key);
+        if (key) KeyPress(key);
+    }
+}
+
+void TWinControl::HandleInput(const TInputMessage& message) {
+    switch (message.Kind) {
+    case TInputMessage::imKey: {
+        std::uint16_t key = message.Key;
+        TShiftState shift = TShiftState::FromBits(message.Shift);
+        if (OnKeyDown) OnKeyDown(this, key, shift);
+        if (key) KeyDown(key, shift);
+        break;
+    }
+    case TInputMessage::imText:
+        TextInput(message.Text);
+        break;
+    default:
+        TControl::HandleInput(message);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+RTL_PUBLISHED(TGraphicControl) {}
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+RTL_PUBLISHED(TCustomControl) {}
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner), FCanvas(new TCanvas) {}
+
+TCustomControl::~TCustomControl() { delete FCanvas; }

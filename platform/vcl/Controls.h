@@ -1,0 +1,291 @@
+// Controls: components with a place on a form. A control sits in a windowed
+// parent at bounds relative to the parent's client area; windowed controls
+// hold child controls, align them and can take the focus.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Graphics.h"
+#include "Messages.h"
+
+class TWinControl;
+class TCustomForm;
+
+RTL_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
+RTL_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
+RTL_SET(TAnchors, TAnchorKind);
+RTL_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle);
+RTL_ENUM(TShiftStateItem, ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble);
+RTL_SET(TShiftState, TShiftStateItem);
+RTL_INTEGER(TCursor, std::int16_t);
+RTL_INTEGER(TImageIndex, std::int32_t);
+RTL_INTEGER(TTabOrder, std::int16_t);
+RTL_INTEGER(TModalResult, std::int32_t);
+// A key code and the shift keys: scShift, scCtrl and scAlt or'ed with it.
+RTL_INTEGER(TShortCut, std::uint16_t);
+
+RTL_EVENT(TKeyEvent, void(TObject* Sender, std::uint16_t& Key, TShiftState Shift));
+RTL_EVENT(TKeyPressEvent, void(TObject* Sender, char& Key));
+RTL_EVENT(TMouseEvent, void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y));
+
+constexpr TCursor crDefault = TCursor(0);
+constexpr TCursor crArrow = TCursor(-2);
+constexpr TCursor crIBeam = TCursor(-4);
+constexpr TCursor crHSplit = TCursor(-14);
+constexpr TCursor crVSplit = TCursor(-15);
+constexpr TCursor crHandPoint = TCursor(-21);
+
+constexpr TModalResult mrNone = TModalResult(0);
+constexpr TModalResult mrOk = TModalResult(1);
+constexpr TModalResult mrCancel = TModalResult(2);
+constexpr TModalResult mrAbort = TModalResult(3);
+constexpr TModalResult mrRetry = TModalResult(4);
+constexpr TModalResult mrIgnore = TModalResult(5);
+constexpr TModalResult mrYes = TModalResult(6);
+constexpr TModalResult mrNo = TModalResult(7);
+
+constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
+                        VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
+                        VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
+                        VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112, VK_F12 = 123;
+constexpr std::uint16_t scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
+
+TShortCut ShortCut(std::uint16_t key, TShiftState shift);
+// "Ctrl+I", "Esc", "Shift+F5"; the empty text for no shortcut.
+AnsiString ShortCutToText(TShortCut shortCut);
+// 0 when the text names no shortcut.
+TShortCut TextToShortCut(const AnsiString& text);
+
+// A hint "short|long": the short part is the tool tip, the long part goes to
+// the status bar; a hint without a bar is both.
+AnsiString GetShortHint(const AnsiString& hint);
+AnsiString GetLongHint(const AnsiString& hint);
+
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool Contains(TPoint p) const { return p.X >= Left && p.X < Right && p.Y >= Top && p.Y < Bottom; }
+    friend bool operator==(const TRect&, const TRect&) = default;
+};
+RTL_NAMED_TYPE(TRect, tkRecord);
+
+class TControl : public TComponent {
+    RTL_CLASS(TControl, TComponent)
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    TWinControl* GetParent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+    TCustomForm* GetParentForm() const;
+
+    int GetLeft() const { return FLeft; }
+    int GetTop() const { return FTop; }
+    int GetWidth() const { return FWidth; }
+    int GetHeight() const { return FHeight; }
+    void SetLeft(int left) { SetBounds(left, FTop, FWidth, FHeight); }
+    void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
+    void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
+    void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    // The client area in the control's own coordinates; a form's excludes
+    // its frame, caption and menu bar.
+    virtual TRect GetClientRect() const { return {0, 0, FWidth, FHeight}; }
+    int GetClientWidth() const { return GetClientRect().Width(); }
+    int GetClientHeight() const { return GetClientRect().Height(); }
+    virtual void SetClientWidth(int width);
+    virtual void SetClientHeight(int height);
+    // Where the client area's top left corner is on the desktop.
+    virtual TPoint ClientOrigin() const;
+    // The control's bounds on the desktop.
+    TRect ScreenRect() const;
+
+    TAlign GetAlign() const { return FAlign; }
+    void SetAlign(TAlign align);
+    TAnchors GetAnchors() const { return FAnchors; }
+    void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+
+    bool GetVisible() const { return FVisible; }
+    virtual void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible itself and every parent up to a visible form.
+    bool IsShowing() const;
+    bool GetEnabled() const { return FEnabled; }
+    virtual void SetEnabled(bool enabled);
+    // Enabled itself and every parent.
+    bool IsEnabledChain() const;
+
+    const AnsiString& GetCaption() const { return FCaption; }
+    virtual void SetCaption(const AnsiString& caption);
+    const AnsiString& GetText() const { return FCaption; }
+    void SetText(const AnsiString& text) { SetCaption(text); }
+    const AnsiString& GetHint() const { return FHint; }
+    void SetHint(const AnsiString& hint) { FHint = hint; }
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool show);
+    bool GetParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool parent);
+
+    TColor GetColor() const { return FColor; }
+    void SetColor(TColor color);
+    bool GetParentColor() const { return FParentColor; }
+    void SetParentColor(bool parent);
+    TFont* GetFont() const { return FFont; }
+    void SetFont(TFont* font) { FFont->Assign(font); }
+    bool GetParentFont() const { return FParentFont; }
+    void SetParentFont(bool parent);
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor cursor) { FCursor = cursor; }
+
+    // Asks for a repaint; the model only counts the requests.
+    void Invalidate() { ++FPaintRequests; }
+    void Repaint() { ++FPaintRequests; }
+    unsigned PaintRequests() const { return FPaintRequests; }
+
+    // Runs OnClick.
+    virtual void Click();
+    virtual void DblClick();
+    // Input that reached this control (Application checked that it may take it).
+    virtual void HandleInput(const TInputMessage& message);
+
+    void SetParentComponent(TComponent* parent) override;
+    bool HasParent() const override { return true; }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+
+protected:
+    virtual void ParentFontChanged();
+    virtual void ParentColorChanged();
+    virtual void ParentShowHintChanged();
+    virtual void BoundsChanged(int oldWidth, int oldHeight);
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    bool FParentFontChanging = false;
+
+private:
+    friend class TWinControl;
+    void FontChanged();
+
+    TWinControl* FParent = nullptr;
+    int FLeft = 0;
+    int FTop = 0;
+    int FWidth = 0;
+    int FHeight = 0;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    bool FVisible = true;
+    bool FEnabled = true;
+    AnsiString FCaption;
+    AnsiString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    TColor FColor = clWindow;
+    bool FParentColor = false;
+    TFont* FFont;
+    bool FParentFont = true;
+    TCursor FCursor = crDefault;
+    unsigned FPaintRequests = 0;
+};
+
+class TWinControl : public TControl {
+    RTL_CLASS(TWinControl, TControl)
+public:
+    explicit TWinControl(TComponent* owner);
+    // Destroys its child controls first, whoever owns them.
+    ~TWinControl() override;
+
+    int GetControlCount() const { return static_cast<int>(FControls.size()); }
+    TControl* GetControl(int index) const;  // raises EListError out of range
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    bool ContainsControl(const TControl* control) const;
+
+    bool GetTabStop() const { return FTabStop; }
+    void SetTabStop(bool tabStop) { FTabStop = tabStop; }
+    TTabOrder GetTabOrder() const;
+    void SetTabOrder(TTabOrder order);
+    // Its windowed children that can take the focus, in tab order.
+    std::vector<TWinControl*> TabList() const;
+
+    // Showing, enabled and on a form.
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    // Raises EInvalidOperation when the control cannot take the focus.
+    void SetFocus();
+
+    // Arranges the aligned children in the client area (top, bottom, left,
+    // right, then client), each group in the order of its position.
+    void AlignControls();
+    // Narrows the client area that aligned children share (a panel's bevels).
+    virtual void AdjustClientRect(TRect& rect) const;
+
+    // Keys that reach the focused control. KeyDown may clear key to say it
+    // took it; WantsKey tells the form not to treat the key as a dialog key
+    // (a memo takes Enter, a tree the arrows).
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+    virtual bool WantsKey(std::uint16_t key, TShiftState shift) const;
+    virtual void TextInput(const AnsiString& text);
+    void HandleInput(const TInputMessage& message) override;
+
+    void Loaded() override;
+
+    // Focus is kept by the form at the top of the parent chain; these pass
+    // up to it (a parentless windowed control keeps no focus).
+    virtual void RequestFocus(TWinControl* control);
+    virtual TWinControl* FocusedControl() const;
+    // Told when a control leaves the window below this one, so that the form
+    // forgets it as its focused control.
+    virtual void ControlRemoved(TControl* control);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void ParentFontChanged() override;
+    void ParentColorChanged() override;
+    void ParentShowHintChanged() override;
+    void BoundsChanged(int oldWidth, int oldHeight) override;
+
+private:
+    std::vector<TControl*> FControls;
+    bool FTabStop = false;
+    bool FAligning = false;
+};
+
+// A control without a window of its own (labels, images, splitters, tool buttons).
+class TGraphicControl : public TControl {
+    RTL_CLASS(TGraphicControl, TControl)
+public:
+    explicit TGraphicControl(TComponent* owner);
+};
+
+// A windowed control with a canvas for custom drawing.
+class TCustomControl : public TWinControl {
+    RTL_CLASS(TCustomControl, TWinControl)
+public:
+    explicit TCustomControl(TComponent* owner);
+    ~TCustomControl() override;
+    TCanvas* GetCanvas() const { return FCanvas; }
+
+private:
+    TCanvas* FCanvas;
+};

@@ -1,0 +1,16 @@
+#include "Messages.h"
+
+#include <algorithm>
+
+TMessageQueue& InputQueue() {
+    static TMessageQueue queue;
+    // Components announce their end process-wide; the queue drops what
+    // would reach them.
+    static const int listener = AddDestructionListener([](TComponent* c) { queue.Forget(c); });
+    (void)listener;
+    return queue;
+}
+
+void TMessageQueue::Forget(const TObject* object) {
+    std::erase_if(FMessages, [object](const TInputMessage& m) { return m.Target == object || m.Item == object; });
+}

@@ -1,0 +1,61 @@
+// User input as the component model receives it. The renderer, the script
+// player and the tests all post the same messages; Application's loop takes
+// them one at a time and hands each to its target.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "Classes.h"
+
+struct TInputMessage {
+    enum TKind {
+        imHover,          // the pointer is over Target (a control, tool button or menu item); null: over nothing
+        imClick,          // left click on Target at X, Y (client coordinates)
+        imDblClick,       // double click on Target
+        imRightClick,     // right click: focus, then Target's popup menu
+        imKey,            // Key with Shift pressed; goes to the form Target (null: the active form)
+        imText,           // Text typed into the focused control
+        imFocus,          // Target takes the focus
+        imChooseMenu,     // the menu item Target is chosen (a top-level item: its menu opened)
+        imCloseMenu,      // the open popup menu is dismissed
+        imSelectNode,     // Item (a tree node) of the tree view Target is clicked
+        imExpandNode,     // Item is expanded
+        imCollapseNode,   // Item is collapsed
+        imSelectRow,      // Item (a list item) of the list view Target is clicked
+        imClose,          // the form Target's close box
+        imActivate,       // the form Target is clicked while another form is active
+        imResize,         // the form Target gets the outer size X by Y
+        imMove,           // the form Target moves to X, Y
+        imDragSplitter,   // the splitter Target is dragged by X pixels
+    };
+    TKind Kind = imHover;
+    TComponent* Target = nullptr;
+    TPersistent* Item = nullptr;  // a tree node or list item
+    int X = 0;
+    int Y = 0;
+    std::uint16_t Key = 0;
+    std::uint32_t Shift = 0;      // TShiftState bits
+    AnsiString Text;
+};
+
+// Messages wait here until the loop takes them. A message whose target or
+// item is destroyed before then is dropped, so no message reaches freed memory.
+class TMessageQueue {
+public:
+    void Post(const TInputMessage& message) { FMessages.push_back(message); }
+    bool Empty() const { return FMessages.empty(); }
+    std::size_t Size() const { return FMessages.size(); }
+    TInputMessage Take() {
+        TInputMessage m = FMessages.front();
+        FMessages.pop_front();
+        return m;
+    }
+    void Forget(const TObject* object);
+    void Clear() { FMessages.clear(); }
+
+private:
+    std::deque<TInputMessage> FMessages;
+};
+
+TMessageQueue& InputQueue();

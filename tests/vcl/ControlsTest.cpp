@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "Controls.h"
+#include "SysUtils.h"
+
+namespace {
+
+struct Window {
+    TWinControl Root{nullptr};
+    TWinControl* Add(TAlign align, int left, int top, int width, int height) {
+        auto* c = new TWinControl(nullptr);
+        c->SetBounds(left, top, width, height);
+        c->SetParent(&Root);
+        c->SetAlign(align);
+        return c;
+    }
+};
+
+}  // namespace
+
+TEST(Controls, AlignsTopBottomLeftRightThenClient) {
+    Window w;
+    w.Root.SetBounds(0, 0, 900, 600);
+    auto* bar = w.Add(alTop, 0, 0, 10, 24);
+    auto* status = w.Add(alBottom, 0, 0, 10, 19);
+    auto* tree = w.Add(alLeft, 0, 0, 343, 10);
+    auto* list = w.Add(alClient, 0, 0, 10, 10);
+    auto* splitter = w.Add(alLeft, 343, 0, 4, 10);
+    EXPECT_EQ(bar->BoundsRect(), (TRect{0, 0, 900, 24}));
+    EXPECT_EQ(status->BoundsRect(), (TRect{0, 581, 900, 600}));
+    EXPECT_EQ(tree->BoundsRect(), (TRect{0, 24, 343, 581}));
+    EXPECT_EQ(splitter->BoundsRect(), (TRect{343, 24, 347, 581}));
+    EXPECT_EQ(list->BoundsRect(), (TRect{347, 24, 900, 581}));
+
+    tree->SetWidth(200);  // dragging the splitter narrows the tree
+    EXPECT_EQ(splitter->GetLeft(), 200);
+    EXPECT_EQ(list->GetLeft(), 204);
+    w.Root.SetBounds(0, 0, 1000, 700);
+    EXPECT_EQ(list->BoundsRect(), (TRect{204, 24, 1000, 681}));
+    splitter->Hide();
+    EXPECT_EQ(list->GetLeft(), 200);
+}
+
+TEST(Controls, AnchoredChildrenFollowTheEdges) {
+    Window w;
+    w.Root.SetBounds(0, 0, 300, 200);
+    auto* button = w.Add(alNone, 220, 160, 75, 25);
+    button->SetAnchors(TAnchors{akRight, akBottom});
+    auto* memo = w.Add(alNone, 0, 0, 300, 150);
+    memo->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
+    w.Root.SetBounds(0, 0, 350, 240);
+    EXPECT_EQ(button->BoundsRect(), (TRect{270, 200, 345, 225}));
+    EXPECT_EQ(memo->BoundsRect(), (TRect{0, 0, 350, 190}));
+}
+
+TEST(Controls, FontsComeFromTheParentUntilSetOnTheControl) {
+    Window w;
+    w.Root.GetFont()->SetHeight(-13);
+    auto* child = w.Add(alNone, 0, 0, 10, 10);
+    EXPECT_TRUE(child->GetParentFont());
+    EXPECT_EQ(child->GetFont()->GetHeight(), -13);
+    w.Root.GetFont()->SetName("Default");
+    EXPECT_EQ(child->GetFont()->GetName(), "Default");
+    child->GetFont()->SetColor(clNavy);
+    EXPECT_FALSE(child->GetParentFont());
+    w.Root.GetFont()->SetHeight(-20);
+    EXPECT_EQ(child->GetFont()->GetHeight(), -13);
+}
+
+TEST(Controls, ShortcutTexts) {
+    struct Case {
+        TShortCut Key;
+        const char* Text;
+    } cases[] = {
+        {ShortCut('I', TShiftState{ssCtrl}), "Ctrl+I"},
+        {ShortCut(VK_ESCAPE, {}), "Esc"},
+        {ShortCut(VK_F1 + 4, TShiftState{ssShift}), "Shift+F5"},
+        {ShortCut(VK_DOWN, TShiftState{ssCtrl, ssAlt}), "Ctrl+Alt+Down"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShortCutToText(c.Key), c.Text);
+        EXPECT_EQ(TextToShortCut(c.Text), c.Key) << c.Text;
+    }
+    EXPECT_EQ(TextToShortCut("Hyper+Q"), 0);
+    EXPECT_EQ(ShortCutToText(TShortCut(0)), "");
+}
+
+TEST(Controls, HintsSplitAtTheBar) {
+    EXPECT_EQ(GetShortHint("Integers|Show/hide integer properties"), "Integers");
+    EXPECT_EQ(GetLongHint("Class hierarchy| View the class inharitance"), " View the class inharitance");
+    EXPECT_EQ(GetShortHint("Close"), "Close");
+    EXPECT_EQ(GetLongHint("Close"), "Close");
+}
+
+TEST(Controls, ParentingRulesAndDestruction) {
+    auto* outer = new TWinControl(nullptr);
+    auto* inner = new TWinControl(nullptr);
+    inner->SetParent(outer);
+    EXPECT_THROW(outer->SetParent(inner), EInvalidOperation);
+    auto* owned = new TControl(nullptr);
+    owned->SetParent(inner);
+    EXPECT_EQ(outer->GetControlCount(), 1);
+    delete outer;  // takes its children with it
+}
