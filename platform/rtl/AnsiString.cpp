@@ -1,9 +1,7 @@
 #include "AnsiString.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "SysUtils.h"
 
@@ -98,18 +96,44 @@ bool SameText(const AnsiString& left, const AnsiString& right) { return CompareT
 
 AnsiString IntToStr(std::int64_t value) { return AnsiString(std::to_string(value)); }
 
+namespace {
+// The value of a digit in base 10 or 16; -1 for anything else.
+int DigitValue(char c, int base) {
+    int value = (c >= '0' && c <= '9')   ? c - '0'
+                : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                         : -1;
+    return value < base ? value : -1;
+}
+}  // namespace
+
+// An optional sign, then decimal digits, or hexadecimal ones after $ (the
+// platform's notation) or 0x. Leading zeros stay decimal, as the platform
+// reads them; no blanks anywhere.
 std::int64_t StrToInt64(const AnsiString& text) {
-    const char* s = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    long long v = 0;
-    // The platform writes hexadecimal as $FF; accept 0x too.
-    if (s[0] == '$') v = std::strtoll(s + 1, &end, 16);
-    else if (s[0] == '-' && s[1] == '$') v = -std::strtoll(s + 2, &end, 16);
-    else v = std::strtoll(s, &end, 0);
-    if (text.IsEmpty() || errno == ERANGE || *end != 0 || std::isspace(static_cast<unsigned char>(s[0])))
-        throw EConvertError("'" + text + "' is not a valid integer value");
-    return v;
+    std::string_view s = text.str();
+    bool negative = s.starts_with('-');
+    if (negative || s.starts_with('+')) s.remove_prefix(1);
+    int base = 10;
+    if (s.starts_with('$')) {
+        base = 16;
+        s.remove_prefix(1);
+    } else if (s.starts_with("0x") || s.starts_with("0X")) {
+        base = 16;
+        s.remove_prefix(2);
+    }
+    auto invalid = [&] { return EConvertError("'" + text + "' is not a valid integer value"); };
+    if (s.empty()) throw invalid();
+    // Accumulated unsigned, so the most negative value is reached without overflow.
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : std::uint64_t{INT64_MAX};
+    std::uint64_t value = 0;
+    for (char c : s) {
+        int digit = DigitValue(c, base);
+        if (digit < 0 || value > (limit - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(base))
+            throw invalid();
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    }
+    return static_cast<std::int64_t>(negative ? 0 - value : value);
 }
 
 int StrToInt(const AnsiString& text) {
