@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes.h"
+#include "SysUtils.h"
+
+namespace {
+std::vector<AnsiString> Lines(const TStrings& list) {
+    std::vector<AnsiString> lines;
+    for (int i = 0; i < list.GetCount(); ++i) lines.push_back(list[i]);
+    return lines;
+}
+}  // namespace
+
+TEST(Strings, SetTextSplitsAtEveryKindOfBreak) {
+    struct Case {
+        const char* Text;
+        std::vector<AnsiString> Lines;
+    } cases[] = {
+        {"", {}},
+        {"one", {"one"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n", {"a"}},          // a final break adds no empty line
+        {"a\r\n", {"a"}},
+        {"\n", {""}},
+        {"a\n\n", {"a", ""}},
+        {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
+        {"a\r\r\nb", {"a", "", "b"}},
+    };
+    TStringList list;
+    for (const Case& c : cases) {
+        list.SetText(c.Text);
+        EXPECT_EQ(Lines(list), c.Lines) << c.Text;
+    }
+}
+
+TEST(Strings, GetTextEndsEveryLineAndReportsOneChange) {
+    TStringList list;
+    int changes = 0;
+    list.OnChange = [&] { ++changes; };
+    list.SetText("x\r\ny\rz");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(list.GetText(), "x\ny\nz\n");
+    list.SetText(list.GetText());  // round trip
+    EXPECT_EQ(Lines(list), (std::vector<AnsiString>{"x", "y", "z"}));
+    list.Clear();
+    EXPECT_EQ(list.GetText(), "");
+}
+
+TEST(Strings, IndexOutOfRangeRaisesListError) {
+    TStringList list;
+    list.Add("only");
+    EXPECT_THROW(list.Get(1), EListError);
+    EXPECT_THROW(list.Get(-1), EListError);
+    EXPECT_THROW(list.Insert(2, "far"), EListError);
+    EXPECT_THROW(list.Delete(1), EListError);
+    list.Insert(1, "end");
+    EXPECT_EQ(list.IndexOf("END"), 1);
+}
