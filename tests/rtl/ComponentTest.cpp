@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -8,16 +9,20 @@
 
 namespace {
 
+// A component's address as a plain number, still comparable once it is freed.
+using TId = std::uintptr_t;
+TId Id(const TComponent* c) { return reinterpret_cast<TId>(c); }
+
 // Records the notifications it hears and counts live instances.
 class TProbe : public TComponent {
 public:
     explicit TProbe(TComponent* owner) : TComponent(owner) { ++Alive; }
     ~TProbe() override { --Alive; }
     void Notification(TComponent* component, TOperation operation) override {
-        Heard.emplace_back(component, operation);
+        Heard.emplace_back(Id(component), operation);
         TComponent::Notification(component, operation);
     }
-    std::vector<std::pair<TComponent*, TOperation>> Heard;
+    std::vector<std::pair<TId, TOperation>> Heard;
     static inline int Alive = 0;
 };
 
@@ -66,12 +71,12 @@ TEST(Component, RemovalAndMovingBetweenOwners) {
     TProbe first(nullptr), second(nullptr);
     auto* c = new TComponent(&first);
     ASSERT_EQ(first.Heard.size(), 1u);
-    EXPECT_EQ(first.Heard[0], std::make_pair(c, opInsert));
+    EXPECT_EQ(first.Heard[0], std::make_pair(Id(c), opInsert));
 
     second.InsertComponent(c);  // moves it
     EXPECT_EQ(first.GetComponentCount(), 0);
     EXPECT_EQ(c->GetOwner(), &second);
-    EXPECT_EQ(first.Heard.back(), std::make_pair(c, opRemove));
+    EXPECT_EQ(first.Heard.back(), std::make_pair(Id(c), opRemove));
 
     second.RemoveComponent(c);
     EXPECT_EQ(c->GetOwner(), nullptr);
@@ -79,18 +84,20 @@ TEST(Component, RemovalAndMovingBetweenOwners) {
     delete c;  // no longer owned: its owner's list is not touched
 
     auto* d = new TComponent(&second);
+    TId dId = Id(d);
     delete d;  // leaves its owner's list
     EXPECT_EQ(second.GetComponentCount(), 0);
-    EXPECT_EQ(second.Heard.back(), std::make_pair(d, opRemove));
+    EXPECT_EQ(second.Heard.back(), std::make_pair(dId, opRemove));
 }
 
 TEST(Component, FreeNotificationWorksBothWays) {
     TProbe watcher(nullptr);
     auto* watched = new TProbe(nullptr);
     watcher.FreeNotification(watched);
+    TId watchedId = Id(watched);
     delete watched;
     ASSERT_EQ(watcher.Heard.size(), 1u);
-    EXPECT_EQ(watcher.Heard[0], std::make_pair(static_cast<TComponent*>(watched), opRemove));
+    EXPECT_EQ(watcher.Heard[0], std::make_pair(watchedId, opRemove));
 
     // The other side hears it too, and a link once heard is gone.
     auto* early = new TProbe(nullptr);
