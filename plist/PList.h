@@ -58,8 +58,9 @@ public:
     explicit TCClassesPropInfoList(TObject* object);
 };
 
-// How an access specifier reaches the property: "Field, %p", "Virtual, %p",
-// "Static, %p", "Stored Default" or "Not availible". Reads no memory.
+// How a GetProc, SetProc or StoredProc value reaches the property:
+// "Field, %p", "Virtual, %p", "Static, %p", "Stored Default" or
+// "Not availible". Reads no memory.
 AnsiString ProcToText(TObject* object, std::uint32_t proc);
 // The nine-line report of a property record; empty when it can't be built.
 AnsiString PropInfoToText(PPropInfo prop, TObject* object);

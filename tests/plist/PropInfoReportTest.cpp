@@ -27,7 +27,7 @@ AnsiString Report(const std::array<AnsiString, 9>& values) {
 
 }  // namespace
 
-TEST(ProcToText, ClassifiesEverySpecifierValue) {
+TEST(ProcToText, ClassifiesEveryAccessValue) {
     TSample sample;
     const std::uintptr_t a = AddressOf(&sample);
     struct Case {
