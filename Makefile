@@ -10,7 +10,8 @@ SUDO         := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build and the tests need.
 PACKAGES := build-essential cmake ninja-build pkg-config \
-            libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core
+            libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core \
+            libfreetype-dev
 BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
 
 .PHONY: all deps bench-deps build test test-sanitize run bench clean

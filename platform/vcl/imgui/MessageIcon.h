@@ -1,0 +1,14 @@
+// The 32 x 32 icons of message boxes.
+#pragma once
+
+#include "Rect.h"
+
+namespace vclimgui {
+
+enum class MessageIconKind { Error, Warning, Information, Confirmation };
+
+// Top-left corner at (x, y); smooth shapes, so anti-aliased unlike the
+// pixel glyphs.
+void drawMessageIcon(ImDrawList& dl, int x, int y, MessageIconKind kind);
+
+}  // namespace vclimgui

@@ -1,0 +1,21 @@
+// A form's caption bar: navy-to-blue when active, grey when not, bold
+// caption text and a close box at the right.
+#pragma once
+
+#include <string_view>
+
+#include "Rect.h"
+
+namespace vclimgui {
+
+struct TitleBarLook {
+    ImFont* font = nullptr;  // required; the caption is usually bold
+    bool active = true;
+    bool closePressed = false;
+};
+
+// Draws over r (normally metrics::captionHeight tall) and returns the close
+// box's rectangle for hit-testing.
+Rect drawTitleBar(ImDrawList& dl, const Rect& r, std::string_view caption, const TitleBarLook& look);
+
+}  // namespace vclimgui

@@ -1,0 +1,119 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "ClassicPalette.h"
+#include "PixelDraw.h"
+#include "RenderHarness.h"
+#include "Text.h"
+
+namespace vclimgui {
+namespace {
+
+using testing::px;
+using testing::RenderHarness;
+
+constexpr ImU32 red = rgb(0xC0, 0x00, 0x00);
+
+int countColour(const Image& image, const Rect& area, Rgba colour) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) n += image.pixel(x, y) == colour;
+    return n;
+}
+
+// Pixels in area that are not the plain background.
+int countInk(const Image& image, const Rect& area, Rgba background) {
+    return area.width() * area.height() - countColour(image, area, background);
+}
+
+class TextRender : public ::testing::Test {
+protected:
+    RenderHarness harness{240, 80};
+    FontCache& fonts = harness.desktop().fonts();
+};
+
+TEST(FontSizes, NegativeHeightsAreEmHeightsPositiveOnesCellHeights) {
+    RenderHarness harness(16, 16);
+    FontCache& fonts = harness.desktop().fonts();
+    EXPECT_EQ(fonts.pixelSize(-11), 13);  // 8 pt at 96 dpi
+    EXPECT_EQ(fonts.pixelSize(-13), 15);  // 10 pt
+    EXPECT_EQ(fonts.pixelSize(0), 13);
+    EXPECT_EQ(fonts.pixelSize(16), 16);
+    EXPECT_EQ(fonts.pixelSize(-1), 1);
+    EXPECT_THROW(fonts.pixelSize(-300), std::invalid_argument);
+    EXPECT_THROW(fonts.pixelSize(257), std::invalid_argument);
+    EXPECT_THROW(fonts.pixelSize(INT32_MIN), std::invalid_argument);
+    EXPECT_THROW(fonts.font(0, false), std::invalid_argument);
+}
+
+TEST_F(TextRender, TextIsDrawnInTheColourAskedForInsideItsRectangleOnly) {
+    const Rect box{10, 10, 60, 30};  // narrower than the text: it is clipped
+    Image image = harness.render([&](ImDrawList& dl) {
+        fillRect(dl, {0, 0, 240, 80}, palette::window);
+        drawText(dl, box, "Caption text that runs on", {.font = &fonts.defaultFont(), .color = red});
+    });
+    EXPECT_GT(countColour(image, box, px(red)), 10);
+    EXPECT_EQ(countInk(image, {0, 0, 240, 10}, px(palette::window)), 0);
+    EXPECT_EQ(countInk(image, {60, 0, 240, 80}, px(palette::window)), 0);
+}
+
+TEST_F(TextRender, UnderlineIsASolidLineUnderTheText) {
+    const Rect box{10, 10, 200, 40};
+    Image image = harness.render([&](ImDrawList& dl) {
+        fillRect(dl, {0, 0, 240, 80}, palette::window);
+        drawText(dl, box, "Underlined", {.font = &fonts.defaultFont(), .color = red, .underline = true});
+    });
+    const int width = measureText(fonts.defaultFont(), "Underlined").width;
+    int solidRows = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+        solidRows += countColour(image, {10, y, 10 + width, y + 1}, px(red)) == width;
+    EXPECT_EQ(solidRows, 1);
+}
+
+TEST_F(TextRender, AlignmentPlacesTextAtTheRightAndCentre) {
+    const Rect box{0, 0, 240, 80};
+    Image image = harness.render([&](ImDrawList& dl) {
+        fillRect(dl, box, palette::window);
+        drawText(dl, box, "Right", {.font = &fonts.defaultFont(), .color = red, .hAlign = HAlign::Right,
+                                    .vAlign = VAlign::Center});
+    });
+    EXPECT_EQ(countInk(image, {0, 0, 180, 80}, px(palette::window)), 0);
+    EXPECT_GT(countColour(image, {200, 30, 240, 50}, px(red)), 5);
+    EXPECT_EQ(countInk(image, {0, 0, 240, 30}, px(palette::window)), 0);
+}
+
+TEST_F(TextRender, NewSizeStandsInThenIsBuiltBeforeTheNextFrame) {
+    harness.render([&](ImDrawList&) {
+        ImFont& standIn = fonts.font({.name = "MS Sans Serif", .height = -24, .bold = true});
+        EXPECT_EQ(standIn.FontSize, 13.0f);  // nearest built size, same weight
+        EXPECT_TRUE(fonts.rebuildPending());
+    });
+    EXPECT_TRUE(harness.desktop().waitInput(std::chrono::seconds(5)).fontsChanged);  // without waiting
+    harness.render([&](ImDrawList&) {
+        ImFont& built = fonts.font({.name = "Default", .height = -24, .bold = true});
+        EXPECT_EQ(built.FontSize, 28.0f);
+        EXPECT_EQ(&built, &fonts.font({.name = "Arial", .height = -24, .bold = true}));
+        EXPECT_NE(&built, &fonts.font({.height = -24, .bold = false}));
+    });
+}
+
+TEST_F(TextRender, BoldIsHeavierThanRegular) {
+    const Rect upper{10, 10, 230, 35};
+    const Rect lower{10, 40, 230, 65};
+    Image image = harness.render([&](ImDrawList& dl) {
+        fillRect(dl, {0, 0, 240, 80}, palette::window);
+        drawText(dl, upper, "Object Inspector", {.font = &fonts.font({.height = -11}), .color = red});
+        drawText(dl, lower, "Object Inspector", {.font = &fonts.font({.height = -11, .bold = true}), .color = red});
+    });
+    EXPECT_GT(countInk(image, lower, px(palette::window)), countInk(image, upper, px(palette::window)) * 5 / 4);
+}
+
+TEST_F(TextRender, MissingFontIsAClearError) {
+    harness.render([&](ImDrawList& dl) {
+        EXPECT_THROW(drawText(dl, {0, 0, 10, 10}, "x", {.color = red}), std::invalid_argument);
+    });
+}
+
+}  // namespace
+}  // namespace vclimgui
