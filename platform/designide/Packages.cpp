@@ -1,0 +1,134 @@
+#include "Packages.h"
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "PackageInfo.h"
+#include "Utf16Resource.h"
+#include "WizardRegistry.h"
+
+RTL_PUBLISHED(EPackageError) {}
+
+namespace {
+// For messages: the file name as the caller gave it, in quotes.
+AnsiString Quoted(const AnsiString& fileName) { return "\"" + fileName + "\""; }
+
+// What the exception being handled is; call only from inside a handler.
+AnsiString CurrentExceptionText() {
+    try {
+        throw;
+    } catch (const Exception& e) {
+        return "raised " + e.ClassName() + ": " + e.Message;
+    } catch (const std::exception& e) {
+        return AnsiString("threw a std::exception: ") + e.what();
+    } catch (...) {
+        return "threw an exception of unknown type";
+    }
+}
+
+// A path dlopen takes as a file, never as a name to search for.
+std::filesystem::path CheckedPath(const AnsiString& fileName) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(fileName.str(), error);
+    auto status = std::filesystem::status(path, error);
+    if (!std::filesystem::exists(status)) throw EPackageError("Package " + Quoted(fileName) + " does not exist");
+    if (!std::filesystem::is_regular_file(status))
+        throw EPackageError("Package " + Quoted(fileName) + " is not a file");
+    return path;
+}
+
+bool IsLoaded(const std::filesystem::path& path) {
+    void* loaded = dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (loaded) dlclose(loaded);
+    return loaded != nullptr;
+}
+
+// Whether the library itself defines that symbol, rather than one it depends on.
+bool Defines(void* library, const void* symbol) {
+    link_map* own = nullptr;
+    link_map* holder = nullptr;
+    Dl_info info{};
+    return dlinfo(library, RTLD_DI_LINKMAP, &own) == 0 &&
+           dladdr1(symbol, &info, reinterpret_cast<void**>(&holder), RTLD_DL_LINKMAP) != 0 && holder == own;
+}
+}  // namespace
+
+TPackage::TPackage(const AnsiString& fileName, void* library) : FFileName(fileName), FLibrary(library) {}
+
+TPackage::~TPackage() { Close(); }
+
+const TPackageInfo& TPackage::ReadInfo() {
+    void* symbol = dlsym(FLibrary, PACKAGE_INFO_NAME);
+    if (!symbol || !Defines(FLibrary, symbol))
+        throw EPackageError(Quoted(FFileName) + " is not a package: it does not export " PACKAGE_INFO_NAME);
+    FModule = ModuleOf(symbol);
+    const TPackageInfo* info = nullptr;
+    try {
+        info = reinterpret_cast<TPackageInfoFunction>(symbol)();
+    } catch (...) {
+        throw EPackageError("Package " + Quoted(FFileName) + ": " PACKAGE_INFO_NAME " " + CurrentExceptionText());
+    }
+    bool wellFormed = info && (info->Units || info->UnitCount == 0);
+    for (std::size_t i = 0; wellFormed && i < info->UnitCount; ++i) wellFormed = info->Units[i].Name != nullptr;
+    if (!wellFormed) throw EPackageError("Package " + Quoted(FFileName) + " has malformed package information");
+    return *info;
+}
+
+void TPackage::ReadDescription() {
+    auto resource = FindResource(FModule, "DESCRIPTION");
+    if (!resource) throw EPackageError("Package " + Quoted(FFileName) + " has no DESCRIPTION resource");
+    auto text = Utf16ResourceText(*resource);
+    if (!text)
+        throw EPackageError(Format("Package %s has a DESCRIPTION resource that is not UTF-16: its %zu bytes are "
+                                   "an odd number",
+                                   Quoted(FFileName).c_str(), resource->size()));
+    FDescription = *text;
+}
+
+void TPackage::RegisterUnits(const TPackageInfo& info) {
+    TWizardRegistration registration(this);
+    for (std::size_t i = 0; i < info.UnitCount; ++i) {
+        const TPackageUnit& unit = info.Units[i];
+        if (!unit.Register) continue;
+        try {
+            unit.Register();
+        } catch (...) {
+            throw EPackageError("Package " + Quoted(FFileName) + ": the registration of unit " + unit.Name + " " +
+                                CurrentExceptionText());
+        }
+    }
+}
+
+int TPackage::Close() {
+    if (!FLibrary) return 0;
+    int stillReferenced = ReleaseWizards(this);
+    if (stillReferenced == 0) dlclose(FLibrary);
+    FLibrary = nullptr;
+    return stillReferenced;
+}
+
+std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName) {
+    std::filesystem::path path = CheckedPath(fileName);
+    if (IsLoaded(path)) throw EPackageError("Package " + Quoted(fileName) + " is loaded already");
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw EPackageError("Package " + Quoted(fileName) + " cannot be loaded: " + dlerror());
+    // From here the package object owns the library: a failure below
+    // releases what was registered and closes it again.
+    std::unique_ptr<TPackage> package(new TPackage(fileName, library));
+    const TPackageInfo& info = package->ReadInfo();
+    package->ReadDescription();
+    package->RegisterUnits(info);
+    return package;
+}
+
+void UnloadPackage(std::unique_ptr<TPackage> package) {
+    if (!package) return;
+    if (int stillReferenced = package->Close())
+        throw EPackageError(Format("Package %s stays in memory: %d of its wizards %s still referenced outside the IDE",
+                                   Quoted(package->FFileName).c_str(), stillReferenced,
+                                   stillReferenced == 1 ? "is" : "are"));
+}

@@ -1,0 +1,58 @@
+// Loading packages (shared libraries that follow PackageInfo.h) into the IDE
+// and unloading them again.
+#pragma once
+
+#include <memory>
+
+#include "Resources.h"
+#include "SysUtils.h"
+
+struct TPackageInfo;
+
+// Why a package could not be loaded or unloaded; the message names the file.
+RTL_EXCEPTION(EPackageError, Exception);
+
+// A loaded package: its library stays open, and the wizards its units
+// registered stay registered, for as long as this object lives.
+class TPackage {
+public:
+    // Unloads as UnloadPackage does, without raising.
+    ~TPackage();
+    TPackage(const TPackage&) = delete;
+    TPackage& operator=(const TPackage&) = delete;
+
+    const AnsiString& FileName() const { return FFileName; }
+    const AnsiString& Description() const { return FDescription; }
+    HMODULE Module() const { return FModule; }
+
+private:
+    friend std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName);
+    friend void UnloadPackage(std::unique_ptr<TPackage> package);
+
+    TPackage(const AnsiString& fileName, void* library);
+    const TPackageInfo& ReadInfo();
+    void ReadDescription();
+    void RegisterUnits(const TPackageInfo& info);
+    // Releases the wizards, then closes the library unless one of them is
+    // still referenced; returns how many are.
+    int Close();
+
+    AnsiString FFileName;
+    void* FLibrary;
+    HMODULE FModule = nullptr;
+    AnsiString FDescription;
+};
+
+// Opens the shared library at fileName (RTLD_NOW | RTLD_LOCAL), reads its
+// package information and its DESCRIPTION, and calls each unit's
+// registration; the wizards registered meanwhile belong to the package.
+// Raises EPackageError when the file is missing, is not a shared library or
+// not a package, is loaded already, has no readable description, or when a
+// registration throws anything; nothing of the package stays loaded then.
+std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName);
+
+// Releases the package's wizards and only then closes its library. When a
+// wizard is still referenced elsewhere, the library stays in memory for the
+// rest of the process, so that the wizard's code outlives its last holder,
+// and EPackageError says so. An empty pointer is nothing to unload.
+void UnloadPackage(std::unique_ptr<TPackage> package);

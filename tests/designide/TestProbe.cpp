@@ -1,0 +1,6 @@
+#include "TestProbe.h"
+
+TTestProbe& Probe() {
+    static TTestProbe probe;
+    return probe;
+}
