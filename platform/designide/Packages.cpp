@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "PackageInfo.h"
 #include "Utf16Resource.h"
@@ -57,7 +58,8 @@ bool Defines(void* library, const void* symbol) {
 }
 }  // namespace
 
-TPackage::TPackage(const AnsiString& fileName, void* library) : FFileName(fileName), FLibrary(library) {}
+TPackage::TPackage(const AnsiString& fileName, std::filesystem::path path, void* library)
+    : FFileName(fileName), FPath(std::move(path)), FLibrary(library) {}
 
 TPackage::~TPackage() { Close(); }
 
@@ -118,7 +120,7 @@ std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName) {
     if (!library) throw EPackageError("Package " + Quoted(fileName) + " cannot be loaded: " + dlerror());
     // From here the package object owns the library: a failure below
     // releases what was registered and closes it again.
-    std::unique_ptr<TPackage> package(new TPackage(fileName, library));
+    std::unique_ptr<TPackage> package(new TPackage(fileName, path, library));
     const TPackageInfo& info = package->ReadInfo();
     package->ReadDescription();
     package->RegisterUnits(info);
@@ -131,4 +133,7 @@ void UnloadPackage(std::unique_ptr<TPackage> package) {
         throw EPackageError(Format("Package %s stays in memory: %d of its wizards %s still referenced outside the IDE",
                                    Quoted(package->FFileName).c_str(), stillReferenced,
                                    stillReferenced == 1 ? "is" : "are"));
+    if (IsLoaded(package->FPath))
+        throw EPackageError("Package " + Quoted(package->FFileName) +
+                            " stays in memory after it was closed: something else in the process holds on to it");
 }

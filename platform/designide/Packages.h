@@ -2,6 +2,7 @@
 // and unloading them again.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "Resources.h"
@@ -29,7 +30,7 @@ private:
     friend std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName);
     friend void UnloadPackage(std::unique_ptr<TPackage> package);
 
-    TPackage(const AnsiString& fileName, void* library);
+    TPackage(const AnsiString& fileName, std::filesystem::path path, void* library);
     const TPackageInfo& ReadInfo();
     void ReadDescription();
     void RegisterUnits(const TPackageInfo& info);
@@ -38,6 +39,7 @@ private:
     int Close();
 
     AnsiString FFileName;
+    std::filesystem::path FPath;  // what the library was opened from
     void* FLibrary;
     HMODULE FModule = nullptr;
     AnsiString FDescription;
@@ -54,5 +56,7 @@ std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName);
 // Releases the package's wizards and only then closes its library. When a
 // wizard is still referenced elsewhere, the library stays in memory for the
 // rest of the process, so that the wizard's code outlives its last holder,
-// and EPackageError says so. An empty pointer is nothing to unload.
+// and EPackageError says so; it says so too when the library is still in the
+// process after closing (another handle to it, or a library loaded with it
+// that cannot unload and binds to it). An empty pointer is nothing to unload.
 void UnloadPackage(std::unique_ptr<TPackage> package);

@@ -39,10 +39,6 @@ public:
         FBits = static_cast<std::uint8_t>(FBits | Bit(m));
         return *this;
     }
-    constexpr TWizardState& operator>>(TWizardStateMember m) {
-        FBits = static_cast<std::uint8_t>(FBits & ~Bit(m));
-        return *this;
-    }
     constexpr bool Contains(TWizardStateMember m) const { return (FBits & Bit(m)) != 0; }
     constexpr std::uint8_t Bits() const { return FBits; }
     friend constexpr bool operator==(TWizardState, TWizardState) = default;

@@ -172,4 +172,21 @@ TEST_F(PackageLoadTest, UnloadKeepsALibraryWhoseWizardIsStillHeld) {
     EXPECT_EQ(Probe().Events, LoadEvents + releasedInTurn);
 }
 
+TEST_F(PackageLoadTest, UnloadReportsALibraryThatStaysInTheProcess) {
+    auto package = LoadPackage(WizardPackagePath);
+    void* otherHandle = dlopen(WizardPackagePath.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(otherHandle, nullptr);
+    try {
+        UnloadPackage(std::move(package));
+        ADD_FAILURE() << "unloaded";
+    } catch (const EPackageError& e) {
+        EXPECT_EQ(e.Message, "Package \"" + WizardPackagePath +
+                                 "\" stays in memory after it was closed: something else in the process holds on to it");
+    }
+    EXPECT_TRUE(MenuCommands().empty());
+    dlclose(otherHandle);
+    EXPECT_FALSE(IsInProcess(WizardPackagePath));
+    EXPECT_EQ(Probe().Events, LoadEvents + UnloadEvents);
+}
+
 }  // namespace

@@ -80,6 +80,8 @@ TEST_F(WizardRegistryTest, ListsTheMenuWizardsWithTextAndState) {
     EXPECT_EQ(commands[0].Owner, &PackageA);
     EXPECT_EQ(commands[0].MenuText, "first command");
     EXPECT_EQ(commands[0].State.Bits(), 1);
+    EXPECT_TRUE(commands[0].State.Contains(wsEnabled));
+    EXPECT_FALSE(commands[0].State.Contains(wsChecked));
     EXPECT_EQ(commands[1].Owner, &PackageB);
     EXPECT_EQ(commands[1].Wizard.get(), second);
     EXPECT_EQ(commands[1].MenuText, "second command");
