@@ -1,0 +1,310 @@
+// The list view: report columns, rows, the single selection, custom draw and input.
+#include "ListView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "SysUtils.h"
+
+// ---------------------------------------------------------------------------
+// Columns
+
+RTL_PUBLISHED(TListColumn) {
+    p.Property("Alignment", &TListColumn::GetAlignment, &TListColumn::SetAlignment).Default(taLeftJustify);
+    p.Property("Caption", &TListColumn::GetCaption, &TListColumn::SetCaption);
+    p.Property("Tag", &TListColumn::GetTag, &TListColumn::SetTag).Default(0);
+    p.Property("Width", &TListColumn::GetWidth, &TListColumn::SetWidth).Default(50);
+}
+
+TListColumn::TListColumn(TCollection* collection) : TCollectionItem(collection) {}
+
+void TListColumn::Changed() {
+    if (auto* columns = dynamic_cast<TListColumns*>(GetCollection())) columns->Changed();
+}
+
+void TListColumn::SetCaption(const AnsiString& caption) {
+    FCaption = caption;
+    Changed();
+}
+
+void TListColumn::SetWidth(int width) {
+    if (width < 0) throw EInvalidOperation(Format("Invalid column width %d: it must not be negative", width));
+    FWidth = width;
+    Changed();
+}
+
+void TListColumn::SetAlignment(TAlignment alignment) {
+    FAlignment = alignment;
+    Changed();
+}
+
+void TListColumn::Assign(TPersistent* source) {
+    auto* other = dynamic_cast<TListColumn*>(source);
+    if (!other) return TCollectionItem::Assign(source);
+    FCaption = other->FCaption;
+    FWidth = other->FWidth;
+    FTag = other->FTag;
+    FAlignment = other->FAlignment;
+    Changed();
+}
+
+RTL_PUBLISHED(TListColumns) {}
+
+TListColumns::TListColumns(TCustomListView* owner) : TCollection(TListColumn::StaticClass()), FOwner(owner) {}
+
+TListColumn* TListColumns::Add() { return static_cast<TListColumn*>(TCollection::Add()); }
+
+TListColumn* TListColumns::GetItem(int index) const { return static_cast<TListColumn*>(TCollection::GetItem(index)); }
+
+void TListColumns::Assign(TPersistent* source) {
+    auto* other = dynamic_cast<TListColumns*>(source);
+    if (!other) return TCollection::Assign(source);
+    if (other == this) return;
+    Clear();
+    for (int i = 0; i < other->GetCount(); ++i) Add()->Assign(other->GetItem(i));
+}
+
+void TListColumns::Changed() { FOwner->Changed(); }
+
+// ---------------------------------------------------------------------------
+// Items
+
+RTL_PUBLISHED(TListItem) {}
+
+TListItem::TListItem(TListItems* owner, int index) : FOwner(owner), FIndex(index) {
+    FSubItems.OnChange = [this] { Changed(); };
+}
+
+TListItem::~TListItem() {
+    if (FOwner) FOwner->Remove(this);
+}
+
+void TListItem::Changed() {
+    if (FOwner) FOwner->FOwner->Changed();
+}
+
+void TListItem::SetCaption(const AnsiString& caption) {
+    FCaption = caption;
+    Changed();
+}
+
+void TListItem::SetImageIndex(int index) {
+    FImageIndex = index;
+    Changed();
+}
+
+bool TListItem::GetSelected() const { return GetListView()->GetSelected() == this; }
+
+void TListItem::SetSelected(bool selected) {
+    if (selected) GetListView()->SetSelected(this);
+    else if (GetSelected()) GetListView()->SetSelected(nullptr);
+}
+
+void TListItem::MakeVisible() { GetListView()->RequestScroll(this); }
+
+void TListItem::Delete() { delete this; }
+
+TCustomListView* TListItem::GetListView() const { return FOwner->FOwner; }
+
+RTL_PUBLISHED(TListItems) {}
+
+TListItems::TListItems(TCustomListView* owner) : FOwner(owner) {}
+
+TListItems::~TListItems() { Clear(); }
+
+TListItem* TListItems::Add() {
+    FItems.reserve(FItems.size() + 1);
+    auto* item = new TListItem(this, GetCount());
+    FItems.push_back(item);
+    FOwner->Changed();
+    return item;
+}
+
+TListItem* TListItems::GetItem(int index) const {
+    if (index < 0 || index >= GetCount()) throw EListError(Format("List index out of bounds (%d)", index));
+    return FItems[static_cast<std::size_t>(index)];
+}
+
+void TListItems::Delete(int index) { delete GetItem(index); }
+
+void TListItems::Discard(TListItem* item) {
+    InputQueue().Forget(item);
+    item->FOwner = nullptr;
+    FOwner->ItemRemoved(item);
+}
+
+// Called by the item's destructor.
+void TListItems::Remove(TListItem* item) {
+    auto at = static_cast<std::size_t>(item->FIndex);
+    FItems.erase(FItems.begin() + item->FIndex);
+    for (std::size_t i = at; i < FItems.size(); ++i) FItems[i]->FIndex = static_cast<int>(i);
+    Discard(item);
+    ++FRemovals;
+    FOwner->Changed();
+}
+
+void TListItems::Clear() {
+    if (FItems.empty()) return;
+    for (TListItem* item : FItems) {
+        Discard(item);
+        delete item;
+    }
+    FItems = {};
+    ++FRemovals;
+    FOwner->Changed();
+}
+
+void TListItems::EndUpdate() {
+    if (FUpdateCount == 0) throw EInvalidOperation("EndUpdate without BeginUpdate");
+    if (--FUpdateCount == 0) FOwner->Invalidate();
+}
+
+// ---------------------------------------------------------------------------
+// The view
+
+RTL_PUBLISHED(TCustomListView) {}
+
+TCustomListView::TCustomListView(TComponent* owner)
+    : TCustomControl(owner), FColumns(new TListColumns(this)), FItems(new TListItems(this)) {
+    SetTabStop(true);
+}
+
+// The columns go first: clearing them asks the items whether they are updating.
+TCustomListView::~TCustomListView() {
+    delete FColumns;
+    delete std::exchange(FItems, nullptr);
+}
+
+void TCustomListView::Changed() {
+    if (!FItems || !FItems->IsUpdating()) Invalidate();
+}
+
+template <class Setting>
+void TCustomListView::SetDrawing(Setting& setting, Setting value) {
+    if (setting == value) return;
+    setting = value;
+    Changed();
+}
+
+void TCustomListView::SetViewStyle(TViewStyle style) { SetDrawing(FViewStyle, style); }
+void TCustomListView::SetRowSelect(bool rowSelect) { SetDrawing(FRowSelect, rowSelect); }
+void TCustomListView::SetGridLines(bool gridLines) { SetDrawing(FGridLines, gridLines); }
+void TCustomListView::SetFlatScrollBars(bool flat) { SetDrawing(FFlatScrollBars, flat); }
+void TCustomListView::SetHideSelection(bool hide) { SetDrawing(FHideSelection, hide); }
+
+void TCustomListView::SetMultiSelect(bool multiSelect) {
+    if (multiSelect) throw EInvalidOperation("This list view selects one row at most: MultiSelect stays False");
+}
+
+// One image list may serve both sizes; it stays watched while either slot holds it.
+void TCustomListView::SetImageList(TCustomImageList*& slot, TCustomImageList* images) {
+    if (images == slot) return;
+    TCustomImageList* old = std::exchange(slot, images);
+    if (old && old != FSmallImages && old != FLargeImages) RemoveFreeNotification(old);
+    if (images) FreeNotification(images);
+    Changed();
+}
+
+void TCustomListView::SetSmallImages(TCustomImageList* images) { SetImageList(FSmallImages, images); }
+void TCustomListView::SetLargeImages(TCustomImageList* images) { SetImageList(FLargeImages, images); }
+
+void TCustomListView::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == FSmallImages) FSmallImages = nullptr;
+    if (component == FLargeImages) FLargeImages = nullptr;
+}
+
+void TCustomListView::CheckOwn(const TListItem* item, const char* what) const {
+    if (item && item->GetOwner() != FItems) throw EInvalidOperation(Format("The %s is not a row of this list", what));
+}
+
+void TCustomListView::SetSelected(TListItem* item) {
+    CheckOwn(item, "row to select");
+    if (item == FSelected) return;
+    TListItem* old = std::exchange(FSelected, item);
+    if (item) FItemFocused = item;
+    Changed();
+    if (old) OnSelectItem(this, old, false);
+    // The handler may have moved the selection or deleted the row.
+    if (item && FSelected == item) OnSelectItem(this, item, true);
+}
+
+void TCustomListView::SetItemFocused(TListItem* item) {
+    CheckOwn(item, "row to focus");
+    FItemFocused = item;
+    Changed();
+}
+
+void TCustomListView::ItemRemoved(const TListItem* item) {
+    if (FSelected == item) FSelected = nullptr;
+    if (FItemFocused == item) FItemFocused = nullptr;
+    if (FScrollRequest == item) FScrollRequest = nullptr;
+}
+
+void TCustomListView::RequestScroll(TListItem* item) {
+    FScrollRequest = item;
+    Changed();
+}
+
+TListItem* TCustomListView::TakeScrollRequest() { return std::exchange(FScrollRequest, nullptr); }
+
+void TCustomListView::SetPageSize(int rows) { FPageSize = std::max(rows, 1); }
+
+TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
+    if (!item) throw EInvalidOperation("No row to paint");
+    CheckOwn(item, "row to paint");
+    bool selected = item == FSelected;
+    PrepareRowCanvas(GetCanvas(), GetFont(), GetColor(), selected);
+    TCustomDrawState state;
+    if (selected) state << cdsSelected;
+    if (item == FItemFocused && Focused()) state << cdsFocused;
+    bool defaultDraw = true;
+    OnAdvancedCustomDrawItem(this, item, state, cdPrePaint, defaultDraw);
+    return ReadRowCanvas(GetCanvas(), true, defaultDraw);
+}
+
+bool TCustomListView::WantsKey(std::uint16_t key, TShiftState shift) const {
+    return !shift.Contains(ssAlt) && IsRowKey(key);
+}
+
+void TCustomListView::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (!WantsKey(key, shift)) return TCustomControl::KeyDown(key, shift);
+    std::uint16_t pressed = std::exchange(key, 0);
+    int count = FItems->GetCount();
+    if (count == 0) return;
+    TListItem* from = FItemFocused ? FItemFocused : FSelected;
+    TListItem* to = FItems->GetItem(from ? RowAfterKey(pressed, from->GetIndex(), count, FPageSize) : 0);
+    RequestScroll(to);
+    SetSelected(to);
+}
+
+void TCustomListView::HandleInput(const TInputMessage& message) {
+    if (message.Kind != TInputMessage::imSelectRow || !message.Item) return TCustomControl::HandleInput(message);
+    auto* item = dynamic_cast<TListItem*>(message.Item);
+    if (!item) throw EInvalidOperation("The item of a list message is not a list row");
+    CheckOwn(item, "row of the message");
+    // Focusing runs other controls' OnExit and OnEnter, which may delete rows.
+    std::uint64_t removals = FItems->FRemovals;
+    if (CanFocus() && !Focused()) SetFocus();
+    if (FItems->FRemovals == removals) SetSelected(item);
+}
+
+// ---------------------------------------------------------------------------
+
+RTL_PUBLISHED(TListView) {
+    p.Property("Columns", &TListView::GetColumns, &TListView::SetColumns);
+    p.Property("FlatScrollBars", &TListView::GetFlatScrollBars, &TListView::SetFlatScrollBars).Default(0);
+    p.Property("GridLines", &TListView::GetGridLines, &TListView::SetGridLines).Default(0);
+    p.Property("HideSelection", &TListView::GetHideSelection, &TListView::SetHideSelection).Default(1);
+    p.Property("Items", &TListView::GetItems);
+    p.Property("LargeImages", &TListView::GetLargeImages, &TListView::SetLargeImages);
+    p.Property("MultiSelect", &TListView::GetMultiSelect, &TListView::SetMultiSelect).Default(0);
+    p.Property("ReadOnly", &TListView::GetReadOnly, &TListView::SetReadOnly).Default(0);
+    p.Property("RowSelect", &TListView::GetRowSelect, &TListView::SetRowSelect).Default(0);
+    p.Property("SmallImages", &TListView::GetSmallImages, &TListView::SetSmallImages);
+    p.Property("TabStop", &TListView::GetTabStop, &TListView::SetTabStop).Default(1);
+    p.Property("ViewStyle", &TListView::GetViewStyle, &TListView::SetViewStyle).Default(vsIcon);
+    p.Property("OnAdvancedCustomDrawItem", &TListView::OnAdvancedCustomDrawItem, &TListView::OnAdvancedCustomDrawItem);
+    p.Property("OnSelectItem", &TListView::OnSelectItem, &TListView::OnSelectItem);
+}

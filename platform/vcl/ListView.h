@@ -1,0 +1,245 @@
+// List views: rows with a caption and sub-items under report columns, one
+// of which the user selects. The model keeps the rows, the columns and the
+// selection; the renderer draws them and posts clicks and keys back.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Controls.h"
+#include "CustomDraw.h"
+#include "ImgList.h"
+#include "RowKeys.h"
+
+class TListItems;
+class TListColumns;
+class TCustomListView;
+
+RTL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+RTL_ENUM(TViewStyle, vsIcon, vsSmallIcon, vsList, vsReport);
+
+// A report column; a form resource gives the columns as a collection.
+class TListColumn : public TCollectionItem {
+    RTL_CLASS(TListColumn, TCollectionItem)
+public:
+    explicit TListColumn(TCollection* collection);
+
+    const AnsiString& GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& caption);
+    int GetWidth() const { return FWidth; }
+    void SetWidth(int width);  // raises EInvalidOperation when negative
+    int GetTag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment);
+    void Assign(TPersistent* source) override;
+
+private:
+    void Changed();
+
+    AnsiString FCaption;
+    int FWidth = 50;
+    int FTag = 0;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+class TListColumns : public TCollection {
+    RTL_CLASS(TListColumns, TCollection)
+public:
+    explicit TListColumns(TCustomListView* owner);
+    TListColumn* Add();
+    TListColumn* GetItem(int index) const;  // raises EListError out of range
+    TCustomListView* GetOwner() const { return FOwner; }
+    // Copies another column collection's columns.
+    void Assign(TPersistent* source) override;
+
+protected:
+    void Changed() override;
+
+private:
+    friend class TListColumn;
+    TCustomListView* FOwner;
+};
+
+// One row: its caption, image, the data it stands for (not owned) and its
+// sub-items, the texts of the report's further columns. Deleting an item,
+// by Delete or by delete, takes it out of its list.
+class TListItem : public TPersistent {
+    RTL_CLASS(TListItem, TPersistent)
+public:
+    ~TListItem() override;
+
+    const AnsiString& GetCaption() const { return FCaption; }
+    void SetCaption(const AnsiString& caption);
+    int GetImageIndex() const { return FImageIndex; }  // -1: no image
+    void SetImageIndex(int index);
+    void* GetData() const { return FData; }
+    void SetData(void* data) { FData = data; }
+    // Owned by the item; SetText(lines) gives one sub-item a line.
+    TStrings* GetSubItems() { return &FSubItems; }
+    void SetSubItems(TStrings* subItems) { FSubItems.Assign(subItems); }
+    bool GetSelected() const;
+    void SetSelected(bool selected);
+    int GetIndex() const { return FIndex; }
+    // Asks the view to scroll the row into view.
+    void MakeVisible();
+    void Delete();
+    TListItems* GetOwner() const { return FOwner; }
+    TCustomListView* GetListView() const;
+
+private:
+    friend class TListItems;
+    TListItem(TListItems* owner, int index);
+    void Changed();
+
+    AnsiString FCaption;
+    TListItems* FOwner;  // null only while the item is being discarded
+    TStringList FSubItems;
+    void* FData = nullptr;
+    int FIndex;
+    int FImageIndex = -1;
+};
+
+// The rows of a list view (its Items).
+class TListItems : public TPersistent {
+    RTL_CLASS(TListItems, TPersistent)
+public:
+    explicit TListItems(TCustomListView* owner);
+    ~TListItems() override;  // deletes every item, firing nothing
+
+    TListItem* Add();  // a new last row
+    // Removing the selected row leaves no selection and fires no
+    // OnSelectItem: the row is gone, there is nothing left to tell about it.
+    void Clear();
+    void Delete(int index);  // raises EListError out of range
+    int GetCount() const { return static_cast<int>(FItems.size()); }
+    TListItem* GetItem(int index) const;  // raises EListError out of range
+
+    // Nested; inside, no repaint is asked for.
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();  // raises EInvalidOperation without a BeginUpdate
+    bool IsUpdating() const { return FUpdateCount > 0; }
+
+    TCustomListView* GetOwner() const { return FOwner; }
+
+private:
+    friend class TListItem;
+    friend class TCustomListView;
+    void Remove(TListItem* item);
+    void Discard(TListItem* item);
+
+    TCustomListView* FOwner;
+    std::vector<TListItem*> FItems;
+    int FUpdateCount = 0;
+    // Counts removals, so input handling can tell whether an item it holds
+    // may have gone while an event handler ran.
+    std::uint64_t FRemovals = 0;
+};
+
+RTL_EVENT(TLVSelectItemEvent, void(TObject* Sender, TListItem* Item, bool Selected));
+RTL_EVENT(TLVAdvancedCustomDrawItemEvent, void(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
+                                               TCustomDrawStage Stage, bool& DefaultDraw));
+
+class TCustomListView : public TCustomControl {
+    RTL_CLASS(TCustomListView, TCustomControl)
+public:
+    explicit TCustomListView(TComponent* owner);
+    ~TCustomListView() override;
+
+    TViewStyle GetViewStyle() const { return FViewStyle; }
+    void SetViewStyle(TViewStyle style);
+    bool GetRowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool rowSelect);
+    bool GetGridLines() const { return FGridLines; }
+    void SetGridLines(bool gridLines);
+    bool GetFlatScrollBars() const { return FFlatScrollBars; }
+    void SetFlatScrollBars(bool flat);
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    // Whether the renderer hides the highlight while the list is not focused.
+    bool GetHideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool hide);
+    // Always false: this list selects one row at most. Setting true raises
+    // EInvalidOperation.
+    bool GetMultiSelect() const { return false; }
+    void SetMultiSelect(bool multiSelect);
+    // Cleared when the image list is destroyed.
+    TCustomImageList* GetSmallImages() const { return FSmallImages; }
+    void SetSmallImages(TCustomImageList* images);
+    TCustomImageList* GetLargeImages() const { return FLargeImages; }
+    void SetLargeImages(TCustomImageList* images);
+    TListColumns* GetColumns() const { return FColumns; }
+    void SetColumns(TListColumns* columns) { FColumns->Assign(columns); }
+    TListItems* GetItems() const { return FItems; }
+
+    TListItem* GetSelected() const { return FSelected; }
+    // Selects the row (null: none) and makes it the focused row. OnSelectItem
+    // fires for the row that loses the selection, then for the one that
+    // gains it, before this returns; selecting the selected row again fires
+    // nothing. Raises EInvalidOperation for a row of another list.
+    void SetSelected(TListItem* item);
+    int GetSelCount() const { return FSelected ? 1 : 0; }
+    // The row the keyboard moves from; the selection sets it.
+    TListItem* GetItemFocused() const { return FItemFocused; }
+    void SetItemFocused(TListItem* item);
+
+    // The row the renderer should scroll into view; Take also forgets the request.
+    TListItem* GetScrollRequest() const { return FScrollRequest; }
+    TListItem* TakeScrollRequest();
+    // Rows PgUp and PgDn move by; the renderer keeps it to the rows that
+    // fit. Values below 1 count as 1.
+    int GetPageSize() const { return FPageSize; }
+    void SetPageSize(int rows);
+
+    // Prepares the canvas for drawing one row (the list's font; for the
+    // selected row clHighlightText on clHighlight, otherwise the font's
+    // colour on the list's colour), runs OnAdvancedCustomDrawItem at
+    // cdPrePaint and returns what the handler left. The renderer draws the
+    // row in the returned colours, selected or not: for list rows the
+    // handler decides. Raises EInvalidOperation for a row of another list.
+    TCustomDrawResult PaintItem(TListItem* item);
+
+    // Up/Down, Home/End, PgUp/PgDn move the selection and ask for a scroll.
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+    // imSelectRow focuses the list and selects the row.
+    void HandleInput(const TInputMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    TLVSelectItemEvent OnSelectItem;
+    TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+
+private:
+    friend class TListItems;
+    friend class TListItem;
+    friend class TListColumns;
+    // A repaint, unless the items are inside BeginUpdate/EndUpdate.
+    void Changed();
+    void ItemRemoved(const TListItem* item);
+    void RequestScroll(TListItem* item);
+    void CheckOwn(const TListItem* item, const char* what) const;
+    void SetImageList(TCustomImageList*& slot, TCustomImageList* images);
+    template <class Setting>
+    void SetDrawing(Setting& setting, Setting value);
+
+    TListColumns* FColumns;
+    TListItems* FItems;
+    TListItem* FSelected = nullptr;
+    TListItem* FItemFocused = nullptr;
+    TListItem* FScrollRequest = nullptr;
+    TCustomImageList* FSmallImages = nullptr;
+    TCustomImageList* FLargeImages = nullptr;
+    int FPageSize = DefaultPageRows;
+    TViewStyle FViewStyle = vsIcon;
+    bool FRowSelect = false;
+    bool FGridLines = false;
+    bool FFlatScrollBars = false;
+    bool FReadOnly = false;
+    bool FHideSelection = true;
+};
+
+class TListView : public TCustomListView {
+    RTL_CLASS(TListView, TCustomListView)
+public:
+    using TCustomListView::TCustomListView;
+};

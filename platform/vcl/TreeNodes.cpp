@@ -1,0 +1,332 @@
+// Tree nodes and the node list of a tree view: structure, absolute index,
+// sorting and deletion.
+#include <algorithm>
+#include <memory>
+
+#include "SysUtils.h"
+#include "TreeView.h"
+
+// ---------------------------------------------------------------------------
+// TTreeNode
+
+RTL_PUBLISHED(TTreeNode) {}
+
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, const AnsiString& text, void* data)
+    : FText(text), FOwner(owner), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
+
+TTreeNode::~TTreeNode() {
+    if (FOwner) FOwner->Remove(this, false);
+}
+
+void TTreeNode::SetText(const AnsiString& text) {
+    if (text == FText) return;
+    FText = text;
+    FOwner->TextChanged(this);
+}
+
+void TTreeNode::SetImageIndex(int index) {
+    FImageIndex = index;
+    FOwner->FOwner->Changed();
+}
+
+void TTreeNode::SetSelectedIndex(int index) {
+    FSelectedIndex = index;
+    FOwner->FOwner->Changed();
+}
+
+TTreeNode* TTreeNode::GetItem(int index) const {
+    if (index < 0 || index >= GetCount()) throw EListError(Format("Tree node index out of bounds (%d)", index));
+    return FChildren[static_cast<std::size_t>(index)];
+}
+
+const std::vector<TTreeNode*>& TTreeNode::Siblings() const { return FParent ? FParent->FChildren : FOwner->FRoots; }
+
+TTreeNode* TTreeNode::GetNextSibling() const {
+    const auto& siblings = Siblings();
+    auto next = static_cast<std::size_t>(FIndex) + 1;
+    return next < siblings.size() ? siblings[next] : nullptr;
+}
+
+TTreeNode* TTreeNode::GetPrevSibling() const {
+    return FIndex > 0 ? Siblings()[static_cast<std::size_t>(FIndex) - 1] : nullptr;
+}
+
+int TTreeNode::GetAbsoluteIndex() const {
+    FOwner->EnsureIndex();
+    return FAbsoluteIndex;
+}
+
+TTreeNode* TTreeNode::GetNext() const {
+    int next = GetAbsoluteIndex() + 1;
+    return next < FOwner->FCount ? FOwner->FFlat[static_cast<std::size_t>(next)] : nullptr;
+}
+
+bool TTreeNode::ChangeExpanded(bool expanded) {
+    if (expanded == GetExpanded() || (expanded && FChildren.empty())) return false;
+    FFlags ^= nfExpanded;
+    return true;
+}
+
+void TTreeNode::SetExpanded(bool expanded) {
+    if (expanded) Expand(false);
+    else Collapse(false);
+}
+
+void TTreeNode::Expand(bool recursive) {
+    bool changed = ChangeExpanded(true);
+    if (recursive)
+        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
+            changed |= n->ChangeExpanded(true);
+    if (changed) GetTreeView()->ExpansionChanged(false);
+}
+
+void TTreeNode::Collapse(bool recursive) {
+    bool changed = ChangeExpanded(false);
+    if (recursive)
+        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
+            changed |= n->ChangeExpanded(false);
+    if (changed) GetTreeView()->ExpansionChanged(true);
+}
+
+bool TTreeNode::IsVisible() const {
+    for (const TTreeNode* p = FParent; p; p = p->FParent)
+        if (!p->GetExpanded()) return false;
+    return true;
+}
+
+void TTreeNode::MakeVisible() {
+    bool changed = false;
+    for (TTreeNode* p = FParent; p; p = p->FParent) changed |= p->ChangeExpanded(true);
+    if (changed) GetTreeView()->ExpansionChanged(false);
+    GetTreeView()->RequestScroll(this);
+}
+
+bool TTreeNode::GetSelected() const { return GetTreeView()->GetSelected() == this; }
+
+void TTreeNode::SetSelected(bool selected) {
+    if (selected) GetTreeView()->SetSelected(this);
+    else if (GetSelected()) GetTreeView()->SetSelected(nullptr);
+}
+
+void TTreeNode::Delete() { FOwner->Delete(this); }
+
+TCustomTreeView* TTreeNode::GetTreeView() const { return FOwner->FOwner; }
+
+// ---------------------------------------------------------------------------
+// TTreeNodes
+
+RTL_PUBLISHED(TTreeNodes) {}
+
+TTreeNodes::TTreeNodes(TCustomTreeView* owner) : FOwner(owner) {}
+
+TTreeNodes::~TTreeNodes() { Clear(); }
+
+void TTreeNodes::CheckOwn(const TTreeNode* node, const char* what) const {
+    if (node && node->FOwner != this) throw EInvalidOperation(Format("The %s is not a node of this tree", what));
+}
+
+TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
+    return AddChildObject(parent, text, nullptr);
+}
+
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, void* data) {
+    CheckOwn(parent, "parent");
+    auto& siblings = SiblingsOf(parent);
+    std::unique_ptr<TTreeNode> made(new TTreeNode(this, parent, text, data));
+    TTreeNode* node = made.get();
+    auto at = siblings.end();
+    if (Sorting()) {
+        if (IsUpdating())
+            SortLater(parent);
+        else
+            at = SortedPlace(siblings, node);
+    }
+    bool last = at == siblings.end() && EndsTheOrder(parent);
+    at = siblings.insert(at, node);
+    made.release();
+    Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
+    ++FCount;
+    if (last) {
+        node->FAbsoluteIndex = static_cast<std::int32_t>(FFlat.size());
+        FFlat.push_back(node);
+        FOwner->RowsChanged();
+    } else {
+        StructureChanged();
+    }
+    return node;
+}
+
+// Building a tree depth first always appends at the end of the order; the
+// bounded look up from the last node keeps that common case free of reindexing.
+bool TTreeNodes::EndsTheOrder(const TTreeNode* parent) const {
+    if (!FIndexValid) return false;
+    if (!parent) return true;
+    const TTreeNode* n = FFlat.back();
+    for (int steps = 0; n && steps < 16; ++steps, n = n->FParent)
+        if (n == parent) return true;
+    return false;
+}
+
+TTreeNode* TTreeNodes::Following(const TTreeNode* node, const TTreeNode* top, bool descend) {
+    if (descend && !node->FChildren.empty()) return node->FChildren.front();
+    for (; node && node != top; node = node->FParent)
+        if (TTreeNode* next = node->GetNextSibling()) return next;
+    return nullptr;
+}
+
+void TTreeNodes::EnsureIndex() const {
+    if (FIndexValid) return;
+    FFlat.clear();
+    FFlat.reserve(static_cast<std::size_t>(FCount));
+    for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
+        n->FAbsoluteIndex = static_cast<std::int32_t>(FFlat.size());
+        FFlat.push_back(n);
+    }
+    FIndexValid = true;
+}
+
+TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
+    if (index < 0 || index >= FCount) throw EListError(Format("Tree node index out of bounds (%d)", index));
+    EnsureIndex();
+    return FFlat[static_cast<std::size_t>(index)];
+}
+
+void TTreeNodes::StructureChanged() {
+    FIndexValid = false;
+    FOwner->RowsChanged();
+}
+
+void TTreeNodes::EndUpdate() {
+    if (FUpdateCount == 0) throw EInvalidOperation("EndUpdate without BeginUpdate");
+    // Sorted while still inside the update, so that the end asks for one repaint.
+    if (FUpdateCount == 1 && FSortPending) SortPending();
+    if (--FUpdateCount == 0) FOwner->Invalidate();
+}
+
+// ---------------------------------------------------------------------------
+// Sorting
+
+bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) { return CompareText(a->FText, b->FText) < 0; }
+
+// After the siblings of equal text, so adding keeps their order.
+std::vector<TTreeNode*>::iterator TTreeNodes::SortedPlace(std::vector<TTreeNode*>& siblings, const TTreeNode* node) {
+    return std::upper_bound(siblings.begin(), siblings.end(), node, TextBefore);
+}
+
+void TTreeNodes::Renumber(std::vector<TTreeNode*>& siblings, std::size_t from) {
+    for (std::size_t i = from; i < siblings.size(); ++i) siblings[i]->FIndex = static_cast<std::int32_t>(i);
+}
+
+bool TTreeNodes::Sorting() const {
+    TSortType type = FOwner->GetSortType();
+    return type == stText || type == stBoth;
+}
+
+void TTreeNodes::SortLater(TTreeNode* parent) {
+    if (parent) parent->FFlags |= TTreeNode::nfSortPending;
+    else FRootsSortPending = true;
+    FSortPending = true;
+}
+
+void TTreeNodes::SortEverythingLater() {
+    FSortEverything = true;
+    FSortPending = true;
+}
+
+// One pass over the tree; a node's children are sorted before the walk
+// enters them, so the walk sees every node once.
+void TTreeNodes::SortPending() {
+    bool sorting = Sorting();
+    bool everything = FSortEverything;
+    if ((FRootsSortPending || everything) && sorting) SortSiblings(FRoots);
+    for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
+        if (((n->FFlags & TTreeNode::nfSortPending) || everything) && sorting) SortSiblings(n->FChildren);
+        n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
+    }
+    FSortPending = FRootsSortPending = FSortEverything = false;
+    StructureChanged();
+}
+
+void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
+    if (siblings.size() < 2) return;
+    std::stable_sort(siblings.begin(), siblings.end(), TextBefore);
+    Renumber(siblings, 0);
+}
+
+void TTreeNodes::AlphaSort(bool recurse) {
+    SortSiblings(FRoots);
+    if (recurse)
+        for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) SortSiblings(n->FChildren);
+    StructureChanged();
+}
+
+void TTreeNodes::TextChanged(TTreeNode* node) {
+    if (!Sorting()) return FOwner->Changed();
+    if (IsUpdating()) return SortLater(node->FParent);
+    auto& siblings = SiblingsOf(node->FParent);
+    siblings.erase(siblings.begin() + node->FIndex);
+    siblings.insert(SortedPlace(siblings, node), node);
+    Renumber(siblings, 0);
+    StructureChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Deletion
+
+void TTreeNodes::Delete(TTreeNode* node) {
+    if (!node) throw EInvalidOperation("No node to delete");
+    CheckOwn(node, "node to delete");
+    Remove(node, true);
+}
+
+bool TTreeNodes::Discard(TTreeNode* node) {
+    InputQueue().Forget(node);
+    node->FOwner = nullptr;
+    return FOwner->NodeRemoved(node);
+}
+
+// Deepest last child first: no recursion, and every step pops the back of
+// a child vector.
+void TTreeNodes::Remove(TTreeNode* top, bool deleteTop) {
+    bool selectionLost = false;
+    int removed = 1;
+    TTreeNode* node = top;
+    for (;;) {
+        while (!node->FChildren.empty()) node = node->FChildren.back();
+        if (node == top) break;
+        TTreeNode* parent = node->FParent;
+        parent->FChildren.pop_back();
+        selectionLost |= Discard(node);
+        ++removed;
+        delete node;
+        node = parent;
+    }
+    TTreeNode* parent = top->FParent;
+    auto& siblings = SiblingsOf(parent);
+    siblings.erase(siblings.begin() + top->FIndex);
+    Renumber(siblings, static_cast<std::size_t>(top->FIndex));
+    if (parent && siblings.empty()) parent->ChangeExpanded(false);
+    selectionLost |= Discard(top);
+    if (deleteTop) delete top;
+    FCount -= removed;
+    ++FRemovals;
+    StructureChanged();
+    if (selectionLost) FOwner->Change(nullptr);
+}
+
+void TTreeNodes::Clear() {
+    if (FRoots.empty()) return;
+    EnsureIndex();
+    bool selectionLost = false;
+    for (TTreeNode* node : FFlat) {
+        selectionLost |= Discard(node);
+        delete node;
+    }
+    FRoots = {};
+    FFlat = {};
+    FIndexValid = true;
+    FCount = 0;
+    ++FRemovals;
+    FOwner->RowsChanged();
+    if (selectionLost) FOwner->Change(nullptr);
+}

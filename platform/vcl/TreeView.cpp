@@ -1,0 +1,283 @@
+// The tree view control: settings, selection, visible rows, custom draw
+// and input. The nodes themselves are in TreeNodes.cpp.
+#include "TreeView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "SysUtils.h"
+
+RTL_PUBLISHED(TCustomTreeView) {}
+
+TCustomTreeView::TCustomTreeView(TComponent* owner) : TCustomControl(owner), FItems(new TTreeNodes(this)) {
+    SetTabStop(true);
+}
+
+TCustomTreeView::~TCustomTreeView() {
+    FDestroying = true;
+    delete FItems;
+}
+
+// ---------------------------------------------------------------------------
+// Settings
+
+void TCustomTreeView::Changed() {
+    if (!FItems->IsUpdating()) Invalidate();
+}
+
+template <class Setting>
+void TCustomTreeView::SetDrawing(Setting& setting, Setting value) {
+    if (setting == value) return;
+    setting = value;
+    Changed();
+}
+
+void TCustomTreeView::SetImages(TCustomImageList* images) {
+    if (images == FImages) return;
+    if (FImages) RemoveFreeNotification(FImages);
+    FImages = images;
+    if (images) FreeNotification(images);
+    Changed();
+}
+
+void TCustomTreeView::Notification(TComponent* component, TOperation operation) {
+    TCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == FImages) {
+        FImages = nullptr;
+        Changed();
+    }
+}
+
+void TCustomTreeView::SetIndent(int indent) {
+    if (indent < 0) throw EInvalidOperation(Format("Invalid indent %d: it must not be negative", indent));
+    SetDrawing(FIndent, indent);
+}
+
+void TCustomTreeView::SetRowSelect(bool rowSelect) { SetDrawing(FRowSelect, rowSelect); }
+void TCustomTreeView::SetHideSelection(bool hide) { SetDrawing(FHideSelection, hide); }
+void TCustomTreeView::SetShowButtons(bool show) { SetDrawing(FShowButtons, show); }
+void TCustomTreeView::SetShowLines(bool show) { SetDrawing(FShowLines, show); }
+void TCustomTreeView::SetShowRoot(bool show) { SetDrawing(FShowRoot, show); }
+
+void TCustomTreeView::SetSortType(TSortType sortType) {
+    if (sortType == FSortType) return;
+    FSortType = sortType;
+    if (!FItems->Sorting()) return;
+    if (FItems->IsUpdating()) FItems->SortEverythingLater();
+    else FItems->AlphaSort(true);
+}
+
+void TCustomTreeView::SetPageSize(int rows) { FPageSize = std::max(rows, 1); }
+
+// ---------------------------------------------------------------------------
+// Selection, sorting, expansion
+
+void TCustomTreeView::Change(TTreeNode* node) {
+    if (!FDestroying) OnChange(this, node);
+}
+
+void TCustomTreeView::SetSelected(TTreeNode* node) {
+    FItems->CheckOwn(node, "node to select");
+    if (node == FSelected) return;
+    FSelected = node;
+    if (node) node->MakeVisible();
+    Changed();
+    Change(node);
+}
+
+bool TCustomTreeView::NodeRemoved(const TTreeNode* node) {
+    if (FScrollRequest == node) FScrollRequest = nullptr;
+    if (FSelected != node) return false;
+    FSelected = nullptr;
+    return true;
+}
+
+void TCustomTreeView::AlphaSort(bool recurse) { FItems->AlphaSort(recurse); }
+
+void TCustomTreeView::FullExpand() {
+    bool changed = false;
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, true))
+        changed |= n->ChangeExpanded(true);
+    if (changed) ExpansionChanged(false);
+}
+
+void TCustomTreeView::FullCollapse() {
+    bool changed = false;
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, true))
+        changed |= n->ChangeExpanded(false);
+    if (changed) ExpansionChanged(true);
+}
+
+void TCustomTreeView::ExpansionChanged(bool collapsed) {
+    RowsChanged();
+    if (!collapsed || !FSelected || FSelected->IsVisible()) return;
+    TTreeNode* shown = FSelected;
+    for (TTreeNode* p = FSelected->GetParent(); p; p = p->GetParent())
+        if (!p->GetExpanded()) shown = p;
+    SetSelected(shown);
+}
+
+// ---------------------------------------------------------------------------
+// Visible rows
+
+void TCustomTreeView::RowsChanged() {
+    FRowsValid = false;
+    Changed();
+}
+
+void TCustomTreeView::EnsureRows() const {
+    if (FRowsValid) return;
+    FRows.clear();
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, n->GetExpanded()))
+        FRows.push_back(n);
+    FRowsValid = true;
+}
+
+int TCustomTreeView::VisibleRowCount() const {
+    EnsureRows();
+    return static_cast<int>(FRows.size());
+}
+
+TTreeNode* TCustomTreeView::VisibleRow(int row) const {
+    if (row < 0 || row >= VisibleRowCount()) throw EListError(Format("Visible row out of bounds (%d)", row));
+    return FRows[static_cast<std::size_t>(row)];
+}
+
+// The rows are in absolute order, so a binary search finds a node's row.
+int TCustomTreeView::VisibleRowOf(const TTreeNode* node) const {
+    if (!node || node->GetOwner() != FItems) return -1;
+    EnsureRows();
+    int index = node->GetAbsoluteIndex();
+    auto at = std::lower_bound(FRows.begin(), FRows.end(), index,
+                               [](const TTreeNode* row, int i) { return row->FAbsoluteIndex < i; });
+    return at != FRows.end() && *at == node ? static_cast<int>(at - FRows.begin()) : -1;
+}
+
+void TCustomTreeView::RequestScroll(TTreeNode* node) {
+    FScrollRequest = node;
+    Changed();
+}
+
+TTreeNode* TCustomTreeView::TakeScrollRequest() { return std::exchange(FScrollRequest, nullptr); }
+
+// ---------------------------------------------------------------------------
+// Custom draw
+
+TCustomDrawResult TCustomTreeView::PaintNode(TTreeNode* node) {
+    if (!node) throw EInvalidOperation("No node to paint");
+    FItems->CheckOwn(node, "node to paint");
+    bool selected = node == FSelected;
+    PrepareRowCanvas(GetCanvas(), GetFont(), GetColor(), selected);
+    TCustomDrawState state;
+    if (selected) {
+        state << cdsSelected;
+        if (Focused()) state << cdsFocused;
+    }
+    bool paintImages = true;
+    bool defaultDraw = true;
+    OnAdvancedCustomDrawItem(this, node, state, cdPrePaint, paintImages, defaultDraw);
+    return ReadRowCanvas(GetCanvas(), paintImages, defaultDraw);
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+bool TCustomTreeView::WantsKey(std::uint16_t key, TShiftState shift) const {
+    if (shift.Contains(ssAlt)) return false;
+    return IsRowKey(key) || key == VK_LEFT || key == VK_RIGHT || key == VK_ADD || key == VK_SUBTRACT;
+}
+
+void TCustomTreeView::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (!WantsKey(key, shift)) return TCustomControl::KeyDown(key, shift);
+    std::uint16_t pressed = std::exchange(key, 0);
+    if (VisibleRowCount() == 0) return;
+    if (!FSelected) return MoveTo(VisibleRow(0));
+    NavigateFrom(FSelected, pressed);
+}
+
+void TCustomTreeView::NavigateFrom(TTreeNode* node, std::uint16_t key) {
+    node->MakeVisible();
+    switch (key) {
+    case VK_LEFT:
+        if (node->GetExpanded()) node->Collapse(false);
+        else if (node->GetParent()) node = node->GetParent();
+        break;
+    case VK_RIGHT:
+        if (!node->GetHasChildren()) break;
+        if (node->GetExpanded()) node = node->GetFirstChild();
+        else node->Expand(false);
+        break;
+    case VK_ADD:
+        node->Expand(false);
+        break;
+    case VK_SUBTRACT:
+        node->Collapse(false);
+        break;
+    default:
+        node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FPageSize));
+        break;
+    }
+    MoveTo(node);
+}
+
+void TCustomTreeView::MoveTo(TTreeNode* node) {
+    RequestScroll(node);
+    SetSelected(node);
+}
+
+TTreeNode* TCustomTreeView::MessageNode(const TInputMessage& message) const {
+    if (!message.Item) return nullptr;
+    auto* node = dynamic_cast<TTreeNode*>(message.Item);
+    if (!node) throw EInvalidOperation("The item of a tree message is not a tree node");
+    FItems->CheckOwn(node, "node of the message");
+    return node;
+}
+
+void TCustomTreeView::HandleInput(const TInputMessage& message) {
+    switch (message.Kind) {
+    case TInputMessage::imSelectNode:
+        if (TTreeNode* node = MessageNode(message)) {
+            // Focusing runs other controls' OnExit and OnEnter, which may delete nodes.
+            std::uint64_t removals = FItems->FRemovals;
+            if (CanFocus() && !Focused()) SetFocus();
+            if (FItems->FRemovals == removals) SetSelected(node);
+        }
+        break;
+    case TInputMessage::imExpandNode:
+        if (TTreeNode* node = MessageNode(message)) node->Expand(false);
+        break;
+    case TInputMessage::imCollapseNode:
+        if (TTreeNode* node = MessageNode(message)) node->Collapse(false);
+        break;
+    case TInputMessage::imDblClick: {
+        TTreeNode* node = MessageNode(message);
+        std::uint64_t removals = FItems->FRemovals;
+        if (node) SetSelected(node);
+        DblClick();
+        // The handlers may have deleted the node; then there is nothing to toggle.
+        if (node && FItems->FRemovals == removals) node->SetExpanded(!node->GetExpanded());
+        break;
+    }
+    default:
+        TCustomControl::HandleInput(message);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+RTL_PUBLISHED(TTreeView) {
+    p.Property("HideSelection", &TTreeView::GetHideSelection, &TTreeView::SetHideSelection).Default(1);
+    p.Property("Images", &TTreeView::GetImages, &TTreeView::SetImages);
+    p.Property("Indent", &TTreeView::GetIndent, &TTreeView::SetIndent).Default(19);
+    p.Property("Items", &TTreeView::GetItems);
+    p.Property("ReadOnly", &TTreeView::GetReadOnly, &TTreeView::SetReadOnly).Default(0);
+    p.Property("RowSelect", &TTreeView::GetRowSelect, &TTreeView::SetRowSelect).Default(0);
+    p.Property("ShowButtons", &TTreeView::GetShowButtons, &TTreeView::SetShowButtons).Default(1);
+    p.Property("ShowLines", &TTreeView::GetShowLines, &TTreeView::SetShowLines).Default(1);
+    p.Property("ShowRoot", &TTreeView::GetShowRoot, &TTreeView::SetShowRoot).Default(1);
+    p.Property("SortType", &TTreeView::GetSortType, &TTreeView::SetSortType).Default(stNone);
+    p.Property("TabStop", &TTreeView::GetTabStop, &TTreeView::SetTabStop).Default(1);
+    p.Property("OnAdvancedCustomDrawItem", &TTreeView::OnAdvancedCustomDrawItem, &TTreeView::OnAdvancedCustomDrawItem);
+    p.Property("OnChange", &TTreeView::OnChange, &TTreeView::OnChange);
+}

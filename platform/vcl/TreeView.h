@@ -1,0 +1,302 @@
+// Tree views: nodes the user expands, collapses and selects. The model keeps
+// the nodes, the selection and the visible rows; the renderer draws those
+// rows and posts clicks and keys back as input messages.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Controls.h"
+#include "CustomDraw.h"
+#include "ImgList.h"
+#include "RowKeys.h"
+
+class TTreeNodes;
+class TCustomTreeView;
+
+// stData and stBoth ask the platform for an OnCompare handler, which this
+// tree does not have: stData keeps the order of adding, stBoth sorts by text
+// like stText.
+RTL_ENUM(TSortType, stNone, stData, stText, stBoth);
+
+// One node: its caption, the data it stands for (not owned), its images and
+// its place in the tree. TTreeNodes makes nodes; deleting a node, by Delete
+// or by delete, deletes its whole subtree.
+class TTreeNode : public TPersistent {
+    RTL_CLASS(TTreeNode, TPersistent)
+public:
+    ~TTreeNode() override;
+
+    const AnsiString& GetText() const { return FText; }
+    // With SortType stText or stBoth the node moves to its sorted place
+    // among its siblings (inside BeginUpdate/EndUpdate: at the outermost EndUpdate).
+    void SetText(const AnsiString& text);
+    void* GetData() const { return FData; }
+    void SetData(void* data) { FData = data; }
+    // -1: no image.
+    int GetImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int index);
+    int GetSelectedIndex() const { return FSelectedIndex; }
+    void SetSelectedIndex(int index);
+
+    TTreeNode* GetParent() const { return FParent; }
+    int GetCount() const { return static_cast<int>(FChildren.size()); }
+    TTreeNode* GetItem(int index) const;  // raises EListError out of range
+    bool GetHasChildren() const { return !FChildren.empty(); }
+    int GetIndex() const { return FIndex; }  // among its siblings
+    // The place in the depth-first order of all nodes; constant time, after
+    // one pass over the tree when its structure changed.
+    int GetAbsoluteIndex() const;
+    int GetLevel() const { return FLevel; }  // 0 for a root node
+    TTreeNode* GetFirstChild() const { return FChildren.empty() ? nullptr : FChildren.front(); }
+    TTreeNode* GetLastChild() const { return FChildren.empty() ? nullptr : FChildren.back(); }
+    TTreeNode* GetNextSibling() const;
+    TTreeNode* GetPrevSibling() const;
+    TTreeNode* GetNext() const;  // the next node in absolute order; null after the last
+
+    // A node without children is never expanded; removing its last child collapses it.
+    bool GetExpanded() const { return (FFlags & nfExpanded) != 0; }
+    void SetExpanded(bool expanded);
+    void Expand(bool recursive);
+    // Collapsing a branch that holds the selected node selects its topmost
+    // collapsed ancestor (firing OnChange), so the selection stays on a visible row.
+    void Collapse(bool recursive);
+    bool IsVisible() const;  // every ancestor expanded
+    // Expands every ancestor and asks the view to scroll the node into view.
+    void MakeVisible();
+    bool GetSelected() const;
+    // True selects the node (see TCustomTreeView::SetSelected); false on the
+    // selected node leaves the tree without a selection.
+    void SetSelected(bool selected);
+
+    void Delete();
+    TTreeNodes* GetOwner() const { return FOwner; }
+    TCustomTreeView* GetTreeView() const;
+
+private:
+    friend class TTreeNodes;
+    friend class TCustomTreeView;
+    TTreeNode(TTreeNodes* owner, TTreeNode* parent, const AnsiString& text, void* data);
+    const std::vector<TTreeNode*>& Siblings() const;
+    // Sets the expanded flag alone; true when it changed.
+    bool ChangeExpanded(bool expanded);
+
+    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2 };
+
+    // A million nodes are common, so the layout is kept tight: 112 bytes
+    // with libstdc++, beside the children's slots and the owner's index slot.
+    AnsiString FText;
+    TTreeNodes* FOwner;  // null only while the node is being discarded
+    TTreeNode* FParent;
+    std::vector<TTreeNode*> FChildren;
+    void* FData;
+    std::int32_t FAbsoluteIndex = 0;  // valid while the owner's index is
+    std::int32_t FIndex = 0;
+    std::int32_t FLevel;
+    std::int32_t FImageIndex = -1;
+    std::int32_t FSelectedIndex = -1;
+    std::uint8_t FFlags = 0;
+};
+
+// All nodes of a tree view (its Items). Nodes are kept as child vectors;
+// the depth-first order is a flat array rebuilt in one pass when a change
+// invalidated it, so scanning by absolute index costs constant time a node.
+// Nothing here recurses: deep chains are fine.
+class TTreeNodes : public TPersistent {
+    RTL_CLASS(TTreeNodes, TPersistent)
+public:
+    explicit TTreeNodes(TCustomTreeView* owner);
+    ~TTreeNodes() override;  // deletes every node, firing nothing
+
+    // The new last child of parent, or the new last root node when parent is
+    // null; with SortType stText or stBoth it goes to its sorted place, after
+    // the siblings of equal text (inside BeginUpdate/EndUpdate the parent is
+    // sorted once at the outermost EndUpdate). Raises EInvalidOperation for
+    // a parent of another tree.
+    TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text);
+    TTreeNode* AddChildObject(TTreeNode* parent, const AnsiString& text, void* data);
+    // Deletes the node with its subtree; raises EInvalidOperation for a node
+    // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
+    void Delete(TTreeNode* node);
+    void Clear();
+
+    int GetCount() const { return FCount; }  // every node, at any level
+    TTreeNode* GetNodeFromIndex(int index) const;  // by absolute index; raises EListError out of range
+    TTreeNode* GetFirstNode() const { return FRoots.empty() ? nullptr : FRoots.front(); }
+
+    // Nested; inside, no repaint is asked for and no node is re-sorted.
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();  // raises EInvalidOperation without a BeginUpdate
+    bool IsUpdating() const { return FUpdateCount > 0; }
+
+    TCustomTreeView* GetOwner() const { return FOwner; }
+
+private:
+    friend class TTreeNode;
+    friend class TCustomTreeView;
+
+    std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
+    // The node after `node` in depth-first order, into its children when
+    // `descend`, never leaving the subtree of `top` (null: the whole tree).
+    static TTreeNode* Following(const TTreeNode* node, const TTreeNode* top, bool descend);
+    static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
+    static std::vector<TTreeNode*>::iterator SortedPlace(std::vector<TTreeNode*>& siblings, const TTreeNode* node);
+    static void Renumber(std::vector<TTreeNode*>& siblings, std::size_t from);
+    bool Sorting() const;
+    void SortLater(TTreeNode* parent);
+    void SortEverythingLater();
+    void SortPending();
+    void SortSiblings(std::vector<TTreeNode*>& siblings);
+    void AlphaSort(bool recurse);
+    void TextChanged(TTreeNode* node);
+    // True when a node added as the last child of parent is also the last
+    // node in absolute order, so the flat index can simply grow.
+    bool EndsTheOrder(const TTreeNode* parent) const;
+    void EnsureIndex() const;
+    void StructureChanged();
+    void Remove(TTreeNode* top, bool deleteTop);
+    // Takes the node out of every reference to it; true when it was the selection.
+    bool Discard(TTreeNode* node);
+    void CheckOwn(const TTreeNode* node, const char* what) const;
+
+    TCustomTreeView* FOwner;
+    std::vector<TTreeNode*> FRoots;
+    mutable std::vector<TTreeNode*> FFlat;
+    mutable bool FIndexValid = true;
+    int FCount = 0;
+    int FUpdateCount = 0;
+    bool FSortPending = false;
+    bool FRootsSortPending = false;
+    bool FSortEverything = false;
+    // Counts removals, so input handling can tell whether a node it holds
+    // may have gone while an event handler ran.
+    std::uint64_t FRemovals = 0;
+};
+
+RTL_EVENT(TTVChangedEvent, void(TObject* Sender, TTreeNode* Node));
+RTL_EVENT(TTVAdvancedCustomDrawItemEvent, void(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                               TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw));
+
+class TCustomTreeView : public TCustomControl {
+    RTL_CLASS(TCustomTreeView, TCustomControl)
+public:
+    explicit TCustomTreeView(TComponent* owner);
+    ~TCustomTreeView() override;
+
+    // Cleared when the image list is destroyed.
+    TCustomImageList* GetImages() const { return FImages; }
+    void SetImages(TCustomImageList* images);
+    int GetIndent() const { return FIndent; }
+    void SetIndent(int indent);  // raises EInvalidOperation when negative
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    bool GetRowSelect() const { return FRowSelect; }
+    void SetRowSelect(bool rowSelect);
+    // Whether the renderer hides the highlight while the tree is not focused.
+    bool GetHideSelection() const { return FHideSelection; }
+    void SetHideSelection(bool hide);
+    bool GetShowButtons() const { return FShowButtons; }
+    void SetShowButtons(bool show);
+    bool GetShowLines() const { return FShowLines; }
+    void SetShowLines(bool show);
+    bool GetShowRoot() const { return FShowRoot; }
+    void SetShowRoot(bool show);
+    TSortType GetSortType() const { return FSortType; }
+    // stText or stBoth sorts the whole tree (inside an update: at its end).
+    void SetSortType(TSortType sortType);
+    TTreeNodes* GetItems() const { return FItems; }
+
+    TTreeNode* GetSelected() const { return FSelected; }
+    // Selects the node (null: none), makes it visible and fires OnChange
+    // before returning; selecting the selected node again fires nothing.
+    // Raises EInvalidOperation for a node of another tree. Deleting the
+    // selected node, or Clear, leaves no selection and then fires OnChange
+    // once with a null node, so a dependent view can let go of it; the
+    // tree's destruction fires nothing.
+    void SetSelected(TTreeNode* node);
+    // Sorts children by text (CompareText), keeping nodes of equal text in
+    // their order: the root nodes, and with recurse every level.
+    void AlphaSort(bool recurse = true);
+    void FullExpand();
+    void FullCollapse();
+
+    // The rows the renderer shows: the nodes whose ancestors are all
+    // expanded, in absolute order. Kept between changes, so a frame costs
+    // nothing per node.
+    int VisibleRowCount() const;
+    TTreeNode* VisibleRow(int row) const;  // raises EListError out of range
+    int VisibleRowOf(const TTreeNode* node) const;  // -1 when hidden or not of this tree
+    // The node the renderer should scroll into view (MakeVisible, selection,
+    // keys); Take also forgets the request.
+    TTreeNode* GetScrollRequest() const { return FScrollRequest; }
+    TTreeNode* TakeScrollRequest();
+    // Rows PgUp and PgDn move by; the renderer keeps it to the rows that
+    // fit. Values below 1 count as 1.
+    int GetPageSize() const { return FPageSize; }
+    void SetPageSize(int rows);
+
+    // Prepares the canvas for drawing one node (the tree's font; for the
+    // selected node clHighlightText on clHighlight, otherwise the font's
+    // colour on the tree's colour), runs OnAdvancedCustomDrawItem at
+    // cdPrePaint and returns what the handler left. The renderer draws the
+    // text in the returned colour, except that the selected node keeps the
+    // tree's selection colours whatever the handler did. Raises
+    // EInvalidOperation for a node of another tree.
+    TCustomDrawResult PaintNode(TTreeNode* node);
+
+    // Up/Down, Home/End, PgUp/PgDn move through the visible rows; Left
+    // collapses or goes to the parent; Right expands or goes to the first
+    // child; + and - expand and collapse. Every key selects and asks for a scroll.
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+    // imSelectNode focuses the tree and selects the node; imExpandNode and
+    // imCollapseNode expand and collapse it; imDblClick on a node selects
+    // it, runs OnDblClick, then toggles its expansion.
+    void HandleInput(const TInputMessage& message) override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    TTVChangedEvent OnChange;
+    TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+
+private:
+    friend class TTreeNodes;
+    friend class TTreeNode;
+    void Change(TTreeNode* node);
+    // A repaint, unless the items are inside BeginUpdate/EndUpdate.
+    void Changed();
+    void RowsChanged();
+    void ExpansionChanged(bool collapsed);
+    void RequestScroll(TTreeNode* node);
+    void MoveTo(TTreeNode* node);
+    void NavigateFrom(TTreeNode* node, std::uint16_t key);
+    // Takes the node out of the view's references; true when it was the selection.
+    bool NodeRemoved(const TTreeNode* node);
+    void EnsureRows() const;
+    // The node a message names; null for none, EInvalidOperation for a foreign one.
+    TTreeNode* MessageNode(const TInputMessage& message) const;
+    template <class Setting>
+    void SetDrawing(Setting& setting, Setting value);
+
+    TTreeNodes* FItems;
+    TTreeNode* FSelected = nullptr;
+    TTreeNode* FScrollRequest = nullptr;
+    TCustomImageList* FImages = nullptr;
+    mutable std::vector<TTreeNode*> FRows;
+    mutable bool FRowsValid = true;
+    int FIndent = 19;
+    int FPageSize = DefaultPageRows;
+    TSortType FSortType = stNone;
+    bool FReadOnly = false;
+    bool FRowSelect = false;
+    bool FHideSelection = true;
+    bool FShowButtons = true;
+    bool FShowLines = true;
+    bool FShowRoot = true;
+    bool FDestroying = false;
+};
+
+class TTreeView : public TCustomTreeView {
+    RTL_CLASS(TTreeView, TCustomTreeView)
+public:
+    using TCustomTreeView::TCustomTreeView;
+};
