@@ -199,7 +199,8 @@ public:
     // handler decides. Raises EInvalidOperation for a row of another list.
     TCustomDrawResult PaintItem(TListItem* item);
 
-    // Up/Down, Home/End, PgUp/PgDn move the selection and ask for a scroll.
+    // Up/Down, Home/End, PgUp/PgDn move from the focused row, select and ask
+    // for a scroll; without a focused row, any of them selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectRow focuses the list and selects the row.

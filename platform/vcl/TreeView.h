@@ -246,7 +246,8 @@ public:
 
     // Up/Down, Home/End, PgUp/PgDn move through the visible rows; Left
     // collapses or goes to the parent; Right expands or goes to the first
-    // child; + and - expand and collapse. Every key selects and asks for a scroll.
+    // child; + and - expand and collapse. Every key selects and asks for a
+    // scroll; without a selection, any of them selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectNode focuses the tree and selects the node; imExpandNode and

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ListView.h"
 #include "TreeView.h"
 
 namespace {
@@ -61,6 +62,7 @@ void Run(const char* name, int roots, int perRoot) {
 }  // namespace
 
 int main() {
+    std::printf("sizeof(TTreeNode) %zu, sizeof(TListItem) %zu\n", sizeof(TTreeNode), sizeof(TListItem));
     Run("1000 x 1000", 1000, 999);
     Run("one root, wide", 1, 999999);
     Run("1000000 roots", 1000000, 0);
