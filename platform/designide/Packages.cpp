@@ -58,8 +58,8 @@ bool Defines(void* library, const void* symbol) {
 }
 }  // namespace
 
-TPackage::TPackage(const AnsiString& fileName, std::filesystem::path path, void* library)
-    : FFileName(fileName), FPath(std::move(path)), FLibrary(library) {}
+TPackage::TPackage(const AnsiString& fileName, std::filesystem::path path)
+    : FFileName(fileName), FPath(std::move(path)) {}
 
 TPackage::~TPackage() { Close(); }
 
@@ -116,11 +116,11 @@ int TPackage::Close() {
 std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName) {
     std::filesystem::path path = CheckedPath(fileName);
     if (IsLoaded(path)) throw EPackageError("Package " + Quoted(fileName) + " is loaded already");
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library) throw EPackageError("Package " + Quoted(fileName) + " cannot be loaded: " + dlerror());
-    // From here the package object owns the library: a failure below
-    // releases what was registered and closes it again.
-    std::unique_ptr<TPackage> package(new TPackage(fileName, path, library));
+    // The package object owns the library as soon as it is open: a failure
+    // below releases what was registered and closes it again.
+    std::unique_ptr<TPackage> package(new TPackage(fileName, path));
+    package->FLibrary = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!package->FLibrary) throw EPackageError("Package " + Quoted(fileName) + " cannot be loaded: " + dlerror());
     const TPackageInfo& info = package->ReadInfo();
     package->ReadDescription();
     package->RegisterUnits(info);

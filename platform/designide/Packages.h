@@ -30,7 +30,7 @@ private:
     friend std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName);
     friend void UnloadPackage(std::unique_ptr<TPackage> package);
 
-    TPackage(const AnsiString& fileName, std::filesystem::path path, void* library);
+    TPackage(const AnsiString& fileName, std::filesystem::path path);
     const TPackageInfo& ReadInfo();
     void ReadDescription();
     void RegisterUnits(const TPackageInfo& info);
@@ -40,7 +40,7 @@ private:
 
     AnsiString FFileName;
     std::filesystem::path FPath;  // what the library was opened from
-    void* FLibrary;
+    void* FLibrary = nullptr;
     HMODULE FModule = nullptr;
     AnsiString FDescription;
 };
