@@ -24,7 +24,8 @@ private:
 };
 
 // A registered wizard that is a menu wizard, with its text and state as they
-// were when asked.
+// were when asked. It holds a reference to the wizard: drop it before the
+// wizard's package is unloaded, or the package has to stay in memory.
 struct TMenuCommand {
     TWizardOwner Owner = nullptr;
     _di_IOTAMenuWizard Wizard;
