@@ -2,6 +2,7 @@
 #include "ListView.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "SysUtils.h"
@@ -71,7 +72,7 @@ void TListColumns::Changed() { FOwner->Changed(); }
 
 RTL_PUBLISHED(TListItem) {}
 
-TListItem::TListItem(TListItems* owner, int index) : FOwner(owner), FIndex(index) {
+TListItem::TListItem(int index) : FIndex(index) {
     FSubItems.OnChange = [this] { Changed(); };
 }
 
@@ -113,11 +114,12 @@ TListItems::TListItems(TCustomListView* owner) : FOwner(owner) {}
 TListItems::~TListItems() { Clear(); }
 
 TListItem* TListItems::Add() {
-    FItems.reserve(FItems.size() + 1);
-    auto* item = new TListItem(this, GetCount());
-    FItems.push_back(item);
+    // Owned by the list only once it is in it, so a failed push_back just frees it.
+    std::unique_ptr<TListItem> item(new TListItem(GetCount()));
+    FItems.push_back(item.get());
+    item->FOwner = this;
     FOwner->Changed();
-    return item;
+    return item.release();
 }
 
 TListItem* TListItems::GetItem(int index) const {

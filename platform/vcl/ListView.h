@@ -89,11 +89,11 @@ public:
 
 private:
     friend class TListItems;
-    TListItem(TListItems* owner, int index);
+    explicit TListItem(int index);
     void Changed();
 
     AnsiString FCaption;
-    TListItems* FOwner;  // null only while the item is being discarded
+    TListItems* FOwner = nullptr;  // null while the item is made and while it is discarded
     TStringList FSubItems;
     void* FData = nullptr;
     int FIndex;

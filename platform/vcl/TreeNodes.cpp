@@ -11,8 +11,8 @@
 
 RTL_PUBLISHED(TTreeNode) {}
 
-TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, const AnsiString& text, void* data)
-    : FText(text), FOwner(owner), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
+TTreeNode::TTreeNode(TTreeNode* parent, const AnsiString& text, void* data)
+    : FText(text), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
 
 TTreeNode::~TTreeNode() {
     if (FOwner) FOwner->Remove(this, false);
@@ -132,7 +132,8 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, void* data) {
     CheckOwn(parent, "parent");
     auto& siblings = SiblingsOf(parent);
-    std::unique_ptr<TTreeNode> made(new TTreeNode(this, parent, text, data));
+    // Owned by the tree only once it is in it, so a failed insert just frees it.
+    std::unique_ptr<TTreeNode> made(new TTreeNode(parent, text, data));
     TTreeNode* node = made.get();
     auto at = siblings.end();
     if (Sorting()) {
@@ -143,6 +144,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text,
     }
     bool last = at == siblings.end() && EndsTheOrder(parent);
     at = siblings.insert(at, node);
+    node->FOwner = this;
     made.release();
     Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
     ++FCount;

@@ -76,7 +76,7 @@ public:
 private:
     friend class TTreeNodes;
     friend class TCustomTreeView;
-    TTreeNode(TTreeNodes* owner, TTreeNode* parent, const AnsiString& text, void* data);
+    TTreeNode(TTreeNode* parent, const AnsiString& text, void* data);
     const std::vector<TTreeNode*>& Siblings() const;
     // Sets the expanded flag alone; true when it changed.
     bool ChangeExpanded(bool expanded);
@@ -86,7 +86,7 @@ private:
     // A million nodes are common, so the layout is kept tight: 112 bytes
     // with libstdc++, beside the children's slots and the owner's index slot.
     AnsiString FText;
-    TTreeNodes* FOwner;  // null only while the node is being discarded
+    TTreeNodes* FOwner = nullptr;  // null while the node is made and while it is discarded
     TTreeNode* FParent;
     std::vector<TTreeNode*> FChildren;
     void* FData;
