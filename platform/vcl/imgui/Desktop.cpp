@@ -33,6 +33,9 @@ SDL_Renderer* createRenderer(SDL_Window& window, bool& software) {
     if (!software)
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
     software = true;
+    // Otherwise SDL may put the window surface itself on an OpenGL texture,
+    // loading a GL driver just to show what the software renderer drew.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throwSdlError("SDL_CreateRenderer");
     return renderer;
