@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ActnList.h"
+#include "Menus.h"
 #include "SysUtils.h"
 
 // ---------------------------------------------------------------------------
@@ -93,6 +95,7 @@ AnsiString GetLongHint(const AnsiString& hint) {
 // TControl
 
 RTL_PUBLISHED(TControl) {
+    p.Property("Action", &TControl::GetAction, &TControl::SetAction);
     p.Property("Left", &TControl::GetLeft, &TControl::SetLeft);
     p.Property("Top", &TControl::GetTop, &TControl::SetTop);
     p.Property("Width", &TControl::GetWidth, &TControl::SetWidth);
@@ -108,6 +111,7 @@ RTL_PUBLISHED(TControl) {
     p.Property("ParentColor", &TControl::GetParentColor, &TControl::SetParentColor);
     p.Property("ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).Default(1);
     p.Property("ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).Default(1);
+    p.Property("PopupMenu", &TControl::GetPopupMenu, &TControl::SetPopupMenu);
     p.Property("ShowHint", &TControl::GetShowHint, &TControl::SetShowHint);
     p.Property("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(1);
     p.Property("OnClick", &TControl::OnClick, &TControl::OnClick);
@@ -259,8 +263,31 @@ void TControl::ParentFontChanged() {}
 void TControl::ParentColorChanged() {}
 void TControl::ParentShowHintChanged() {}
 
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == FPopupMenu) return;
+    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = menu;
+    if (menu) menu->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == FPopupMenu) FPopupMenu = nullptr;
+}
+
+void TControl::ActionChange(const TActionChange& change) {
+    const TActionState& a = change.Now();
+    if (change.TakesText(&TActionState::Caption, FCaption, AnsiString())) SetCaption(a.Caption);
+    if (change.TakesText(&TActionState::Hint, FHint, AnsiString())) SetHint(a.Hint);
+    if (change.TakesState(&TActionState::Enabled, FEnabled, true)) SetEnabled(a.Enabled);
+    if (change.TakesState(&TActionState::Visible, FVisible, true)) SetVisible(a.Visible);
+}
+
+// A handler of the control's own wins over the action's.
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    TBasicAction* action = GetAction();
+    if (action && (!OnClick || OnClick == action->OnExecute)) ExecuteAction();
+    else if (OnClick) OnClick(this);
 }
 
 void TControl::DblClick() {
@@ -327,6 +354,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->FParentColor) control->SetParentColor(true);
     if (control->FParentShowHint) control->SetParentShowHint(true);
     if (control->FAlign != alNone) AlignControls();
+    ControlListChanged();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -335,6 +363,7 @@ void TWinControl::RemoveControl(TControl* control) {
     std::erase(FControls, control);
     control->FParent = nullptr;
     if (control->FAlign != alNone) AlignControls();
+    ControlListChanged();
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {
@@ -491,6 +520,11 @@ void TWinControl::ParentShowHintChanged() {
 
 void TWinControl::KeyDown(std::uint16_t&, TShiftState) {}
 
+void TWinControl::DoKeyDown(std::uint16_t& key, TShiftState shift) {
+    if (OnKeyDown) OnKeyDown(this, key, shift);
+    if (key) KeyDown(key, shift);
+}
+
 void TWinControl::KeyPress(char&) {}
 
 bool TWinControl::WantsKey(std::uint16_t, TShiftState) const { return false; }
@@ -507,9 +541,7 @@ void TWinControl::HandleInput(const TInputMessage& message) {
     switch (message.Kind) {
     case TInputMessage::imKey: {
         std::uint16_t key = message.Key;
-        TShiftState shift = TShiftState::FromBits(message.Shift);
-        if (OnKeyDown) OnKeyDown(this, key, shift);
-        if (key) KeyDown(key, shift);
+        DoKeyDown(key, TShiftState::FromBits(message.Shift));
         break;
     }
     case TInputMessage::imText:

@@ -11,6 +11,8 @@
 
 class TWinControl;
 class TCustomForm;
+class TBasicAction;
+class TPopupMenu;
 
 RTL_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
 RTL_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
@@ -44,6 +46,9 @@ constexpr TModalResult mrRetry = TModalResult(4);
 constexpr TModalResult mrIgnore = TModalResult(5);
 constexpr TModalResult mrYes = TModalResult(6);
 constexpr TModalResult mrNo = TModalResult(7);
+constexpr TModalResult mrAll = TModalResult(8);
+constexpr TModalResult mrNoToAll = TModalResult(9);
+constexpr TModalResult mrYesToAll = TModalResult(10);
 
 constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
                         VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
@@ -80,7 +85,69 @@ struct TRect {
 };
 RTL_NAMED_TYPE(TRect, tkRecord);
 
-class TControl : public TComponent {
+// What an action shows on its clients (controls, menu items, tool buttons).
+struct TActionState {
+    AnsiString Caption;
+    AnsiString Hint;
+    bool Checked = false;
+    bool Enabled = true;
+    bool Visible = true;
+    TImageIndex ImageIndex = TImageIndex(-1);
+    TShortCut ShortCut = TShortCut(0);
+};
+
+// Tells a client which of its action's values to take. When the client is
+// bound it takes them all, except that a client bound while its form is read
+// keeps what it was given itself (a menu item with its own hint). Later, a
+// changed state (Checked, Enabled, Visible) reaches every client; a changed
+// caption, hint, image or shortcut only the clients that still show the
+// former one.
+class TActionChange {
+public:
+    TActionChange(const TActionState& now, const TActionState* before, bool checkDefaults)
+        : FNow(now), FBefore(before), FCheckDefaults(checkDefaults) {}
+    const TActionState& Now() const { return FNow; }
+
+    template <class T>
+    bool TakesState(T TActionState::*member, const T& mine, const T& defaultValue) const {
+        if (FBefore) return FBefore->*member != FNow.*member;
+        return !FCheckDefaults || mine == defaultValue;
+    }
+    template <class T>
+    bool TakesText(T TActionState::*member, const T& mine, const T& defaultValue) const {
+        if (FBefore) return FBefore->*member != FNow.*member && mine == FBefore->*member;
+        return !FCheckDefaults || mine == defaultValue;
+    }
+
+private:
+    const TActionState& FNow;
+    const TActionState* FBefore;
+    bool FCheckDefaults;
+};
+
+// Something that can be bound to an action: the action keeps a list of its
+// clients and tells them of every change; either side may go first.
+class TActionClient {
+public:
+    TActionClient() = default;
+    TActionClient(const TActionClient&) = delete;
+    TActionClient& operator=(const TActionClient&) = delete;
+    virtual ~TActionClient();
+    TBasicAction* GetAction() const { return FAction; }
+
+protected:
+    // Null unbinds. `loading`: the client's own settings stay (see TActionChange).
+    void BindAction(TBasicAction* action, bool loading);
+    virtual void ActionChange(const TActionChange& change) = 0;
+    // Runs the bound action with the action as sender; false without one.
+    bool ExecuteAction();
+
+private:
+    friend class TBasicAction;
+    TBasicAction* FAction = nullptr;
+};
+
+class TControl : public TComponent, public TActionClient {
     RTL_CLASS(TControl, TComponent)
 public:
     explicit TControl(TComponent* owner);
@@ -155,7 +222,14 @@ public:
     void Repaint() { ++FPaintRequests; }
     unsigned PaintRequests() const { return FPaintRequests; }
 
-    // Runs OnClick.
+    // Bound to an action, the control takes its caption, hint, enabled and
+    // visible state, and a click executes it.
+    void SetAction(TBasicAction* action) { BindAction(action, IsLoading()); }
+    TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+    void Notification(TComponent* component, TOperation operation) override;
+
+    // Runs OnClick, or the action when OnClick is not a handler of its own.
     virtual void Click();
     virtual void DblClick();
     // Input that reached this control (Application checked that it may take it).
@@ -170,6 +244,7 @@ public:
     TMouseEvent OnMouseUp;
 
 protected:
+    void ActionChange(const TActionChange& change) override;
     virtual void ParentFontChanged();
     virtual void ParentColorChanged();
     virtual void ParentShowHintChanged();
@@ -200,6 +275,7 @@ private:
     TFont* FFont;
     bool FParentFont = true;
     TCursor FCursor = crDefault;
+    TPopupMenu* FPopupMenu = nullptr;
     unsigned FPaintRequests = 0;
 };
 
@@ -239,6 +315,8 @@ public:
     // took it; WantsKey tells the form not to treat the key as a dialog key
     // (a memo takes Enter, a tree the arrows).
     virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    // OnKeyDown, then KeyDown unless the handler cleared the key.
+    void DoKeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual bool WantsKey(std::uint16_t key, TShiftState shift) const;
     virtual void TextInput(const AnsiString& text);
@@ -264,6 +342,8 @@ protected:
     void ParentColorChanged() override;
     void ParentShowHintChanged() override;
     void BoundsChanged(int oldWidth, int oldHeight) override;
+    // After a child control came or went (a tool bar lays its buttons out again).
+    virtual void ControlListChanged() {}
 
 private:
     std::vector<TControl*> FControls;

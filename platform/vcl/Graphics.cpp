@@ -1,5 +1,6 @@
 #include "Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -170,6 +171,45 @@ void TFont::Assign(TPersistent* source) {
     FCharset = other->FCharset;
     FPitch = other->FPitch;
     Changed();
+}
+
+namespace {
+TTextMeasurer& InstalledMeasurer() {
+    static TTextMeasurer measurer;
+    return measurer;
+}
+
+// About 5 pixels a character and 13 a line for the 8-point dialog font.
+TSize EstimateText(const TFont& font, const AnsiString& text) {
+    int pixels = font.GetHeight() < 0 ? -font.GetHeight() : std::max(font.GetHeight() - 2, 1);
+    int characters = 0;
+    for (char c : text.str())
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return {characters * ((pixels * 5 + 5) / 11), pixels + 2};
+}
+}  // namespace
+
+TTextMeasurer SetTextMeasurer(TTextMeasurer measurer) {
+    TTextMeasurer before = std::move(InstalledMeasurer());
+    InstalledMeasurer() = std::move(measurer);
+    return before;
+}
+
+TSize MeasureText(const TFont& font, const AnsiString& text) {
+    return InstalledMeasurer() ? InstalledMeasurer()(font, text) : EstimateText(font, text);
+}
+
+TSize MeasureTextLines(const TFont& font, const AnsiString& text) {
+    TStringList lines;
+    lines.SetText(text);
+    if (lines.GetCount() == 0) return {0, MeasureText(font, "").cy};
+    TSize total;
+    for (int i = 0; i < lines.GetCount(); ++i) {
+        TSize line = MeasureText(font, lines[i]);
+        total.cx = std::max(total.cx, line.cx);
+        total.cy += line.cy;
+    }
+    return total;
 }
 
 RTL_PUBLISHED(TBrush) {

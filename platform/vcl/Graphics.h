@@ -125,6 +125,22 @@ private:
     TBrushStyle FStyle = bsSolid;
 };
 
+struct TSize {
+    int cx = 0;
+    int cy = 0;
+    friend bool operator==(const TSize&, const TSize&) = default;
+};
+
+// How wide and high one line of text is in a font. The renderer installs
+// the measurer of its fonts (before forms are made, so that auto-sized
+// labels fit); until then an estimate from the font height serves.
+using TTextMeasurer = std::function<TSize(const TFont& font, const AnsiString& text)>;
+// Returns the measurer installed before; an empty one restores the estimate.
+TTextMeasurer SetTextMeasurer(TTextMeasurer measurer);
+TSize MeasureText(const TFont& font, const AnsiString& text);
+// Text of several lines (CR, LF or CR LF): the widest line, the lines' heights added.
+TSize MeasureTextLines(const TFont& font, const AnsiString& text);
+
 // What a custom-draw handler sets before an item is drawn; the renderer and
 // the dumps read the colours it leaves.
 class TCanvas : public TPersistent {
@@ -136,6 +152,9 @@ public:
     void SetFont(TFont* font) { FFont->Assign(font); }
     TBrush* GetBrush() const { return FBrush; }
     void SetBrush(TBrush* brush) { FBrush->Assign(brush); }
+    TSize TextExtent(const AnsiString& text) const { return MeasureText(*FFont, text); }
+    int TextWidth(const AnsiString& text) const { return TextExtent(text).cx; }
+    int TextHeight(const AnsiString& text) const { return TextExtent(text).cy; }
 
 private:
     TFont* FFont;

@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <exception>
+#include <memory>
+#include <optional>
+
+#include "ActnList.h"
+#include "Dialogs.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "SysUtils.h"
+
+TApplication* Application = new TApplication(nullptr);
+TScreen* Screen = new TScreen(nullptr);
+
+std::int64_t TInputSource::Now() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+namespace {
+// The clock when no input source is installed.
+const struct TSteadyClock final : TInputSource {
+    bool WaitForInput(int) override { return false; }
+} SteadyClock{};
+}  // namespace
+
+RTL_PUBLISHED(TApplication) {
+    p.Property("Hint", &TApplication::GetHint, &TApplication::SetHint);
+    p.Property("HintPause", &TApplication::GetHintPause, &TApplication::SetHintPause);
+    p.Property("ShowHint", &TApplication::GetShowHint, &TApplication::SetShowHint);
+    p.Property("Terminated", &TApplication::GetTerminated);
+    p.Property("Title", &TApplication::GetTitle, &TApplication::SetTitle);
+    p.Property("OnException", &TApplication::OnException, &TApplication::OnException);
+    p.Property("OnHint", &TApplication::OnHint, &TApplication::OnHint);
+    p.Property("OnIdle", &TApplication::OnIdle, &TApplication::OnIdle);
+}
+
+TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(program_invocation_short_name) {
+    // What the loop keeps pointers to must not outlive its component.
+    AddDestructionListener([this](TComponent* c) {
+        if (c == FHintControl) {
+            FHintControl = nullptr;
+            FToolTip = AnsiString();
+        }
+        std::erase(FReleased, c);
+    });
+}
+
+TInputSource* TApplication::SetInputSource(TInputSource* source) {
+    TInputSource* before = FInputSource;
+    FInputSource = source;
+    FTerminated = false;
+    for (TTimer* timer : FTimers) timer->Restart();
+    return before;
+}
+
+std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
+
+void TApplication::Terminate() { FTerminated = true; }
+
+template <class F>
+void TApplication::Guarded(F step) {
+    try {
+        step();
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::HandleMessage() {
+    if (InputQueue().Empty() && !FTerminated) {
+        Idle();
+        if (InputQueue().Empty() && !FTerminated) WaitForInput();
+    }
+    RunDueTimers();
+    if (!InputQueue().Empty()) {
+        TInputMessage message = InputQueue().Take();
+        Guarded([&] { Dispatch(message); });
+        Guarded([&] { UpdateActions(); });
+    }
+    FreeReleasedForms();
+}
+
+void TApplication::ProcessMessages() {
+    RunDueTimers();
+    while (!InputQueue().Empty()) {
+        TInputMessage message = InputQueue().Take();
+        Guarded([&] { Dispatch(message); });
+        Guarded([&] { UpdateActions(); });
+        FreeReleasedForms();
+    }
+}
+
+void TApplication::Run() {
+    while (!FTerminated) HandleMessage();
+}
+
+void TApplication::Idle() {
+    Guarded([&] { UpdateActions(); });
+    if (!OnIdle) return;
+    bool done = true;
+    Guarded([&] { OnIdle(this, done); });
+}
+
+// Without a source nothing more can come: input has ended.
+void TApplication::WaitForInput() {
+    bool more = false;
+    if (FInputSource) {
+        try {
+            more = FInputSource->WaitForInput(NextTimerDelay());
+        } catch (...) {
+            HandleException(this);
+            more = true;
+        }
+    }
+    if (!more) Terminate();
+}
+
+void TApplication::UpdateActions() {
+    std::vector<TCustomForm*> forms;
+    for (int i = 0; i < Screen->GetFormCount(); ++i)
+        if (Screen->GetForm(i)->GetVisible()) forms.push_back(Screen->GetForm(i));
+    // A handler may free forms or components.
+    auto alive = [](TCustomForm* form) {
+        for (int i = 0; i < Screen->GetFormCount(); ++i)
+            if (Screen->GetForm(i) == form) return true;
+        return false;
+    };
+    for (TCustomForm* form : forms) {
+        if (!alive(form)) continue;
+        for (int i = 0; i < form->GetComponentCount(); ++i)
+            if (auto* list = dynamic_cast<TCustomActionList*>(form->GetComponent(i))) list->UpdateActions();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Exceptions
+
+void TApplication::HandleException(TObject* sender) {
+    std::exception_ptr current = std::current_exception();
+    if (!current) return;
+    AnsiString text;
+    Exception* exception = nullptr;
+    try {
+        std::rethrow_exception(current);
+    } catch (const EAbort&) {
+        return;
+    } catch (Exception& e) {
+        exception = &e;  // kept alive by `current`
+        text = e.Message;
+    } catch (const std::exception& e) {
+        text = e.what();
+    } catch (...) {
+        text = "An unexpected error occurred";
+    }
+    // A failing error box must not open another one.
+    try {
+        if (!OnException) return ShowException(text);
+        std::optional<Exception> wrapped;
+        if (!exception) exception = &wrapped.emplace(text);
+        OnException(sender, exception);
+    } catch (...) {
+    }
+}
+
+void TApplication::ShowException(const AnsiString& message) {
+    std::unique_ptr<TMessageForm> box(CreateMessageDialog(message, mtError, TMsgDlgButtons{mbOK}));
+    if (!FTitle.IsEmpty()) box->SetCaption(FTitle);
+    box->ShowModal();
+}
+
+// ---------------------------------------------------------------------------
+// Timers and released forms
+
+void TApplication::RemoveTimer(TTimer* timer) { std::erase(FTimers, timer); }
+
+void TApplication::RunDueTimers() {
+    std::int64_t now = Now();
+    std::vector<TTimer*> timers = FTimers;
+    for (TTimer* timer : timers) {
+        // An earlier handler may have freed it.
+        if (std::find(FTimers.begin(), FTimers.end(), timer) == FTimers.end()) continue;
+        if (!timer->Running() || timer->FDue > now) continue;
+        timer->FDue = now + timer->GetInterval();
+        Guarded([&] { timer->Timer(); });
+    }
+}
+
+int TApplication::NextTimerDelay() const {
+    std::int64_t now = Now();
+    std::optional<std::int64_t> delay;
+    for (const TTimer* timer : FTimers)
+        if (timer->Running()) delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(timer->FDue - now, 0));
+    return delay ? static_cast<int>(*delay) : -1;
+}
+
+void TApplication::ReleaseForm(TCustomForm* form) {
+    if (std::find(FReleased.begin(), FReleased.end(), form) == FReleased.end()) FReleased.push_back(form);
+}
+
+// A form still in its modal loop waits until the loop has ended.
+void TApplication::FreeReleasedForms() {
+    for (;;) {
+        auto due = std::find_if(FReleased.begin(), FReleased.end(), [](TCustomForm* f) { return !f->IsModal(); });
+        if (due == FReleased.end()) return;
+        TCustomForm* form = *due;
+        FReleased.erase(due);
+        delete form;
+    }
+}

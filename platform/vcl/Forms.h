@@ -1,0 +1,319 @@
+// Forms, the screen that holds them, and the application with its message
+// loop. Input comes from a TInputSource (the renderer, the script player or
+// a test driver) as TInputMessages in InputQueue(); the loop hands each to
+// the model, updates the actions of the visible forms, runs timers, and
+// turns every exception that escapes a handler into an error box.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Controls.h"
+
+class TMainMenu;
+class TIcon;
+class TTimer;
+class Exception;
+
+RTL_ENUM(TFormBorderStyle, bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin);
+RTL_ENUM(TPosition, poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter, poDesktopCenter,
+         poMainFormCenter, poOwnerFormCenter);
+RTL_ENUM(TBorderIcon, biSystemMenu, biMinimize, biMaximize, biHelp);
+RTL_SET(TBorderIcons, TBorderIcon);
+RTL_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize);
+RTL_EVENT(TCloseEvent, void(TObject* Sender, TCloseAction& Action));
+RTL_EVENT(TCloseQueryEvent, void(TObject* Sender, bool& CanClose));
+
+class TCustomForm : public TWinControl {
+    RTL_CLASS(TCustomForm, TWinControl)
+public:
+    // The non-client parts, in pixels; the renderer draws the same layout.
+    static constexpr int SizeableFrame = 4;      // each edge of a sizeable border
+    static constexpr int FixedFrame = 3;         // each edge of a single, dialog or tool-window border
+    static constexpr int CaptionHeight = 19;     // the title bar (18) and the line below it
+    static constexpr int ToolCaptionHeight = 16; // the same for tool windows
+    static constexpr int MenuBarHeight = 19;
+    static int FrameWidth(TFormBorderStyle style);
+    static int CaptionBarHeight(TFormBorderStyle style);
+
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+
+    TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons GetBorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
+    TPosition GetPosition() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    // A form keeps its outer size when its menu changes; one read from a
+    // resource keeps the client size the resource gave.
+    TMainMenu* GetMenu() const { return FMenu; }
+    void SetMenu(TMainMenu* menu);
+    TIcon* GetIcon() const { return FIcon; }
+    void SetIcon(TIcon* icon);
+    bool GetKeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool preview) { FKeyPreview = preview; }
+    int GetPixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int ppi) { FPixelsPerInch = ppi; }
+    int GetTextHeight() const { return FTextHeight; }
+    void SetTextHeight(int height) { FTextHeight = height; }
+    bool GetOldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool old) { FOldCreateOrder = old; }
+
+    // The focused control. Setting it on a shown form moves the focus,
+    // with OnExit of the control that had it and OnEnter of the new one.
+    TWinControl* GetActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* control);
+    // Tab (forward) or Shift+Tab: the next control of the tab order takes the focus.
+    void SelectNext(bool forward);
+    bool Active() const;
+
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result) { FModalResult = result; }
+    bool IsModal() const { return FModal; }
+    // Shows the form and runs the loop until ModalResult is set (or input
+    // ends: mrCancel); returns it with the form hidden. Raises
+    // EInvalidOperation for a visible form.
+    virtual TModalResult ShowModal();
+    // Shows the form in front of the others and activates it.
+    void Show();
+    // A modal form: ModalResult becomes mrCancel. Otherwise OnCloseQuery and
+    // OnClose decide: hide (the default), nothing, or free once the current
+    // message is handled.
+    void Close();
+    // Frees the form once the loop has handled the current message.
+    void Release();
+    void BringToFront();
+
+    // Position on show: centred on the desktop or over the owner form.
+    void SetVisible(bool visible) override;
+    TRect GetClientRect() const override;
+    TPoint ClientOrigin() const override;
+    void SetClientWidth(int width) override;
+    void SetClientHeight(int height) override;
+
+    // A key pressed while the form is active: shortcuts of its action lists
+    // (in their order) and menus, then the focused control, then the dialog
+    // keys Enter (the focused or Default button), Esc (the Cancel button)
+    // and Tab unless the focused control wants the key.
+    void HandleKey(std::uint16_t key, TShiftState shift);
+    // Runs the first action, then the first menu item, that carries the shortcut.
+    bool IsShortCut(TShortCut shortCut);
+
+    void RequestFocus(TWinControl* control) override;
+    TWinControl* FocusedControl() const override;
+    void ControlRemoved(TControl* control) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void Loaded() override;
+
+    // Run by the screen as the form becomes or stops being the active form.
+    virtual void Activate();
+    virtual void Deactivate();
+
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+protected:
+    // A form class with a form resource calls this from its constructor:
+    // builds the form from the resource named after its class, then runs OnCreate.
+    void ReadFormResource();
+    // Enter, Esc and Tab; true when taken.
+    virtual bool DialogKey(std::uint16_t key, TShiftState shift);
+
+private:
+    bool CloseQuery();
+    // Asks OnCloseQuery and OnClose whether the modal loop may end.
+    void CloseModal();
+    void EndModal();
+    void ApplyPosition();
+    void FocusFirstControl();
+    int NonClientHeight() const;
+
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TPosition FPosition = poDesigned;
+    TMainMenu* FMenu = nullptr;
+    TIcon* FIcon;
+    bool FKeyPreview = false;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 13;
+    bool FOldCreateOrder = false;
+    TWinControl* FActiveControl = nullptr;
+    TModalResult FModalResult = mrNone;
+    bool FModal = false;
+    int FReadClientWidth = -1;   // a client size read from the resource, kept once the menu is known
+    int FReadClientHeight = -1;
+};
+
+class TForm : public TCustomForm {
+    RTL_CLASS(TForm, TCustomForm)
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// A container of non-visual components with a form resource of its own.
+class TDataModule : public TComponent {
+    RTL_CLASS(TDataModule, TComponent)
+public:
+    explicit TDataModule(TComponent* owner);
+    TNotifyEvent OnCreate;
+
+protected:
+    // As TCustomForm::ReadFormResource.
+    void ReadFormResource();
+
+private:
+    bool FOldCreateOrder = false;
+};
+
+// The desktop and the forms on it.
+class TScreen : public TComponent {
+    RTL_CLASS(TScreen, TComponent)
+public:
+    explicit TScreen(TComponent* owner);
+
+    // Every form, in z-order from the bottom to the top; the renderer draws
+    // the visible ones in this order.
+    int GetFormCount() const { return static_cast<int>(FForms.size()); }
+    TCustomForm* GetForm(int index) const;  // raises EListError out of range
+    TCustomForm* GetActiveForm() const { return FActiveForm; }
+    TWinControl* GetActiveControl() const;
+    // The topmost modal form: while there is one, no other form takes input.
+    TCustomForm* GetModalForm() const { return FModalForms.empty() ? nullptr : FModalForms.back(); }
+    // Whether input for this form is taken now (visible, and the top modal form if any).
+    bool AcceptsInput(const TCustomForm* form) const;
+
+    int GetWidth() const { return FWidth; }
+    int GetHeight() const { return FHeight; }
+    // The host tells the desktop size; forms are centred on it.
+    void SetDesktopSize(int width, int height);
+
+private:
+    friend class TCustomForm;
+    void AddForm(TCustomForm* form);
+    void RemoveForm(TCustomForm* form);
+    void BringToFront(TCustomForm* form);
+    // Makes `form` the active form: OnDeactivate of the one before, OnActivate of it.
+    void Activate(TCustomForm* form);
+    // After a form was hidden: the topmost form that takes input becomes active.
+    void ActivateTopmost();
+    void PushModal(TCustomForm* form) { FModalForms.push_back(form); }
+    void PopModal(TCustomForm* form);
+
+    std::vector<TCustomForm*> FForms;
+    std::vector<TCustomForm*> FModalForms;
+    TCustomForm* FActiveForm = nullptr;
+    int FWidth = 1280;
+    int FHeight = 800;
+};
+
+// Where input comes from. The loop asks when it has nothing to do.
+class TInputSource {
+public:
+    virtual ~TInputSource() = default;
+    // Post what the user did to InputQueue(). Block as long as you like when
+    // timeoutMs is negative; otherwise return within timeoutMs (a timer is
+    // due then), posted or not. Return false when input has ended.
+    virtual bool WaitForInput(int timeoutMs) = 0;
+    // A steady clock in milliseconds; timers run by it.
+    virtual std::int64_t Now() const;
+};
+
+RTL_EVENT(TExceptionEvent, void(TObject* Sender, Exception* E));
+RTL_EVENT(TIdleEvent, void(TObject* Sender, bool& Done));
+
+class TApplication : public TComponent {
+    RTL_CLASS(TApplication, TComponent)
+public:
+    explicit TApplication(TComponent* owner);
+
+    const AnsiString& GetTitle() const { return FTitle; }
+    void SetTitle(const AnsiString& title) { FTitle = title; }
+    // The long hint of what is under the pointer; the AutoHint status bars
+    // of that form (or of the active form) show it, unless OnHint is set.
+    const AnsiString& GetHint() const { return FHint; }
+    void SetHint(const AnsiString& hint);
+    bool GetShowHint() const { return FShowHint; }
+    void SetShowHint(bool show) { FShowHint = show; }
+    int GetHintPause() const { return FHintPause; }
+    void SetHintPause(int ms) { FHintPause = ms; }
+    // The tool tip to show by the pointer (the short hint of a control whose
+    // ShowHint holds), or empty; and what the pointer is over.
+    const AnsiString& GetToolTip() const { return FToolTip; }
+    TComponent* GetHintControl() const { return FHintControl; }
+
+    // Installs the input source (null: none, so input has ended) and
+    // returns the one before. A new source begins afresh: Terminated is
+    // cleared and timers count from its clock.
+    TInputSource* SetInputSource(TInputSource* source);
+    TInputSource* GetInputSource() const { return FInputSource; }
+    std::int64_t Now() const;
+
+    // Handles one message, waiting for input first when there is none
+    // (action updates and OnIdle run before the wait). Nothing escapes it.
+    void HandleMessage();
+    // Handles every message already queued, without waiting.
+    void ProcessMessages();
+    // Handles messages until Terminate.
+    void Run();
+    // Ends Run and every modal loop (with mrCancel).
+    void Terminate();
+    bool GetTerminated() const { return FTerminated; }
+
+    // Call from a catch block: EAbort is ignored; an Exception's Message, a
+    // std::exception's what() or a generic text goes to OnException or to
+    // an error box.
+    void HandleException(TObject* sender);
+    void ShowException(const AnsiString& message);
+    // OnUpdate of every action in the action lists of the visible forms.
+    void UpdateActions();
+
+    TExceptionEvent OnException;
+    TNotifyEvent OnHint;
+    TIdleEvent OnIdle;
+
+private:
+    friend class TCustomForm;
+    friend class TTimer;
+    template <class F>
+    void Guarded(F step);
+    void Idle();
+    void WaitForInput();
+    void RunDueTimers();
+    int NextTimerDelay() const;
+    void FreeReleasedForms();
+    void AddTimer(TTimer* timer) { FTimers.push_back(timer); }
+    void RemoveTimer(TTimer* timer);
+    void ReleaseForm(TCustomForm* form);
+
+    // Dispatch.cpp: one message to its target.
+    void Dispatch(const TInputMessage& message);
+    void DispatchHover(TComponent* target);
+    void DispatchPointer(const TInputMessage& message, TControl* control);
+    void DispatchRightClick(const TInputMessage& message, TControl* control);
+    void DispatchChooseMenu(TComponent* target);
+    void DispatchFormMessage(const TInputMessage& message, TCustomForm* form);
+    void SetHintControl(TComponent* target);
+    void ChangeHint(const AnsiString& hint, TCustomForm* form);
+
+    AnsiString FTitle;
+    AnsiString FHint;
+    AnsiString FToolTip;
+    TComponent* FHintControl = nullptr;
+    bool FShowHint = true;
+    int FHintPause = 500;
+    bool FTerminated = false;
+    TInputSource* FInputSource = nullptr;
+    std::vector<TTimer*> FTimers;
+    std::vector<TCustomForm*> FReleased;
+};
+
+// Made when the library loads and never deleted; the host frees what they
+// own with DestroyComponents at shutdown.
+extern TApplication* Application;
+extern TScreen* Screen;

@@ -1,0 +1,30 @@
+// The component classes that form resources may name, registered when the
+// library loads, and the shortcut texts ('Ctrl+I') that resources may give.
+#include "ActnList.h"
+#include "ExtCtrls.h"
+#include "FormReader.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "StatusBar.h"
+#include "StdCtrls.h"
+#include "ToolBar.h"
+
+namespace {
+const bool Registered = [] {
+    RegisterClasses({
+        TForm::StaticClass(),       TDataModule::StaticClass(), TButton::StaticClass(),
+        TLabel::StaticClass(),      TEdit::StaticClass(),       TMemo::StaticClass(),
+        TCheckBox::StaticClass(),   TListBox::StaticClass(),    TPanel::StaticClass(),
+        TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
+        TToolBar::StaticClass(),    TToolButton::StaticClass(), TStatusBar::StaticClass(),
+        TMainMenu::StaticClass(),   TPopupMenu::StaticClass(),  TMenuItem::StaticClass(),
+        TActionList::StaticClass(), TAction::StaticClass(),     TImageList::StaticClass(),
+    });
+    RegisterIntegerTextReader(TypeInfoPtr<TShortCut>(), [](const AnsiString& text, std::int32_t& value) {
+        value = TextToShortCut(text);
+        return value != 0 || text.IsEmpty();
+    });
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,67 @@
+#include <algorithm>
+
+#include "Forms.h"
+#include "SysUtils.h"
+
+RTL_PUBLISHED(TScreen) {
+    p.Property("FormCount", &TScreen::GetFormCount);
+    p.Property("Height", &TScreen::GetHeight);
+    p.Property("Width", &TScreen::GetWidth);
+}
+
+TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
+
+TCustomForm* TScreen::GetForm(int index) const {
+    if (index < 0 || index >= GetFormCount()) throw EListError(Format("List index out of bounds (%d)", index));
+    return FForms[static_cast<std::size_t>(index)];
+}
+
+TWinControl* TScreen::GetActiveControl() const { return FActiveForm ? FActiveForm->GetActiveControl() : nullptr; }
+
+bool TScreen::AcceptsInput(const TCustomForm* form) const {
+    if (!form || !form->GetVisible()) return false;
+    return FModalForms.empty() || FModalForms.back() == form;
+}
+
+void TScreen::SetDesktopSize(int width, int height) {
+    FWidth = std::max(width, 0);
+    FHeight = std::max(height, 0);
+}
+
+void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }
+
+void TScreen::RemoveForm(TCustomForm* form) {
+    std::erase(FForms, form);
+    std::erase(FModalForms, form);
+    if (FActiveForm != form) return;
+    FActiveForm = nullptr;
+    // Called from the form's destructor: nothing may escape.
+    try {
+        ActivateTopmost();
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}
+
+void TScreen::BringToFront(TCustomForm* form) {
+    auto found = std::find(FForms.begin(), FForms.end(), form);
+    if (found == FForms.end()) return;
+    FForms.erase(found);
+    FForms.push_back(form);
+}
+
+void TScreen::Activate(TCustomForm* form) {
+    if (form == FActiveForm) return;
+    TCustomForm* before = FActiveForm;
+    FActiveForm = form;
+    if (before) before->Deactivate();
+    if (form && form == FActiveForm) form->Activate();
+}
+
+void TScreen::ActivateTopmost() {
+    for (auto f = FForms.rbegin(); f != FForms.rend(); ++f)
+        if (AcceptsInput(*f)) return Activate(*f);
+    Activate(nullptr);
+}
+
+void TScreen::PopModal(TCustomForm* form) { std::erase(FModalForms, form); }

@@ -1,0 +1,31 @@
+// The status bar at the foot of a form. With AutoHint it shows the long
+// hint of what is under the pointer (Application->Hint) in one undivided
+// area, its SimpleText.
+#pragma once
+
+#include "Controls.h"
+
+class TStatusBar : public TWinControl {
+    RTL_CLASS(TStatusBar, TWinControl)
+public:
+    explicit TStatusBar(TComponent* owner);
+    bool GetAutoHint() const { return FAutoHint; }
+    void SetAutoHint(bool autoHint) { FAutoHint = autoHint; }
+    // One undivided area showing SimpleText; this bar has no panels, so
+    // that is what it always shows.
+    bool GetSimplePanel() const { return FSimplePanel; }
+    void SetSimplePanel(bool simple) { FSimplePanel = simple; }
+    const AnsiString& GetSimpleText() const { return FSimpleText; }
+    void SetSimpleText(const AnsiString& text);
+    bool GetSizeGrip() const { return FSizeGrip; }
+    void SetSizeGrip(bool grip) { FSizeGrip = grip; }
+
+private:
+    bool FAutoHint = false;
+    bool FSimplePanel = false;
+    AnsiString FSimpleText;
+    bool FSizeGrip = true;
+};
+
+// Gives the hint to every AutoHint status bar on `parent` and below it.
+void ShowAutoHint(TWinControl* parent, const AnsiString& hint);

@@ -1,0 +1,456 @@
+#include "StdCtrls.h"
+
+#include <algorithm>
+
+#include "Forms.h"
+#include "Menus.h"
+#include "SysUtils.h"
+
+// ---------------------------------------------------------------------------
+// TButton
+
+RTL_PUBLISHED(TButton) {
+    p.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(0);
+    p.Property("Default", &TButton::GetDefault, &TButton::SetDefault).Default(0);
+    p.Property("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult).Default(0);
+}
+
+TButton::TButton(TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 75, 25);
+    SetTabStop(true);
+    SetColor(clBtnFace);
+}
+
+void TButton::SetDefault(bool isDefault) { FDefault = isDefault; }
+
+void TButton::Click() {
+    if (FModalResult != mrNone)
+        if (TCustomForm* form = GetParentForm()) form->SetModalResult(FModalResult);
+    TWinControl::Click();
+}
+
+void TButton::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (key == VK_SPACE && shift.Empty()) {
+        key = 0;
+        Click();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TLabel
+
+RTL_PUBLISHED(TLabel) {
+    p.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
+    p.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize).Default(1);
+    p.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout).Default(tlTop);
+    p.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar).Default(1);
+    p.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(0);
+}
+
+TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
+    SetBounds(0, 0, 65, 17);
+    SetParentColor(true);
+}
+
+AnsiString TLabel::DisplayText() const { return FShowAccelChar ? StripHotkey(GetCaption()) : GetCaption(); }
+
+void TLabel::AdjustSize() {
+    if (!FAutoSize || IsLoading()) return;
+    TSize size = MeasureTextLines(*GetFont(), DisplayText());
+    SetBounds(GetLeft(), GetTop(), size.cx, size.cy);
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    FAutoSize = autoSize;
+    AdjustSize();
+}
+
+void TLabel::SetShowAccelChar(bool show) {
+    FShowAccelChar = show;
+    AdjustSize();
+}
+
+void TLabel::SetCaption(const AnsiString& caption) {
+    TGraphicControl::SetCaption(caption);
+    AdjustSize();
+}
+
+void TLabel::ParentFontChanged() { AdjustSize(); }
+
+void TLabel::Loaded() {
+    TGraphicControl::Loaded();
+    AdjustSize();
+}
+
+// ---------------------------------------------------------------------------
+// TCustomEdit
+
+namespace {
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+int CharacterCount(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+}
+
+int PreviousBoundary(const std::string& line, int column) {
+    do --column;
+    while (column > 0 && IsContinuationByte(line[static_cast<std::size_t>(column)]));
+    return column;
+}
+
+int NextBoundary(const std::string& line, int column) {
+    do ++column;
+    while (column < static_cast<int>(line.size()) && IsContinuationByte(line[static_cast<std::size_t>(column)]));
+    return column;
+}
+
+// The column itself, or the start of the character it falls in.
+int Boundary(const std::string& line, int column) {
+    column = std::clamp(column, 0, static_cast<int>(line.size()));
+    while (column > 0 && column < static_cast<int>(line.size()) && IsContinuationByte(line[static_cast<std::size_t>(column)]))
+        --column;
+    return column;
+}
+}  // namespace
+
+RTL_PUBLISHED(TCustomEdit) {
+    p.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).Default(0);
+    p.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).Default(0);
+    p.Property("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
+}
+
+TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
+    SetTabStop(true);
+    SetCursor(crIBeam);
+}
+
+void TCustomEdit::InsertLine(int, const AnsiString&) {}
+void TCustomEdit::DeleteLine(int) {}
+
+void TCustomEdit::SetCaretPos(TCaretPos caret) {
+    caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
+    caret.Column = Boundary(LineAt(caret.Line).str(), caret.Column);
+    FCaret = caret;
+    CaretMoved();
+}
+
+void TCustomEdit::Changed() {
+    Invalidate();
+    if (OnChange) OnChange(this);
+}
+
+int TCustomEdit::TextLength() const {
+    int length = 0;
+    for (int i = 0; i < LineCount(); ++i) length += CharacterCount(LineAt(i).str());
+    return length;
+}
+
+// Control characters other than the line breaks of a memo are not typed.
+void TCustomEdit::TextInput(const AnsiString& text) {
+    if (FReadOnly) return;
+    std::string typed;
+    for (char c : text.str()) {
+        if (c == '\n' && IsMultiLine()) {
+            InsertText(typed);
+            typed.clear();
+            InsertBreak();
+        } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+            typed += c;
+        }
+    }
+    InsertText(typed);
+}
+
+void TCustomEdit::InsertText(const std::string& text) {
+    if (text.empty()) return;
+    std::string insert = text;
+    if (FMaxLength > 0) {
+        int room = FMaxLength - TextLength();
+        if (room <= 0) return;
+        std::size_t end = 0;
+        for (int n = 0; end < insert.size() && n < room; ++n) end = static_cast<std::size_t>(NextBoundary(insert, static_cast<int>(end)));
+        insert.resize(end);
+    }
+    std::string line = LineAt(FCaret.Line).str();
+    line.insert(static_cast<std::size_t>(FCaret.Column), insert);
+    ReplaceLine(FCaret.Line, line);
+    FCaret.Column += static_cast<int>(insert.size());
+    CaretMoved();
+    Changed();
+}
+
+void TCustomEdit::InsertBreak() {
+    if (FReadOnly || !IsMultiLine()) return;
+    std::string line = LineAt(FCaret.Line).str();
+    ReplaceLine(FCaret.Line, line.substr(0, static_cast<std::size_t>(FCaret.Column)));
+    InsertLine(FCaret.Line + 1, line.substr(static_cast<std::size_t>(FCaret.Column)));
+    FCaret = {FCaret.Line + 1, 0};
+    CaretMoved();
+    Changed();
+}
+
+void TCustomEdit::DeleteBackward() {
+    std::string line = LineAt(FCaret.Line).str();
+    if (FCaret.Column > 0) {
+        int start = PreviousBoundary(line, FCaret.Column);
+        line.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(FCaret.Column - start));
+        ReplaceLine(FCaret.Line, line);
+        FCaret.Column = start;
+    } else if (FCaret.Line > 0 && IsMultiLine()) {
+        std::string above = LineAt(FCaret.Line - 1).str();
+        ReplaceLine(FCaret.Line - 1, above + line);
+        DeleteLine(FCaret.Line);
+        FCaret = {FCaret.Line - 1, static_cast<int>(above.size())};
+    } else {
+        return;
+    }
+    CaretMoved();
+    Changed();
+}
+
+void TCustomEdit::DeleteForward() {
+    std::string line = LineAt(FCaret.Line).str();
+    if (FCaret.Column < static_cast<int>(line.size())) {
+        int end = NextBoundary(line, FCaret.Column);
+        line.erase(static_cast<std::size_t>(FCaret.Column), static_cast<std::size_t>(end - FCaret.Column));
+        ReplaceLine(FCaret.Line, line);
+    } else if (FCaret.Line + 1 < LineCount() && IsMultiLine()) {
+        ReplaceLine(FCaret.Line, line + LineAt(FCaret.Line + 1).str());
+        DeleteLine(FCaret.Line + 1);
+    } else {
+        return;
+    }
+    Changed();
+}
+
+void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
+    std::string line = LineAt(FCaret.Line).str();
+    int length = static_cast<int>(line.size());
+    bool ctrl = shift.Contains(ssCtrl);
+    TCaretPos caret = FCaret;
+    switch (key) {
+    case VK_LEFT:
+        if (caret.Column > 0) caret.Column = PreviousBoundary(line, caret.Column);
+        else if (caret.Line > 0) caret = {caret.Line - 1, static_cast<int>(LineAt(caret.Line - 1).Length())};
+        break;
+    case VK_RIGHT:
+        if (caret.Column < length) caret.Column = NextBoundary(line, caret.Column);
+        else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
+        break;
+    case VK_UP:
+        --caret.Line;
+        break;
+    case VK_DOWN:
+        ++caret.Line;
+        break;
+    case VK_HOME:
+        caret = {ctrl ? 0 : caret.Line, 0};
+        break;
+    case VK_END:
+        if (ctrl) caret.Line = LineCount() - 1;
+        caret.Column = static_cast<int>(LineAt(std::max(caret.Line, 0)).Length());
+        break;
+    case VK_BACK:
+        if (!FReadOnly) DeleteBackward();
+        key = 0;
+        return;
+    case VK_DELETE:
+        if (!FReadOnly) DeleteForward();
+        key = 0;
+        return;
+    default:
+        return;
+    }
+    key = 0;
+    SetCaretPos(caret);
+}
+
+// ---------------------------------------------------------------------------
+// TEdit
+
+RTL_PUBLISHED(TEdit) {
+    p.Property("Text", &TEdit::GetText, &TEdit::SetText);
+}
+
+TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetBounds(0, 0, 121, 21); }
+
+void TEdit::SetCaption(const AnsiString& text) {
+    TCustomEdit::SetCaption(text);
+    SetCaretPos(GetCaretPos());
+}
+
+// ---------------------------------------------------------------------------
+// TMemo
+
+RTL_PUBLISHED(TMemo) {
+    p.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment).Default(taLeftJustify);
+    p.Property("Lines", &TMemo::GetLines, &TMemo::SetLines);
+    p.Property("ScrollBars", &TMemo::GetScrollBars, &TMemo::SetScrollBars).Default(ssNone);
+    p.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns).Default(1);
+    p.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs).Default(0);
+    p.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap).Default(1);
+}
+
+TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(new TStringList) {
+    SetBounds(0, 0, 185, 89);
+    // Lines set from outside keep the caret inside the text.
+    FLines->OnChange = [this] {
+        SetCaretPos(GetCaretPos());
+        Invalidate();
+    };
+}
+
+TMemo::~TMemo() { delete FLines; }
+
+int TMemo::LineCount() const { return std::max(FLines->GetCount(), 1); }
+
+AnsiString TMemo::LineAt(int index) const { return index < FLines->GetCount() ? FLines->Get(index) : AnsiString(); }
+
+// The editing model changes the lines itself and keeps its caret.
+void TMemo::ReplaceLine(int index, const AnsiString& text) {
+    auto onChange = std::move(FLines->OnChange);
+    if (FLines->GetCount() == 0) FLines->Add(text);
+    else FLines->Put(index, text);
+    FLines->OnChange = std::move(onChange);
+}
+
+void TMemo::InsertLine(int index, const AnsiString& text) {
+    auto onChange = std::move(FLines->OnChange);
+    FLines->Insert(index, text);
+    FLines->OnChange = std::move(onChange);
+}
+
+void TMemo::DeleteLine(int index) {
+    auto onChange = std::move(FLines->OnChange);
+    FLines->Delete(index);
+    FLines->OnChange = std::move(onChange);
+}
+
+int TMemo::GetVisibleLineCount() const {
+    if (FVisibleLines > 0) return FVisibleLines;
+    int lineHeight = std::max(MeasureText(*GetFont(), "Ag").cy, 1);
+    return std::max(GetClientHeight() / lineHeight, 1);
+}
+
+void TMemo::SetVisibleLineCount(int count) {
+    FVisibleLines = std::max(count, 0);
+    CaretMoved();
+}
+
+void TMemo::CaretMoved() {
+    int line = GetCaretPos().Line;
+    int visible = GetVisibleLineCount();
+    if (line < FTopLine) FTopLine = line;
+    else if (line >= FTopLine + visible) FTopLine = line - visible + 1;
+    FTopLine = std::clamp(FTopLine, 0, std::max(LineCount() - 1, 0));
+}
+
+void TMemo::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (key == VK_RETURN && FWantReturns && shift.Empty()) {
+        key = 0;
+        return InsertBreak();
+    }
+    if (key == VK_TAB && FWantTabs && shift.Empty()) {
+        key = 0;
+        return TCustomEdit::TextInput("\t");
+    }
+    TCustomEdit::KeyDown(key, shift);
+}
+
+// A typed tab belongs to the form unless the memo wants tabs.
+void TMemo::TextInput(const AnsiString& text) {
+    std::string typed;
+    for (char c : text.str())
+        if (c != '\t' || FWantTabs) typed += c;
+    TCustomEdit::TextInput(typed);
+}
+
+bool TMemo::WantsKey(std::uint16_t key, TShiftState) const {
+    return (key == VK_RETURN && FWantReturns) || (key == VK_TAB && FWantTabs);
+}
+
+// ---------------------------------------------------------------------------
+// TCheckBox
+
+RTL_PUBLISHED(TCheckBox) {
+    p.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment).Default(taRightJustify);
+    p.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).Default(0);
+}
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 97, 17);
+    SetTabStop(true);
+    SetParentColor(true);
+}
+
+void TCheckBox::SetChecked(bool checked) {
+    if (checked == FChecked) return;
+    FChecked = checked;
+    Invalidate();
+}
+
+void TCheckBox::Click() {
+    SetChecked(!FChecked);
+    TWinControl::Click();
+}
+
+void TCheckBox::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (key == VK_SPACE && shift.Empty()) {
+        key = 0;
+        Click();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TListBox
+
+RTL_PUBLISHED(TListBox) {
+    p.Property("ItemHeight", &TListBox::GetItemHeight, &TListBox::SetItemHeight).Default(13);
+    p.Property("ItemIndex", &TListBox::GetItemIndex, &TListBox::SetItemIndex).Default(-1);
+    p.Property("Items", &TListBox::GetItems, &TListBox::SetItems);
+}
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(new TStringList) {
+    SetBounds(0, 0, 121, 97);
+    SetTabStop(true);
+    FItems->OnChange = [this] {
+        if (FItemIndex >= FItems->GetCount()) FItemIndex = -1;
+        SetTopIndex(FTopIndex);
+        Invalidate();
+    };
+}
+
+TListBox::~TListBox() { delete FItems; }
+
+void TListBox::SetItemIndex(int index) {
+    if (index < 0 || index >= FItems->GetCount()) index = -1;
+    if (index == FItemIndex) return;
+    FItemIndex = index;
+    Invalidate();
+}
+
+void TListBox::SetTopIndex(int index) { FTopIndex = std::clamp(index, 0, std::max(FItems->GetCount() - 1, 0)); }
+
+void TListBox::HandleInput(const TInputMessage& message) {
+    if (message.Kind == TInputMessage::imClick) {
+        int index = FTopIndex + message.Y / FItemHeight;
+        if (message.Y >= 0 && index < FItems->GetCount()) SetItemIndex(index);
+    }
+    TWinControl::HandleInput(message);
+}
+
+void TListBox::KeyDown(std::uint16_t& key, TShiftState) {
+    int count = FItems->GetCount();
+    if (count == 0) return;
+    int index = FItemIndex;
+    switch (key) {
+    case VK_UP: index = std::max(index - 1, 0); break;
+    case VK_DOWN: index = std::min(index + 1, count - 1); break;
+    case VK_HOME: index = 0; break;
+    case VK_END: index = count - 1; break;
+    default: return;
+    }
+    key = 0;
+    SetItemIndex(index);
+    Click();
+}

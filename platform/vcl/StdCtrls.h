@@ -1,0 +1,222 @@
+// Standard controls: buttons, labels, edit boxes and memos, check boxes and
+// list boxes.
+#pragma once
+
+#include "Controls.h"
+
+RTL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
+RTL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
+
+// A push button. Clicking it gives its form its ModalResult (which ends a
+// modal loop); Enter reaches the Default button, Esc the Cancel button.
+class TButton : public TWinControl {
+    RTL_CLASS(TButton, TWinControl)
+public:
+    explicit TButton(TComponent* owner);
+    bool GetDefault() const { return FDefault; }
+    void SetDefault(bool isDefault);
+    bool GetCancel() const { return FCancel; }
+    void SetCancel(bool cancel) { FCancel = cancel; }
+    TModalResult GetModalResult() const { return FModalResult; }
+    void SetModalResult(TModalResult result) { FModalResult = result; }
+
+    void Click() override;
+    // Space clicks the focused button.
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+
+private:
+    bool FDefault = false;
+    bool FCancel = false;
+    TModalResult FModalResult = mrNone;
+};
+
+// Text on a form. An auto-sized label takes the size of its text as the text
+// measurer (see Graphics.h) gives it.
+class TLabel : public TGraphicControl {
+    RTL_CLASS(TLabel, TGraphicControl)
+public:
+    explicit TLabel(TComponent* owner);
+    bool GetAutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+    TTextLayout GetLayout() const { return FLayout; }
+    void SetLayout(TTextLayout layout) { FLayout = layout; }
+    bool GetTransparent() const { return FTransparent; }
+    void SetTransparent(bool transparent) { FTransparent = transparent; }
+    // "&" marks an access letter (drawn underlined) unless this is off.
+    bool GetShowAccelChar() const { return FShowAccelChar; }
+    void SetShowAccelChar(bool show);
+    // The text as drawn, without access-letter marks.
+    AnsiString DisplayText() const;
+
+    void SetCaption(const AnsiString& caption) override;
+    void Loaded() override;
+
+protected:
+    void ParentFontChanged() override;
+
+private:
+    void AdjustSize();
+    bool FAutoSize = true;
+    TAlignment FAlignment = taLeftJustify;
+    TTextLayout FLayout = tlTop;
+    bool FTransparent = false;
+    bool FShowAccelChar = true;
+};
+
+struct TCaretPos {
+    int Line = 0;    // 0-based
+    int Column = 0;  // byte offset in the line, always at a character's start
+    friend bool operator==(const TCaretPos&, const TCaretPos&) = default;
+};
+
+// The editing model of edit boxes and memos: a caret in lines of text,
+// typing (TextInput), Backspace, Delete, the arrows, Home and End (with
+// Ctrl: the first or last line). Read-only text only moves the caret.
+class TCustomEdit : public TWinControl {
+    RTL_CLASS(TCustomEdit, TWinControl)
+public:
+    explicit TCustomEdit(TComponent* owner);
+    bool GetReadOnly() const { return FReadOnly; }
+    void SetReadOnly(bool readOnly) { FReadOnly = readOnly; }
+    // Characters at most; 0: no limit.
+    int GetMaxLength() const { return FMaxLength; }
+    void SetMaxLength(int length) { FMaxLength = length < 0 ? 0 : length; }
+    TCaretPos GetCaretPos() const { return FCaret; }
+    // Clamped into the text.
+    void SetCaretPos(TCaretPos caret);
+
+    void TextInput(const AnsiString& text) override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+
+    TNotifyEvent OnChange;
+
+protected:
+    virtual int LineCount() const = 0;
+    virtual AnsiString LineAt(int index) const = 0;
+    virtual void ReplaceLine(int index, const AnsiString& text) = 0;
+    // A memo's lines break and join; an edit box has one line.
+    virtual bool IsMultiLine() const { return false; }
+    virtual void InsertLine(int index, const AnsiString& text);
+    virtual void DeleteLine(int index);
+    // Run after the caret moved.
+    virtual void CaretMoved() {}
+    void Changed();
+    void InsertBreak();
+
+private:
+    int TextLength() const;
+    void InsertText(const std::string& text);
+    void DeleteBackward();
+    void DeleteForward();
+    bool FReadOnly = false;
+    int FMaxLength = 0;
+    TCaretPos FCaret;
+};
+
+class TEdit : public TCustomEdit {
+    RTL_CLASS(TEdit, TCustomEdit)
+public:
+    explicit TEdit(TComponent* owner);
+    void SetCaption(const AnsiString& text) override;
+
+protected:
+    int LineCount() const override { return 1; }
+    AnsiString LineAt(int) const override { return GetText(); }
+    void ReplaceLine(int, const AnsiString& text) override { TControl::SetCaption(text); }
+};
+
+class TMemo : public TCustomEdit {
+    RTL_CLASS(TMemo, TCustomEdit)
+public:
+    explicit TMemo(TComponent* owner);
+    ~TMemo() override;
+    TStrings* GetLines() const { return FLines; }
+    void SetLines(TStrings* lines) { FLines->Assign(lines); }
+    bool GetWordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool wrap) { FWordWrap = wrap; }
+    TScrollStyle GetScrollBars() const { return FScrollBars; }
+    void SetScrollBars(TScrollStyle bars) { FScrollBars = bars; }
+    // Enter starts a new line (otherwise it is the form's); Tab types a tab.
+    bool GetWantReturns() const { return FWantReturns; }
+    void SetWantReturns(bool want) { FWantReturns = want; }
+    bool GetWantTabs() const { return FWantTabs; }
+    void SetWantTabs(bool want) { FWantTabs = want; }
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+
+    // The first line shown, which follows the caret. How many lines fit is
+    // the renderer's to tell; until it does, the client height in lines of the font.
+    int GetTopLine() const { return FTopLine; }
+    int GetVisibleLineCount() const;
+    void SetVisibleLineCount(int count);
+
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    void TextInput(const AnsiString& text) override;
+    bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+
+protected:
+    int LineCount() const override;
+    AnsiString LineAt(int index) const override;
+    void ReplaceLine(int index, const AnsiString& text) override;
+    bool IsMultiLine() const override { return true; }
+    void InsertLine(int index, const AnsiString& text) override;
+    void DeleteLine(int index) override;
+    void CaretMoved() override;
+
+private:
+    TStringList* FLines;
+    bool FWordWrap = true;
+    TScrollStyle FScrollBars = ssNone;
+    bool FWantReturns = true;
+    bool FWantTabs = false;
+    TAlignment FAlignment = taLeftJustify;
+    int FTopLine = 0;
+    int FVisibleLines = 0;  // 0: not told
+};
+
+class TCheckBox : public TWinControl {
+    RTL_CLASS(TCheckBox, TWinControl)
+public:
+    explicit TCheckBox(TComponent* owner);
+    bool GetChecked() const { return FChecked; }
+    void SetChecked(bool checked);
+    // Where the text stands beside the box.
+    TAlignment GetAlignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment) { FAlignment = alignment; }
+    // A click (or Space) toggles the box, then runs OnClick.
+    void Click() override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+
+private:
+    bool FChecked = false;
+    TAlignment FAlignment = taRightJustify;
+};
+
+class TListBox : public TWinControl {
+    RTL_CLASS(TListBox, TWinControl)
+public:
+    explicit TListBox(TComponent* owner);
+    ~TListBox() override;
+    TStrings* GetItems() const { return FItems; }
+    void SetItems(TStrings* items) { FItems->Assign(items); }
+    // -1: none selected; a value out of range selects none.
+    int GetItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int index);
+    int GetItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int height) { FItemHeight = height > 0 ? height : 1; }
+    int GetTopIndex() const { return FTopIndex; }
+    void SetTopIndex(int index);
+
+    // A click selects the item under the pointer; Up, Down, Home and End move the selection.
+    void HandleInput(const TInputMessage& message) override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
+
+private:
+    TStringList* FItems;
+    int FItemIndex = -1;
+    int FItemHeight = 13;
+    int FTopIndex = 0;
+};
