@@ -10,7 +10,6 @@ constexpr int captionButtonWidth = 16;
 constexpr int captionButtonHeight = 14;
 constexpr int checkBoxSize = 13;
 constexpr int radioSize = 12;
-constexpr int smallIconSize = 16;
 constexpr int messageIconSize = 32;
 // Rows moved by one notch of the mouse wheel.
 constexpr int wheelRows = 3;

@@ -1,6 +1,7 @@
 #include "Glyphs.h"
 
 #include "Bevel.h"
+#include "ClassicMetrics.h"
 #include "ClassicPalette.h"
 #include "PixelDraw.h"
 
@@ -23,7 +24,7 @@ void drawRadioDot(ImDrawList& dl, int x, int y, ImU32 color) {
 }
 
 void drawCheckBox(ImDrawList& dl, int x, int y, bool checked, bool enabled) {
-    const Rect box{x, y, x + 13, y + 13};
+    const Rect box{x, y, x + metrics::checkBoxSize, y + metrics::checkBoxSize};
     fillRect(dl, drawEdge(dl, box, Edge::Sunken), enabled ? palette::window : palette::buttonFace);
     if (checked) drawCheckMark(dl, x + 3, y + 3, enabled ? palette::windowText : palette::grayText);
 }

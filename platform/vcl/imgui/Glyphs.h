@@ -11,9 +11,10 @@ void drawCheckMark(ImDrawList& dl, int x, int y, ImU32 color);
 // 4 x 4 dot, top-left at (x, y); also used for radio menu items.
 void drawRadioDot(ImDrawList& dl, int x, int y, ImU32 color);
 
-// 13 x 13 sunken box with an optional tick; disabled ones are greyed.
+// metrics::checkBoxSize square, sunken, with an optional tick; disabled
+// ones are greyed.
 void drawCheckBox(ImDrawList& dl, int x, int y, bool checked, bool enabled);
-// 12 x 12 sunken circle with an optional dot.
+// metrics::radioSize square: a sunken circle with an optional dot.
 void drawRadioButton(ImDrawList& dl, int x, int y, bool checked, bool enabled);
 
 enum class ArrowDirection { Up, Down, Left, Right };

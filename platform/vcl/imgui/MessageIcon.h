@@ -1,4 +1,4 @@
-// The 32 x 32 icons of message boxes.
+// The icons of message boxes, metrics::messageIconSize square.
 #pragma once
 
 #include "Rect.h"

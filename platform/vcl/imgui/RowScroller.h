@@ -25,7 +25,6 @@ public:
 
     std::int64_t rowCount() const { return count_; }
     int rowHeight() const { return rowHeight_; }
-    int viewportHeight() const { return height_; }
     std::int64_t topRow() const { return top_; }
     // Rows wholly visible, at least one: the paging step and scroll page.
     std::int64_t pageRows() const;
