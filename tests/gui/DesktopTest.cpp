@@ -47,6 +47,20 @@ TEST(Desktop, PngOfAFrameReadsBackWithItsSizeAndPixels) {
     EXPECT_THROW(writePng(image, "/nonexistent-dir/frame.png"), std::runtime_error);
 }
 
+TEST(Desktop, ImGuisOwnWindowsWearTheClassicLook) {
+    RenderHarness harness;
+    Image image = harness.render([](ImDrawList&) {
+        ImGui::SetNextWindowPos(ImVec2(10, 10));
+        ImGui::SetNextWindowSize(ImVec2(120, 60));
+        ImGui::Begin("classic", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::TextUnformatted("Text");
+        ImGui::End();
+    });
+    EXPECT_EQ(image.pixel(100, 50), px(palette::buttonFace));
+    EXPECT_EQ(image.pixel(10, 40), px(palette::buttonShadow));  // square 1-px border
+    EXPECT_EQ(image.pixel(10, 10), px(palette::buttonShadow));  // no rounding
+}
+
 TEST(Desktop, QuitAndCloseAreReportedNotActedOn) {
     RenderHarness harness;
     Desktop& desktop = harness.desktop();

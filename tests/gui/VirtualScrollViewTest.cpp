@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -167,6 +168,34 @@ TEST_F(ScrollView, TrackClickPagesTowardsTheMouse) {
     EXPECT_EQ(view.scroller().topRow(), 10);
     EXPECT_EQ(view.rowAt(20, 12), 10);
     EXPECT_EQ(view.rowAt(180, 12), std::nullopt);  // on the scroll bar
+}
+
+// The offscreen driver gives no window the mouse, so the wheel below turns
+// but lands on nothing.
+TEST(ScrollViewInput, PageKeysNeedTheFocusAndTheWheelNeedsTheMouse) {
+    RenderHarness harness(200, 180);
+    Desktop& desktop = harness.desktop();
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    SDL_PushEvent(&wheel);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_PAGEDOWN;
+    SDL_PushEvent(&key);
+    desktop.waitInput(std::chrono::seconds(5));
+
+    desktop.beginFrame();
+    const ScrollViewInput focused = readScrollViewInput(bounds, true);
+    const ScrollViewInput unfocused = readScrollViewInput(bounds, false);
+    EXPECT_EQ(ImGui::GetIO().MouseWheel, -1.0f);
+    desktop.endFrame();
+
+    EXPECT_EQ(focused.pageDownPresses, 1);
+    EXPECT_EQ(focused.pageUpPresses, 0);
+    EXPECT_EQ(unfocused.pageDownPresses, 0);
+    EXPECT_FALSE(focused.hovered);
+    EXPECT_EQ(focused.wheel, 0.0f);
 }
 
 }  // namespace
