@@ -5,10 +5,12 @@
 #include "FormReader.h"
 #include "Forms.h"
 #include "ImgList.h"
+#include "ListView.h"
 #include "Menus.h"
 #include "StatusBar.h"
 #include "StdCtrls.h"
 #include "ToolBar.h"
+#include "TreeView.h"
 
 namespace {
 const bool Registered = [] {
@@ -20,6 +22,7 @@ const bool Registered = [] {
         TToolBar::StaticClass(),    TToolButton::StaticClass(), TStatusBar::StaticClass(),
         TMainMenu::StaticClass(),   TPopupMenu::StaticClass(),  TMenuItem::StaticClass(),
         TActionList::StaticClass(), TAction::StaticClass(),     TImageList::StaticClass(),
+        TTreeView::StaticClass(),   TListView::StaticClass(),
     });
     RegisterIntegerTextReader(TypeInfoPtr<TShortCut>(), [](const AnsiString& text, std::int32_t& value) {
         value = TextToShortCut(text);

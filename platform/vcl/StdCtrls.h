@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Controls.h"
-
-RTL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
+#include "ListView.h"  // TAlignment, which list columns share
 RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 RTL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
 

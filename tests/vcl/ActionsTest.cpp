@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HeadlessDriver.h"
+#include "Printers.h"
 #include "SampleForm.h"
 #include "SysUtils.h"
 

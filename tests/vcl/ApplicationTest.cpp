@@ -5,6 +5,7 @@
 
 #include "Dialogs.h"
 #include "HeadlessDriver.h"
+#include "Printers.h"
 #include "SampleForm.h"
 #include "SysUtils.h"
 

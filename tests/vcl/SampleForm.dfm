@@ -30,10 +30,12 @@ object SampleForm: TSampleForm
     end
   end
   object StatusBar1: TStatusBar
+    Top = 235
     AutoHint = True
     SimplePanel = True
   end
   object Panel1: TPanel
+    Top = 194
     Align = alBottom
     Height = 41
     BevelOuter = bvNone
