@@ -75,6 +75,8 @@ TCustomForm::~TCustomForm() {
 void TCustomForm::ReadFormResource() {
     ReadComponentResource(this, ClassName());
     if (OnCreate) OnCreate(this);
+    if (FShowWhenRead) Show();
+    FShowWhenRead = false;
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
@@ -162,7 +164,12 @@ void TCustomForm::ApplyPosition() {
     }
 }
 
+// While the form is read its handlers are not all bound yet: showing waits.
 void TCustomForm::SetVisible(bool visible) {
+    if (IsLoading()) {
+        FShowWhenRead = visible;
+        return;
+    }
     if (visible == GetVisible()) return;
     if (visible) {
         ApplyPosition();

@@ -120,7 +120,8 @@ public:
 
 protected:
     // A form class with a form resource calls this from its constructor:
-    // builds the form from the resource named after its class, then runs OnCreate.
+    // builds the form from the resource named after its class, runs
+    // OnCreate, then shows the form if the resource made it visible.
     void ReadFormResource();
     // Enter, Esc and Tab; true when taken.
     virtual bool DialogKey(std::uint16_t key, TShiftState shift);
@@ -148,6 +149,7 @@ private:
     bool FModal = false;
     int FReadClientWidth = -1;   // a client size read from the resource, kept once the menu is known
     int FReadClientHeight = -1;
+    bool FShowWhenRead = false;  // Visible = True in the resource
 };
 
 class TForm : public TCustomForm {

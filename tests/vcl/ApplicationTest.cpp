@@ -311,3 +311,34 @@ TEST_F(ApplicationTest, FocusMovesWithOnEnterAndOnExit) {
     TButton stranger(nullptr);
     EXPECT_THROW(Form->SetActiveControl(&stranger), EInvalidOperation);
 }
+
+TEST_F(ApplicationTest, FormMessagesActivateResizeMoveAndClose) {
+    TForm other(Application);
+    Form->Show();
+    other.Show();
+    ASSERT_EQ(Screen->GetActiveForm(), &other);
+    THeadlessDriver driver;
+    auto post = [&](TInputMessage::TKind kind, TCustomForm* form, int x, int y) {
+        TInputMessage m;
+        m.Kind = kind;
+        m.Target = form;
+        m.X = x;
+        m.Y = y;
+        driver.Post(m);
+        Application->ProcessMessages();
+    };
+    post(TInputMessage::imActivate, Form.get(), 0, 0);
+    EXPECT_EQ(Screen->GetActiveForm(), Form.get());
+    EXPECT_EQ(Screen->GetForm(Screen->GetFormCount() - 1), Form.get()) << "brought to the front";
+    EXPECT_EQ(Count(Form->Log, "Activate"), 2);
+    post(TInputMessage::imResize, Form.get(), 500, 350);
+    EXPECT_EQ(Form->BoundsRect(), (TRect{60, 75, 560, 425}));
+    EXPECT_EQ(Form->Memo1->GetWidth(), 492) << "the client area is laid out again";
+    EXPECT_EQ(Form->OkButton->GetLeft(), 330) << "anchored to the right";
+    post(TInputMessage::imMove, Form.get(), 10, 20);
+    EXPECT_EQ(Form->BoundsRect(), (TRect{10, 20, 510, 370}));
+    driver.CloseForm(&other);
+    Application->ProcessMessages();
+    EXPECT_FALSE(other.GetVisible()) << "any visible form takes its close box while none is modal";
+    Form->Hide();
+}

@@ -8,6 +8,7 @@
 #include "FormReader.h"
 #include "Forms.h"
 #include "ImgList.h"
+#include "Resources.h"
 #include "Printers.h"
 #include "SampleForm.h"
 #include "StdCtrls.h"
@@ -249,4 +250,63 @@ TEST(FormReader, AResourceIsFoundByName) {
     EXPECT_THROW(ReadComponentResource(&form, "TNoSuchResource"), EReadError);
     TSampleForm sample(nullptr);  // reads the embedded TSampleForm
     EXPECT_NE(sample.Memo1, nullptr);
+}
+
+namespace {
+class TSettings : public TDataModule {
+    RTL_CLASS(TSettings, TDataModule)
+public:
+    using TDataModule::TDataModule;
+    TActionList* Actions = nullptr;
+};
+RTL_PUBLISHED(TSettings) { p.Field("Actions", &TSettings::Actions); }
+}  // namespace
+
+TEST(FormReader, ADataModuleHoldsNonVisualComponents) {
+    TSettings settings(nullptr);
+    ReadComponentText(&settings, R"(object Settings: TSettings
+  object Actions: TActionList
+    object Refresh: TAction
+      Caption = 'Refresh'
+    end
+  end
+  object Ticker: TTimer
+    Interval = 50
+  end
+end)", "Settings");
+    ASSERT_NE(settings.Actions, nullptr);
+    ASSERT_EQ(settings.Actions->GetActionCount(), 1);
+    EXPECT_EQ(static_cast<TAction*>(settings.Actions->GetAction(0))->GetCaption(), "Refresh");
+    EXPECT_EQ(settings.GetComponentCount(), 3);
+}
+
+namespace {
+// A resource registered here rather than embedded, and its form.
+constexpr char ShownText[] = R"(object Shown: TShownForm
+  Visible = True
+  OnCreate = Created
+  OnShow = Shown
+end)";
+const TResourceRegistration ShownResource("TShownForm", reinterpret_cast<const unsigned char*>(ShownText),
+                                          sizeof ShownText - 1);
+
+class TShownForm : public TForm {
+    RTL_CLASS(TShownForm, TForm)
+public:
+    explicit TShownForm(TComponent* owner) : TForm(owner) { ReadFormResource(); }
+    std::vector<std::string> Log;
+    void Created(TObject*) { Log.push_back(GetVisible() ? "created shown" : "created"); }
+    void Shown(TObject*) { Log.push_back("shown"); }
+};
+RTL_PUBLISHED(TShownForm) {
+    p.Method("Created", &TShownForm::Created);
+    p.Method("Shown", &TShownForm::Shown);
+}
+}  // namespace
+
+TEST(FormReader, AFormMadeVisibleByItsResourceShowsAfterOnCreate) {
+    TShownForm form(nullptr);
+    EXPECT_TRUE(form.GetVisible());
+    EXPECT_EQ(form.Log, (std::vector<std::string>{"created", "shown"}));
+    form.Hide();
 }
