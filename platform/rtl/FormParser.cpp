@@ -85,7 +85,18 @@ private:
         Next();
     }
 
+    // Nesting is bounded so that no resource can exhaust the stack.
+    static constexpr int MaxDepth = 200;
+    struct TNesting {
+        TFormParser& Parser;
+        explicit TNesting(TFormParser& parser) : Parser(parser) {
+            if (++Parser.FDepth > MaxDepth) Parser.Fail(Format("nested deeper than %d levels", MaxDepth));
+        }
+        ~TNesting() { --Parser.FDepth; }
+    };
+
     TFormObject ParseObject() {
+        TNesting nesting(*this);
         TFormObject object;
         SkipBlanks();
         object.Line = FLine;
@@ -122,6 +133,7 @@ private:
     }
 
     TFilerValue ParseValue() {
+        TNesting nesting(*this);
         SkipBlanks();
         TFilerValue value;
         value.Line = FLine;
@@ -330,6 +342,7 @@ private:
     AnsiString FName;
     std::size_t FPos = 0;
     int FLine = 1;
+    int FDepth = 0;
 };
 
 }  // namespace

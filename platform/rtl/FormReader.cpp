@@ -59,8 +59,10 @@ public:
             for (const TFormObject& child : object.Children) ReadChild(child, FRoot);
             ResolveReferences();
             AssignFields();
+            // Children before their parents, so that a parent laid out
+            // anew moves its children by their anchors.
+            for (auto c = FCreated.rbegin(); c != FCreated.rend(); ++c) c->first->Loaded();
             FRoot->Loaded();
-            for (auto& [component, line] : FCreated) component->Loaded();
         } catch (const TReadFault& fault) {
             Abandon();
             throw EReadError(fault.Message);

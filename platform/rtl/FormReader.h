@@ -14,7 +14,8 @@
 //   that classes define themselves (TPersistent::DefineProperties);
 // - references are resolved once the whole resource is read, then every
 //   named component is stored in the root's published field of that name,
-//   and Loaded is called on the root and each new component in turn.
+//   and Loaded is called on each new component, the last made first (so
+//   children before their parents), then on the root.
 //
 // Anything wrong raises EReadError "<resource>(<line>): <fault>", and the
 // components made by the failed read are destroyed again.

@@ -6,6 +6,30 @@
 #include "Menus.h"
 #include "SysUtils.h"
 
+namespace {
+// The names a form resource may give cursors and modal results by.
+const bool ConstantNamesRegistered = [] {
+    RegisterIntegerConsts(TypeInfoPtr<TCursor>(), {{"crDefault", crDefault},
+                                                   {"crArrow", crArrow},
+                                                   {"crIBeam", crIBeam},
+                                                   {"crHSplit", crHSplit},
+                                                   {"crVSplit", crVSplit},
+                                                   {"crHandPoint", crHandPoint}});
+    RegisterIntegerConsts(TypeInfoPtr<TModalResult>(), {{"mrNone", mrNone},
+                                                        {"mrOk", mrOk},
+                                                        {"mrCancel", mrCancel},
+                                                        {"mrAbort", mrAbort},
+                                                        {"mrRetry", mrRetry},
+                                                        {"mrIgnore", mrIgnore},
+                                                        {"mrYes", mrYes},
+                                                        {"mrNo", mrNo},
+                                                        {"mrAll", mrAll},
+                                                        {"mrNoToAll", mrNoToAll},
+                                                        {"mrYesToAll", mrYesToAll}});
+    return true;
+}();
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Shortcuts and hints
 

@@ -306,24 +306,38 @@ int TMemo::LineCount() const { return std::max(FLines->GetCount(), 1); }
 
 AnsiString TMemo::LineAt(int index) const { return index < FLines->GetCount() ? FLines->Get(index) : AnsiString(); }
 
-// The editing model changes the lines itself and keeps its caret.
+namespace {
+// The editing model changes the lines itself and keeps its caret: the
+// lines' change handler, which clamps the caret, stays out of it.
+class TQuietLines {
+public:
+    explicit TQuietLines(TStringList* lines) : FLines(lines), FOnChange(std::move(lines->OnChange)) {
+        lines->OnChange = nullptr;
+    }
+    ~TQuietLines() { FLines->OnChange = std::move(FOnChange); }
+    TQuietLines(const TQuietLines&) = delete;
+    TQuietLines& operator=(const TQuietLines&) = delete;
+
+private:
+    TStringList* FLines;
+    std::function<void()> FOnChange;
+};
+}  // namespace
+
 void TMemo::ReplaceLine(int index, const AnsiString& text) {
-    auto onChange = std::move(FLines->OnChange);
+    TQuietLines quiet(FLines);
     if (FLines->GetCount() == 0) FLines->Add(text);
     else FLines->Put(index, text);
-    FLines->OnChange = std::move(onChange);
 }
 
 void TMemo::InsertLine(int index, const AnsiString& text) {
-    auto onChange = std::move(FLines->OnChange);
+    TQuietLines quiet(FLines);
     FLines->Insert(index, text);
-    FLines->OnChange = std::move(onChange);
 }
 
 void TMemo::DeleteLine(int index) {
-    auto onChange = std::move(FLines->OnChange);
+    TQuietLines quiet(FLines);
     FLines->Delete(index);
-    FLines->OnChange = std::move(onChange);
 }
 
 int TMemo::GetVisibleLineCount() const {

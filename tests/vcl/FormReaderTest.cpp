@@ -75,7 +75,8 @@ constexpr const char* GoodResource = R"(object Reader: TReaderForm
   object Button1: TButton
     Caption = '&Go'
     Anchors = []
-    ModalResult = 1
+    Cursor = crHandPoint
+    ModalResult = mrOk
     OnClick = Clicked
   end
   object Edit1: TEdit
@@ -124,6 +125,7 @@ TEST(FormReader, SetsEveryKindOfValueAndBindsFieldsAndHandlers) {
     EXPECT_EQ(form.Button1->GetParent(), &form);
     EXPECT_EQ(form.Button1->GetAnchors(), TAnchors{});
     EXPECT_EQ(form.Button1->GetModalResult(), mrOk);
+    EXPECT_EQ(form.Button1->GetCursor(), crHandPoint);
     form.Button1->Click();
     form.OnShow(&form);
     EXPECT_EQ(form.Clicks, 2);
@@ -166,6 +168,28 @@ TEST(FormReader, TheEmbeddedSampleFormIsLaidOutAndBound) {
     EXPECT_EQ(form.OnActivate.AsMethod().Data, &form);
 }
 
+TEST(FormReader, ChildrenLaidOutAnewOnceReadMoveTheirAnchoredControls) {
+    TReaderForm form(nullptr);
+    ReadComponentText(&form, R"(object F: TReaderForm
+  BorderStyle = bsNone
+  Width = 300
+  Height = 100
+  object Panel1: TPanel
+    Top = 60
+    Width = 200
+    Height = 40
+    Align = alBottom
+    object Button1: TButton
+      Left = 150
+      Width = 40
+      Anchors = [akTop, akRight]
+    end
+  end
+end)", "Anchors");
+    EXPECT_EQ(form.Button1->GetParent()->GetWidth(), 300);
+    EXPECT_EQ(form.Button1->GetLeft(), 250);
+}
+
 TEST(FormReader, ASecondFormOfTheSameOwnerGetsAFreeName) {
     TComponent owner(nullptr);
     auto* first = new TSampleForm(&owner);
@@ -175,6 +199,7 @@ TEST(FormReader, ASecondFormOfTheSameOwnerGetsAFreeName) {
 }
 
 TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
+    const std::string Deep = "object F: TReaderForm\n  Tag = " + std::string(300, '(') + "\nend";
     struct Case {
         const char* Text;
         const char* Error;
@@ -190,6 +215,8 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         {"object F: TReaderForm\n  Caption = 'x'\n", "Broken(3): 'end' expected, found the end of the resource"},
         {"object F: TReaderForm\nend\nend", "Broken(3): text after the final 'end'"},
         {"form F: TReaderForm\nend", "Broken(1): 'object' expected"},
+        {Deep.c_str(),
+         "Broken(2): nested deeper than 200 levels"},
         // classes, names and the root
         {"object F: TPanel\nend", "Broken(1): the resource is for a TPanel, not a TReaderForm"},
         {"object F: TReaderForm\n  object B: TNoSuchButton\n  end\nend", "Broken(2): class TNoSuchButton is not registered"},

@@ -36,6 +36,7 @@ object SampleForm: TSampleForm
   end
   object Panel1: TPanel
     Top = 194
+    Width = 392
     Align = alBottom
     Height = 41
     BevelOuter = bvNone
