@@ -174,12 +174,7 @@ TContainedAction* TCustomActionList::GetAction(int index) const {
     return FActions[static_cast<std::size_t>(index)];
 }
 
-void TCustomActionList::SetImages(TCustomImageList* images) {
-    if (images == FImages) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
-    FImages = images;
-    if (images) images->FreeNotification(this);
-}
+void TCustomActionList::SetImages(TCustomImageList* images) { ReplaceReference(this, FImages, images); }
 
 TCustomAction* TCustomActionList::FindShortCut(TShortCut shortCut) const {
     if (shortCut == 0) return nullptr;

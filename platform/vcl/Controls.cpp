@@ -287,12 +287,7 @@ void TControl::ParentFontChanged() {}
 void TControl::ParentColorChanged() {}
 void TControl::ParentShowHintChanged() {}
 
-void TControl::SetPopupMenu(TPopupMenu* menu) {
-    if (menu == FPopupMenu) return;
-    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
-    FPopupMenu = menu;
-    if (menu) menu->FreeNotification(this);
-}
+void TControl::SetPopupMenu(TPopupMenu* menu) { ReplaceReference(this, FPopupMenu, menu); }
 
 void TControl::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);

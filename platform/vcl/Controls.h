@@ -85,6 +85,16 @@ struct TRect {
 };
 RTL_NAMED_TYPE(TRect, tkRecord);
 
+// Points `field` at `value` and has `holder` hear (through Notification)
+// when the value is destroyed, so that it can clear the field.
+template <class T>
+void ReplaceReference(TComponent* holder, T*& field, T* value) {
+    if (value == field) return;
+    if (field) field->RemoveFreeNotification(holder);
+    field = value;
+    if (value) value->FreeNotification(holder);
+}
+
 // What an action shows on its clients (controls, menu items, tool buttons).
 struct TActionState {
     AnsiString Caption;

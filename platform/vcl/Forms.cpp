@@ -85,10 +85,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TCustomForm::SetMenu(TMainMenu* menu) {
-    if (menu == FMenu) return;
-    if (FMenu) FMenu->RemoveFreeNotification(this);
-    FMenu = menu;
-    if (menu) menu->FreeNotification(this);
+    ReplaceReference(this, FMenu, menu);
     AlignControls();
 }
 

@@ -145,12 +145,7 @@ TMenu::TMenu(TComponent* owner) : TComponent(owner), FItems(new TMenuItem(this))
 
 TMenu::~TMenu() { delete FItems; }
 
-void TMenu::SetImages(TCustomImageList* images) {
-    if (images == FImages) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
-    FImages = images;
-    if (images) images->FreeNotification(this);
-}
+void TMenu::SetImages(TCustomImageList* images) { ReplaceReference(this, FImages, images); }
 
 void TMenu::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
@@ -172,9 +167,15 @@ RTL_PUBLISHED(TPopupMenu) {
     p.Property("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::OnPopup);
 }
 
-TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
+// The popup component is often the control whose PopupMenu this is: a free
+// notification of its own would share that pair's, so it listens instead.
+TPopupMenu::TPopupMenu(TComponent* owner)
+    : TMenu(owner), FListener(AddDestructionListener([this](TComponent* c) {
+          if (c == FPopupComponent) FPopupComponent = nullptr;
+      })) {}
 
 TPopupMenu::~TPopupMenu() {
+    RemoveDestructionListener(FListener);
     if (OpenPopup == this) OpenPopup = nullptr;
 }
 
@@ -184,18 +185,8 @@ void TPopupMenu::Popup(int x, int y) {
     OpenPopupPoint = {x, y};
 }
 
-void TPopupMenu::SetPopupComponent(TComponent* component) {
-    if (component == FPopupComponent) return;
-    if (FPopupComponent) FPopupComponent->RemoveFreeNotification(this);
-    FPopupComponent = component;
-    if (component) component->FreeNotification(this);
-}
+void TPopupMenu::SetPopupComponent(TComponent* component) { FPopupComponent = component; }
 
 TPopupMenu* TPopupMenu::OpenMenu() { return OpenPopup; }
 TPoint TPopupMenu::OpenPoint() { return OpenPopupPoint; }
 void TPopupMenu::CloseOpenMenu() { OpenPopup = nullptr; }
-
-void TPopupMenu::Notification(TComponent* component, TOperation operation) {
-    TMenu::Notification(component, operation);
-    if (operation == opRemove && component == FPopupComponent) FPopupComponent = nullptr;
-}

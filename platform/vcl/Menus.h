@@ -143,12 +143,11 @@ public:
     // Closes the open popup menu, if any.
     static void CloseOpenMenu();
 
-    void Notification(TComponent* component, TOperation operation) override;
-
     TNotifyEvent OnPopup;
 
 private:
     TComponent* FPopupComponent = nullptr;
+    int FListener;
     bool FAutoPopup = true;
     TPopupAlignment FAlignment = paLeft;
 };

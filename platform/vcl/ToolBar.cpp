@@ -82,12 +82,7 @@ TToolBar::TToolBar(TComponent* owner) : TWinControl(owner) {
     SetColor(clBtnFace);
 }
 
-void TToolBar::SetImages(TCustomImageList* images) {
-    if (images == FImages) return;
-    if (FImages) FImages->RemoveFreeNotification(this);
-    FImages = images;
-    if (images) images->FreeNotification(this);
-}
+void TToolBar::SetImages(TCustomImageList* images) { ReplaceReference(this, FImages, images); }
 
 void TToolBar::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);

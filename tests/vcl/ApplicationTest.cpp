@@ -342,3 +342,18 @@ TEST_F(ApplicationTest, FormMessagesActivateResizeMoveAndClose) {
     EXPECT_FALSE(other.GetVisible()) << "any visible form takes its close box while none is modal";
     Form->Hide();
 }
+
+TEST_F(ApplicationTest, APopupMenuAndTheControlsItOpensOnForgetEachOtherWhenFreed) {
+    Form->Show();
+    THeadlessDriver driver;
+    for (TControl* c : std::initializer_list<TControl*>{Form->ToolButton3, Form->ToolBar1, Form->ToolButton1}) {
+        driver.RightClick(c);
+        driver.DismissMenu();
+    }
+    Application->ProcessMessages();
+    EXPECT_EQ(Form->PopupMenu1->GetPopupComponent(), Form->ToolButton1);
+    delete Form->ToolButton1;
+    EXPECT_EQ(Form->PopupMenu1->GetPopupComponent(), nullptr);
+    delete Form->PopupMenu1;
+    EXPECT_EQ(Form->ToolBar1->GetPopupMenu(), nullptr);
+}
