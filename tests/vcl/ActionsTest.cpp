@@ -173,3 +173,39 @@ TEST(ActionGroups, CheckingAnActionOfAGroupUnchecksTheOthersOfItsList) {
     EXPECT_TRUE(c.GetChecked());
     EXPECT_EQ(b.GetIndex(), 1);
 }
+
+TEST(Menus, AccessLettersAreMarkedWithAnAmpersand) {
+    struct Case {
+        const char* Caption;
+        const char* Stripped;
+        char Hotkey;
+    } cases[] = {
+        {"Property &Filter", "Property Filter", 'F'},
+        {"&Cear All", "Cear All", 'C'},
+        {"Fish && &chips", "Fish & chips", 'C'},
+        {"Close", "Close", 0},
+        {"Trailing&", "Trailing", 0},
+        {"-", "-", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StripHotkey(c.Caption), c.Stripped) << c.Caption;
+        EXPECT_EQ(GetHotkey(c.Caption), c.Hotkey) << c.Caption;
+    }
+}
+
+TEST(Menus, ItemsHoldSubItemsAndFreeThem) {
+    TMainMenu menu(nullptr);
+    auto* top = new TMenuItem(nullptr);
+    menu.GetItems()->Add(top);
+    auto* a = new TMenuItem(nullptr);
+    auto* b = new TMenuItem(nullptr);
+    top->Add(b);
+    top->Insert(0, a);
+    EXPECT_EQ(top->IndexOf(b), 1);
+    EXPECT_EQ(b->GetParentMenu(), &menu);
+    EXPECT_THROW(a->Add(top), EInvalidOperation);
+    EXPECT_THROW(top->GetItem(2), EListError);
+    delete a;
+    EXPECT_EQ(top->GetCount(), 1);
+    EXPECT_EQ(top->GetItem(0), b);
+}
