@@ -15,6 +15,7 @@ class TBasicAction;
 class TPopupMenu;
 
 RTL_ENUM(TAlign, alNone, alTop, alBottom, alLeft, alRight, alClient);
+RTL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
 RTL_ENUM(TAnchorKind, akLeft, akTop, akRight, akBottom);
 RTL_SET(TAnchors, TAnchorKind);
 RTL_ENUM(TMouseButton, mbLeft, mbRight, mbMiddle);

@@ -15,7 +15,6 @@ class TListItems;
 class TListColumns;
 class TCustomListView;
 
-RTL_ENUM(TAlignment, taLeftJustify, taRightJustify, taCenter);
 RTL_ENUM(TViewStyle, vsIcon, vsSmallIcon, vsList, vsReport);
 
 // A report column; a form resource gives the columns as a collection.

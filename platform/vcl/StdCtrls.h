@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Controls.h"
-#include "ListView.h"  // TAlignment, which list columns share
 RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 RTL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
 
