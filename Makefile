@@ -2,6 +2,7 @@
 # make test           install what is missing, build, run every test
 # make test-sanitize  the same tests built with AddressSanitizer and UBSan
 # make bench          build and run the benchmarks
+# make fuzz           build the fuzz targets with clang and run each for FUZZ_SECONDS
 
 BUILD        ?= build
 SANITIZE_DIR ?= build-sanitize
@@ -13,24 +14,33 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-dejavu-core \
             libfreetype-dev
 BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
+FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 
-.PHONY: all deps bench-deps build test test-sanitize run bench clean
+# The fuzz build: its own directory, clang with libFuzzer (fuzz/README.md).
+FUZZ_DIR     ?= build-fuzz
+FUZZ_CXX     ?= clang++-14
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := form
+
+# $(call install-missing,<Debian packages>)
+install-missing = missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
+	fi
+
+.PHONY: all deps bench-deps fuzz-deps build test test-sanitize run bench fuzz clean
 
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
-	fi
+	@$(call install-missing,$(PACKAGES))
 
 bench-deps: deps
-	@missing=""; for p in $(BENCH_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:$$missing"; \
-	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
-	fi
+	@$(call install-missing,$(BENCH_PACKAGES))
+
+fuzz-deps:
+	@$(call install-missing,$(FUZZ_PACKAGES))
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -48,8 +58,24 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+$(FUZZ_DIR)/build.ninja:
+	CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_DIR) -G Ninja
+
+# Each target runs on a corpus of its own in $(FUZZ_DIR) seeded from
+# fuzz/corpus/<target>; any finding is left in $(FUZZ_DIR)/findings/<target>/
+# and fails the run.
+fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$t $(FUZZ_DIR)/findings/$$t && \
+	  echo "fuzz-$$t for $(FUZZ_SECONDS) s" && \
+	  UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_DIR)/bin/fuzz-$$t $(FUZZ_DIR)/corpus/$$t fuzz/corpus/$$t \
+	    -dict=fuzz/$$t.dict -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+	    -artifact_prefix=$(FUZZ_DIR)/findings/$$t/ -print_final_stats=1 || exit 1; \
+	done
+
 run: build
 	@echo "The IDE host arrives with the package loader; nothing to run yet." && exit 1
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_DIR)
+	rm -rf $(BUILD) $(SANITIZE_DIR) $(FUZZ_DIR)
