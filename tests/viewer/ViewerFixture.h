@@ -1,0 +1,46 @@
+// A viewer window shown without a modal loop for a root made by the test,
+// with a headless driver for the input a test posts, and dumps of the tree
+// and the list that read as a person sees them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Fixtures.h"
+#include "HeadlessDriver.h"
+#include "PropViewMain.h"
+
+inline void PrintTo(const AnsiString& s, std::ostream* os) { *os << '"' << s.str() << '"'; }
+
+// Every node in absolute order, two spaces a level: text [img N] [selected]
+// [collapsed] [navy].
+std::string DumpTree(TCustomTreeView* tree);
+// Every row: caption | value | type | class [img N] [selected] [navy] [-> node text].
+std::string DumpList(TCustomListView* list);
+// The node whose texts from a root node are the parts of "A|B|C", or null.
+TTreeNode* FindNode(TCustomTreeView* tree, const std::string& path);
+// How many forms of that class the screen holds.
+int FormsOfClass(const char* className);
+
+class ViewerTest : public ::testing::Test {
+protected:
+    ViewerTest();
+    ~ViewerTest() override;
+
+    // ShowFor on the visible window: the tree is rebuilt, no modal loop runs.
+    void Open(TComponent* root);
+    std::string Tree() const { return DumpTree(View->TreeView1); }
+    std::string List() const { return DumpList(View->ListView1); }
+    // The node at the path; fails the test when there is none.
+    TTreeNode* Node(const std::string& path) const;
+    TListItem* Row(const std::string& caption) const;
+    // A click on the node or row, handled as the loop would.
+    void Click(TTreeNode* node);
+    void Click(TListItem* row);
+
+    THeadlessDriver Driver;
+    std::unique_ptr<TPropsView> View;
+    TPart Root{nullptr, "Root"};
+};

@@ -1,0 +1,210 @@
+// Unit PropViewMain: the viewer window. It shows the live objects below a
+// root component as a tree (owned components, controls, and the objects of
+// class-typed published properties) and lists the published properties of
+// the object selected in the tree under the chosen type kinds.
+#pragma once
+
+#include "ActnList.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "ListView.h"
+#include "Menus.h"
+#include "PList.h"
+#include "StatusBar.h"
+#include "ToolBar.h"
+#include "TreeView.h"
+
+class TPropsView : public TForm {
+    RTL_CLASS(TPropsView, TForm)
+public:
+    explicit TPropsView(TComponent* Owner);
+    ~TPropsView() override;
+
+    // The components of the form resource, bound by name.
+    TToolBar* ToolBar1 = nullptr;
+    TToolButton* ToolButton1 = nullptr;
+    TToolButton* ToolButton2 = nullptr;
+    TToolButton* ToolButton3 = nullptr;
+    TToolButton* ToolButton4 = nullptr;
+    TToolButton* ToolButton5 = nullptr;
+    TToolButton* ToolButton6 = nullptr;
+    TToolButton* ToolButton7 = nullptr;
+    TToolButton* ToolButton8 = nullptr;
+    TToolButton* ToolButton9 = nullptr;
+    TToolButton* ToolButton10 = nullptr;
+    TToolButton* ToolButton11 = nullptr;
+    TToolButton* ToolButton13 = nullptr;
+    TToolButton* ToolButton12 = nullptr;
+    TToolButton* ToolButton14 = nullptr;
+    TToolButton* ToolButton15 = nullptr;
+    TToolButton* ToolButton16 = nullptr;
+    TToolButton* ToolButton18 = nullptr;
+    TToolButton* ToolButton17 = nullptr;
+    TToolButton* ToolButton23 = nullptr;
+    TToolButton* ToolButton19 = nullptr;
+    TToolButton* ToolButton20 = nullptr;
+    TToolButton* ToolButton21 = nullptr;
+    TToolButton* ToolButton22 = nullptr;
+    TTreeView* TreeView1 = nullptr;
+    TSplitter* Splitter1 = nullptr;
+    TListView* ListView1 = nullptr;
+    TStatusBar* StatusBar1 = nullptr;
+    TImageList* ImageList1 = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* ObjectsView1 = nullptr;
+    TMenuItem* Classes2 = nullptr;
+    TMenuItem* Components1 = nullptr;
+    TMenuItem* ViewControls1 = nullptr;
+    TMenuItem* N5 = nullptr;
+    TMenuItem* Nonames1 = nullptr;
+    TMenuItem* N6 = nullptr;
+    TMenuItem* CloseMenuItem = nullptr;
+    TMenuItem* Properties1 = nullptr;
+    TMenuItem* PresetFilter1 = nullptr;
+    TMenuItem* CommonProperties1 = nullptr;
+    TMenuItem* Simpleproperties1 = nullptr;
+    TMenuItem* Complexproperies1 = nullptr;
+    TMenuItem* ClassesProperties1 = nullptr;
+    TMenuItem* N4 = nullptr;
+    TMenuItem* Integers1 = nullptr;
+    TMenuItem* Floats2 = nullptr;
+    TMenuItem* Floats1 = nullptr;
+    TMenuItem* Characters1 = nullptr;
+    TMenuItem* N1 = nullptr;
+    TMenuItem* Enumerations1 = nullptr;
+    TMenuItem* Sets1 = nullptr;
+    TMenuItem* Arrays1 = nullptr;
+    TMenuItem* N2 = nullptr;
+    TMenuItem* Classes1 = nullptr;
+    TMenuItem* Methods1 = nullptr;
+    TMenuItem* N3 = nullptr;
+    TMenuItem* Records1 = nullptr;
+    TMenuItem* Variants1 = nullptr;
+    TMenuItem* Unknowns1 = nullptr;
+    TMenuItem* Interfaces1 = nullptr;
+    TMenuItem* Actions1 = nullptr;
+    TMenuItem* Refresh1 = nullptr;
+    TMenuItem* N11 = nullptr;
+    TMenuItem* GotoSource1 = nullptr;
+    TMenuItem* Goback1 = nullptr;
+    TMenuItem* N8 = nullptr;
+    TMenuItem* Classhiearchy1 = nullptr;
+    TMenuItem* N10 = nullptr;
+    TMenuItem* ViewPropInfo2 = nullptr;
+    TMenuItem* Help1 = nullptr;
+    TMenuItem* About1 = nullptr;
+    TActionList* ActionList1 = nullptr;
+    TAction* UnknownAction = nullptr;
+    TAction* IntegerAction = nullptr;
+    TAction* CharAction = nullptr;
+    TAction* EnumAction = nullptr;
+    TAction* FloatAction = nullptr;
+    TAction* StringAction = nullptr;
+    TAction* SetAction = nullptr;
+    TAction* ClassAction = nullptr;
+    TAction* MethodAction = nullptr;
+    TAction* VariantAction = nullptr;
+    TAction* ArrayAction = nullptr;
+    TAction* RecordAction = nullptr;
+    TAction* InterfacesAction = nullptr;
+    TAction* GotoSourceAction = nullptr;
+    TAction* ViewClassesAction = nullptr;
+    TAction* ViewComponentsAction = nullptr;
+    TAction* ViewControlsAction = nullptr;
+    TAction* ViewNonamesAction = nullptr;
+    TAction* GoBackAction = nullptr;
+    TAction* ViewHierarhyAction = nullptr;
+    TAction* ViewPropInfoAction = nullptr;
+    TAction* RefreshAction = nullptr;
+    TActionList* ActionList2 = nullptr;
+    TAction* SimpleAction = nullptr;
+    TAction* ComlexAction = nullptr;
+    TAction* AllCalssesAction = nullptr;
+    TAction* AllPropertiesAction = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TMenuItem* Refresh2 = nullptr;
+    TMenuItem* N12 = nullptr;
+    TMenuItem* GoToReference1 = nullptr;
+    TMenuItem* N9 = nullptr;
+    TMenuItem* ViewPropInfo1 = nullptr;
+    TMenuItem* Classhierarchy1 = nullptr;
+    TPopupMenu* PopupMenu2 = nullptr;
+    TMenuItem* SelectAll1 = nullptr;
+    TMenuItem* CearAll1 = nullptr;
+    TPopupMenu* PopupMenu3 = nullptr;
+    TMenuItem* Refresh3 = nullptr;
+    TMenuItem* N13 = nullptr;
+    TMenuItem* Goback2 = nullptr;
+    TMenuItem* N7 = nullptr;
+    TMenuItem* ClassInharitance1 = nullptr;
+
+    // The handlers the form resource names.
+    void FormActivate(TObject* Sender);
+    void CloseMenuItemClick(TObject* Sender);
+    void About1Click(TObject* Sender);
+    void TreeView1Change(TObject* Sender, TTreeNode* Node);
+    void UnknownActionExecute(TObject* Sender);
+    void SimpleActionExecute(TObject* Sender);
+    void ComlexActionExecute(TObject* Sender);
+    void AllCalssesActionExecute(TObject* Sender);
+    void AllPropertiesActionExecute(TObject* Sender);
+    void SelectAll1Click(TObject* Sender);
+    void CearAll1Click(TObject* Sender);
+    void RefreshActionExecute(TObject* Sender);
+    void ViewControlsActionExecute(TObject* Sender);
+    void GotoSourceActionExecute(TObject* Sender);
+    void GotoSourceActionUpdate(TObject* Sender);
+    void GoBackActionExecute(TObject* Sender);
+    void GoBackActionUpdate(TObject* Sender);
+    void TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,
+                                         TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw);
+    void ListView1AdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
+                                         TCustomDrawStage Stage, bool& DefaultDraw);
+    void ViewHierarhyActionExecute(TObject* Sender);
+    void ViewHierarhyActionUpdate(TObject* Sender);
+    void ViewPropInfoActionExecute(TObject* Sender);
+    void ViewPropInfoActionUpdate(TObject* Sender);
+
+    // The window: "TClassName* Name", which names a component in the tree
+    // and in the caption.
+    static AnsiString ComponentCaption(TComponent* component);
+    // Shows the structure of the component; runs the modal loop unless the
+    // window is visible already.
+    void ShowFor(TComponent* component);
+    // Clears tree and list and builds the tree anew from the root; an
+    // Exception met on the way is shown and leaves a partial tree.
+    void RebuildTree();
+
+    // The object tree.
+    void AddChildNodes(TTreeNode* node, TComponent* component);
+    void AddObjectNodes(TTreeNode* parent, TObject* object);
+    void AddComponentNodes(TTreeNode* parent, TObject* object);
+    // The first node in absolute order that holds the object and is no
+    // reference node, or null.
+    TTreeNode* FindObjectNode(TObject* object);
+    // The object node above the node's folder (or its parent with data).
+    TTreeNode* OwnerObjectNode(TTreeNode* node);
+    // A component shown under the Objects folder of an object that does not own it.
+    bool IsReferenceNode(TTreeNode* node);
+
+    // The property list.
+    void ShowProperties(TObject* object);
+    TTypeKinds GetKindFilter();
+    void RefreshProperties();
+    void SetAllKindFilters(bool checked);
+
+private:
+    // The object a node stands for: its own data, or for a folder its parent's.
+    static TObject* NodeObject(TTreeNode* node);
+    // Checks the preset's action and its radio item, and the filters the preset turns on.
+    void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
+    void SelectAndReveal(TTreeNode* node);
+
+    TTreeNode* FRootNode;
+    TComponent* FRootComponent;
+    TCPropInfoList* FPropInfoList;
+    TTreeNode* FBackNode;
+};
+
+extern TPropsView* PropsView;
