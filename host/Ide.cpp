@@ -1,0 +1,37 @@
+#include "Ide.h"
+
+#include "CodeEditor.h"
+#include "MainWindow.h"
+#include "ObjectInspector.h"
+#include "OrderForm.h"
+#include "OrdersModule.h"
+
+TIde::TIde() : FPackages([this] { FMainWindow->WizardMenu().Clear(); }, [this] { FMainWindow->RebuildWizardMenu(); }) {
+    Application->SetName("IdeHost");
+    Application->SetTitle("IDE Host");
+    FDataModule = new TOrdersModule(Application);
+    FDesigner = new TOrderForm(Application);
+    FEditor = new TCodeEditor(Application);
+    FInspector = new TObjectInspector(Application);
+    FMainWindow = new TIdeMainWindow(Application);
+    // The form reads its data through the data module, which it does not own.
+    FDesigner->OrderSource->SetDataSet(FDataModule->OrdersTable);
+    FMainWindow->Connect(FInspector, FEditor, FDesigner, &FPackages);
+    FInspector->Inspect({FDesigner, FDataModule}, FMainWindow->IdeImages);
+}
+
+void TIde::Start(const std::vector<std::string>& packageFiles) {
+    FEditor->Show();
+    FDesigner->Show();
+    FInspector->Show();
+    FMainWindow->Show();
+    for (const std::string& file : packageFiles) FPackages.Load(AnsiString(file));
+}
+
+void TIde::Run() { Application->Run(); }
+
+void TIde::Shutdown() {
+    for (int i = Screen->GetFormCount() - 1; i >= 0; --i) Screen->GetForm(i)->Hide();
+    FPackages.UnloadAll();
+    Application->DestroyComponents();
+}

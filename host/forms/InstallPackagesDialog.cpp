@@ -1,0 +1,60 @@
+#include "InstallPackagesDialog.h"
+
+#include <filesystem>
+
+#include "Dialogs.h"
+#include "PackageList.h"
+
+RTL_PUBLISHED(TInstallPackagesDialog) {
+    p.Field("PackagesLabel", &TInstallPackagesDialog::PackagesLabel);
+    p.Field("PackageList", &TInstallPackagesDialog::PackageList);
+    p.Field("RemoveButton", &TInstallPackagesDialog::RemoveButton);
+    p.Field("PathLabel", &TInstallPackagesDialog::PathLabel);
+    p.Field("PathEdit", &TInstallPackagesDialog::PathEdit);
+    p.Field("AddButton", &TInstallPackagesDialog::AddButton);
+    p.Field("OkButton", &TInstallPackagesDialog::OkButton);
+    p.Method("PackageListSelectItem", &TInstallPackagesDialog::PackageListSelectItem);
+    p.Method("RemoveButtonClick", &TInstallPackagesDialog::RemoveButtonClick);
+    p.Method("AddButtonClick", &TInstallPackagesDialog::AddButtonClick);
+}
+
+TInstallPackagesDialog::TInstallPackagesDialog(TComponent* owner, TPackageList& packages)
+    : TForm(owner), FPackages(packages) {
+    ReadFormResource();
+    FillList();
+}
+
+void TInstallPackagesDialog::FillList() {
+    TListItems* rows = PackageList->GetItems();
+    rows->BeginUpdate();
+    rows->Clear();
+    for (int i = 0; i < FPackages.Count(); ++i) {
+        const TPackage& package = FPackages.Package(i);
+        TListItem* row = rows->Add();
+        row->SetCaption(package.Description());
+        row->GetSubItems()->Add(std::filesystem::path(package.FileName().str()).filename().string());
+    }
+    rows->EndUpdate();
+    RemoveButton->SetEnabled(false);
+}
+
+void TInstallPackagesDialog::PackageListSelectItem(TObject*, TListItem*, bool) {
+    RemoveButton->SetEnabled(PackageList->GetSelected() != nullptr);
+}
+
+void TInstallPackagesDialog::RemoveButtonClick(TObject*) {
+    TListItem* row = PackageList->GetSelected();
+    if (!row) return;
+    FPackages.Unload(row->GetIndex());
+    FillList();
+}
+
+void TInstallPackagesDialog::AddButtonClick(TObject*) {
+    AnsiString path = PathEdit->GetText();
+    if (path.IsEmpty()) {
+        MessageDlg("Type the file name of the package to add.", mtError, {mbOK}, 0);
+        return;
+    }
+    if (FPackages.Load(path)) PathEdit->SetText("");
+    FillList();
+}

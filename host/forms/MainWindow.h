@@ -1,0 +1,67 @@
+// The IDE's main window: the main menu, the speed bar and the component
+// palette. Its commands show the other windows of the IDE, open the Install
+// Packages dialog, and run the menu wizards of the loaded packages, which
+// the Help menu offers.
+#pragma once
+
+#include <memory>
+
+#include "ActnList.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "ImgList.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+#include "ToolBar.h"
+#include "WizardMenu.h"
+
+class TCodeEditor;
+class TObjectInspector;
+class TOrderForm;
+class TPackageList;
+
+class TIdeMainWindow : public TForm {
+    RTL_CLASS(TIdeMainWindow, TForm)
+public:
+    explicit TIdeMainWindow(TComponent* owner);
+    ~TIdeMainWindow() override;
+
+    // The windows and packages its commands work on; set before it is shown.
+    void Connect(TObjectInspector* inspector, TCodeEditor* editor, TOrderForm* designer, TPackageList* packages);
+    // The Help menu's wizard commands.
+    TWizardMenu& WizardMenu() { return *FWizardMenu; }
+    // Makes the wizard commands anew from the registry.
+    void RebuildWizardMenu();
+
+    TToolBar* SpeedBar = nullptr;
+    TPanel* PalettePanel = nullptr;
+    TLabel* PaletteTabLabel = nullptr;
+    TToolBar* PaletteBar = nullptr;
+    TImageList* IdeImages = nullptr;
+    TActionList* IdeActions = nullptr;
+    TActionList* WizardActions = nullptr;
+    TMainMenu* MainMenu1 = nullptr;
+    TMenuItem* HelpMenu = nullptr;
+    TMenuItem* WizardSeparator = nullptr;
+    TAction* ExitAction = nullptr;
+    TAction* ToggleFormUnitAction = nullptr;
+    TAction* ObjectInspectorAction = nullptr;
+    TAction* InstallPackagesAction = nullptr;
+    TAction* AboutAction = nullptr;
+
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void ExitActionExecute(TObject* Sender);
+    void ToggleFormUnitActionExecute(TObject* Sender);
+    void ObjectInspectorActionExecute(TObject* Sender);
+    void InstallPackagesActionExecute(TObject* Sender);
+    void AboutActionExecute(TObject* Sender);
+    void WizardCommandExecute(TObject* Sender);
+    void WizardCommandUpdate(TObject* Sender);
+
+private:
+    std::unique_ptr<TWizardMenu> FWizardMenu;  // made once the resource has named its places
+    TObjectInspector* FInspector = nullptr;
+    TCodeEditor* FEditor = nullptr;
+    TOrderForm* FDesigner = nullptr;
+    TPackageList* FPackages = nullptr;
+};

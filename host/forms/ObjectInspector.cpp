@@ -1,0 +1,116 @@
+#include "ObjectInspector.h"
+
+#include <memory>
+
+#include "InspectorText.h"
+#include "Properties.h"
+#include "SysUtils.h"
+
+RTL_PUBLISHED(TObjectInspector) {
+    p.Field("ComponentTree", &TObjectInspector::ComponentTree);
+    p.Field("TreeSplitter", &TObjectInspector::TreeSplitter);
+    p.Field("PropertyList", &TObjectInspector::PropertyList);
+    p.Field("InspectorStatusBar", &TObjectInspector::InspectorStatusBar);
+    p.Method("ComponentTreeChange", &TObjectInspector::ComponentTreeChange);
+    p.Method("PropertyListAdvancedCustomDrawItem", &TObjectInspector::PropertyListAdvancedCustomDrawItem);
+}
+
+namespace {
+struct TPaletteImage {
+    const char* ClassName;
+    int Image;
+};
+// Where each class's picture is in the palette's image list (MainWindow.dfm).
+constexpr TPaletteImage PaletteImages[] = {
+    {"TButton", 9},      {"TLabel", 10},      {"TEdit", 11},      {"TCheckBox", 12},     {"TPanel", 13},
+    {"TTimer", 14},      {"TPopupMenu", 15},  {"TMainMenu", 16},  {"TMemo", 17},         {"TListBox", 18},
+    {"TDataSource", 19}, {"TDataTable", 20},  {"TDbConnection", 21},
+};
+constexpr int FormImage = 8;
+
+// The component a class-typed property refers to, or null (also when its getter fails).
+TComponent* ReferencedComponent(TObject* instance, PPropInfo prop) {
+    if ((*prop->PropType)->Kind != tkClass) return nullptr;
+    try {
+        return dynamic_cast<TComponent*>(GetObjectProp(instance, prop));
+    } catch (const Exception&) {
+        return nullptr;
+    }
+}
+
+int ImageOf(TComponent* component) {
+    if (dynamic_cast<TCustomForm*>(component)) return FormImage;
+    for (const TPaletteImage& p : PaletteImages)
+        if (component->ClassName() == p.ClassName) return p.Image;
+    return -1;
+}
+}  // namespace
+
+TObjectInspector::TObjectInspector(TComponent* owner) : TForm(owner) { ReadFormResource(); }
+
+void TObjectInspector::Inspect(const std::vector<TComponent*>& roots, TCustomImageList* palette) {
+    ComponentTree->SetImages(palette);
+    TTreeNodes* nodes = ComponentTree->GetItems();
+    nodes->BeginUpdate();
+    nodes->Clear();
+    for (TComponent* root : roots) {
+        TTreeNode* node = nodes->AddChildObject(nullptr, root->GetName(), root);
+        node->SetImageIndex(ImageOf(root));
+        node->SetSelectedIndex(ImageOf(root));
+        AddChildren(node, root, dynamic_cast<TWinControl*>(root));
+        node->Expand(false);
+    }
+    nodes->EndUpdate();
+    ComponentTree->SetSelected(nodes->GetFirstNode());
+}
+
+// Controls under their parents, then the root's components that are not controls.
+void TObjectInspector::AddChildren(TTreeNode* node, TComponent* root, TWinControl* parent) {
+    auto add = [&](TComponent* component) {
+        TTreeNode* child = ComponentTree->GetItems()->AddChildObject(node, component->GetName(), component);
+        child->SetImageIndex(ImageOf(component));
+        child->SetSelectedIndex(ImageOf(component));
+        return child;
+    };
+    if (parent)
+        for (int i = 0; i < parent->GetControlCount(); ++i) {
+            TControl* control = parent->GetControl(i);
+            if (control->GetOwner() != root) continue;
+            TTreeNode* child = add(control);
+            if (auto* window = dynamic_cast<TWinControl*>(control)) AddChildren(child, root, window);
+        }
+    if (parent != root) return;
+    for (int i = 0; i < root->GetComponentCount(); ++i)
+        if (TComponent* component = root->GetComponent(i); !dynamic_cast<TControl*>(component)) add(component);
+}
+
+void TObjectInspector::ComponentTreeChange(TObject*, TTreeNode* Node) {
+    ShowProperties(Node ? static_cast<TComponent*>(Node->GetData()) : nullptr);
+}
+
+void TObjectInspector::ShowProperties(TComponent* component) {
+    TListItems* rows = PropertyList->GetItems();
+    rows->BeginUpdate();
+    rows->Clear();
+    if (component) {
+        PTypeInfo info = component->ClassType()->ClassInfo();
+        auto props = std::make_unique<PPropInfo[]>(static_cast<std::size_t>(GetTypeData(info)->PropCount));
+        int count = GetPropList(info, InspectedKinds(), props.get(), true);
+        for (int i = 0; i < count; ++i) {
+            PPropInfo prop = props[static_cast<std::size_t>(i)];
+            TListItem* row = rows->Add();
+            row->SetCaption(prop->Name.ToAnsi());
+            row->GetSubItems()->Add(InspectorValueText(component, prop));
+            row->SetData(ReferencedComponent(component, prop));
+        }
+        InspectorStatusBar->SetSimpleText(component->GetName() + ": " + component->ClassName());
+    } else {
+        InspectorStatusBar->SetSimpleText("");
+    }
+    rows->EndUpdate();
+}
+
+void TObjectInspector::PropertyListAdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState,
+                                                          TCustomDrawStage, bool&) {
+    if (Item->GetData()) Sender->GetCanvas()->GetFont()->SetColor(clNavy);
+}

@@ -1,0 +1,36 @@
+// The object inspector: the project's forms and data modules with their
+// components in a tree (controls under their parents), and the published
+// properties of the selected component with their values. A property that
+// refers to another component is drawn in navy.
+#pragma once
+
+#include <vector>
+
+#include "Forms.h"
+#include "ListView.h"
+#include "StatusBar.h"
+#include "TreeView.h"
+#include "ExtCtrls.h"
+
+class TObjectInspector : public TForm {
+    RTL_CLASS(TObjectInspector, TForm)
+public:
+    explicit TObjectInspector(TComponent* owner);
+
+    // Shows these roots and what they own, with the images of `palette`
+    // (the component palette's, looked up by class), and selects the first root.
+    void Inspect(const std::vector<TComponent*>& roots, TCustomImageList* palette);
+
+    TTreeView* ComponentTree = nullptr;
+    TSplitter* TreeSplitter = nullptr;
+    TListView* PropertyList = nullptr;
+    TStatusBar* InspectorStatusBar = nullptr;
+
+    void ComponentTreeChange(TObject* Sender, TTreeNode* Node);
+    void PropertyListAdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
+                                            TCustomDrawStage Stage, bool& DefaultDraw);
+
+private:
+    void AddChildren(TTreeNode* node, TComponent* root, TWinControl* parent);
+    void ShowProperties(TComponent* component);
+};

@@ -1,0 +1,34 @@
+// Finding what a script command names on a form. Each raises EScriptTarget
+// with the reason when there is no such thing.
+#pragma once
+
+#include <vector>
+
+#include "Forms.h"
+#include "SysUtils.h"
+
+class TMenuItem;
+class TTreeNode;
+class TListItem;
+class TCustomTreeView;
+class TCustomListView;
+
+RTL_EXCEPTION(EScriptTarget, Exception);
+
+// The control of that name owned by the form.
+TControl& FindControl(const TCustomForm& form, const AnsiString& name);
+// The item at the end of the path of captions (access-letter marks left out,
+// blanks around them ignored) below `root`, visible items only; `what` names
+// the menu in messages.
+TMenuItem& FindMenuItem(TMenuItem& root, const std::vector<AnsiString>& path, const AnsiString& what);
+// The form's main menu.
+TMenuItem& MainMenuOf(const TCustomForm& form);
+// The first tree view and list view that the form owns.
+TCustomTreeView& TreeViewOf(const TCustomForm& form);
+TCustomListView& ListViewOf(const TCustomForm& form);
+// The first node whose text matches at each level, from the root nodes down.
+TTreeNode& FindNode(TCustomTreeView& tree, const std::vector<AnsiString>& path);
+// The first row with that caption.
+TListItem& FindRow(TCustomListView& list, const AnsiString& caption);
+// "A|B|C", for messages.
+AnsiString JoinPath(const std::vector<AnsiString>& path, std::size_t count);

@@ -1,0 +1,147 @@
+#include "Script.h"
+
+#include <utility>
+
+RTL_PUBLISHED(EScriptError) {}
+
+EScriptError::EScriptError(int line, const AnsiString& reason)
+    : Exception(Format("line %d: %s", line, reason.c_str())), Line(line) {}
+
+namespace {
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+    auto first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The first word and the rest, both trimmed.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+    auto end = text.find_first_of(Blanks);
+    if (end == std::string_view::npos) return {text, {}};
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+AnsiString Str(std::string_view text) { return AnsiString(std::string(text)); }
+
+class TLineParser {
+public:
+    TLineParser(int line, std::string_view verb, std::string_view rest) : FLine(line), FVerb(verb), FRest(rest) {}
+
+    TScriptCommand Parse() {
+        if (FVerb == "menu") return WithPath(TScriptVerb::Menu, "a menu path");
+        if (FVerb == "popup") return Popup();
+        if (FVerb == "click") return WithName(TScriptVerb::Click);
+        if (FVerb == "dblclick") return WithName(TScriptVerb::DblClick);
+        if (FVerb == "key") return Key();
+        if (FVerb == "type") return WithText(TScriptVerb::Type, "the text to type");
+        if (FVerb == "focus") return WithName(TScriptVerb::Focus);
+        if (FVerb == "node") return WithPath(TScriptVerb::Node, "a node path");
+        if (FVerb == "row") return WithText(TScriptVerb::Row, "a row caption");
+        if (FVerb == "hover") return Hover();
+        if (FVerb == "dump") return Dump();
+        if (FVerb == "screenshot") return WithText(TScriptVerb::Screenshot, "a file name");
+        Fail("unknown command \"" + Str(FVerb) + "\"");
+    }
+
+private:
+    [[noreturn]] void Fail(const AnsiString& reason) const { throw EScriptError(FLine, reason); }
+
+    TScriptCommand Bare(TScriptVerb verb) const {
+        TScriptCommand command;
+        command.Line = FLine;
+        command.Verb = verb;
+        return command;
+    }
+    TScriptCommand WithName(TScriptVerb verb) const {
+        auto [name, extra] = SplitWord(FRest);
+        if (name.empty()) Fail(Str(FVerb) + " needs a control name");
+        if (!extra.empty()) Fail(Str(FVerb) + " takes one control name, not \"" + Str(FRest) + "\"");
+        TScriptCommand command = Bare(verb);
+        command.Name = Str(name);
+        return command;
+    }
+    TScriptCommand WithText(TScriptVerb verb, const char* what) const {
+        if (FRest.empty()) Fail(Str(FVerb) + " needs " + what);
+        TScriptCommand command = Bare(verb);
+        command.Text = Str(FRest);
+        return command;
+    }
+    TScriptCommand WithPath(TScriptVerb verb, const char* what) const {
+        if (FRest.empty()) Fail(Str(FVerb) + " needs " + what);
+        TScriptCommand command = Bare(verb);
+        command.Path = SplitPath(FLine, FRest);
+        return command;
+    }
+
+    TScriptCommand Popup() const {
+        auto [name, path] = SplitWord(FRest);
+        if (name.empty() || path.empty()) Fail("popup needs a control name and a menu path");
+        TScriptCommand command = Bare(TScriptVerb::Popup);
+        command.Name = Str(name);
+        command.Path = SplitPath(FLine, path);
+        return command;
+    }
+
+    TScriptCommand Key() const {
+        if (FRest.empty()) Fail("key needs a key, such as Enter, Esc, Down or Ctrl+I");
+        TShortCut key = TextToShortCut(Str(FRest));
+        if (!key) Fail("unknown key \"" + Str(FRest) + "\"");
+        TScriptCommand command = Bare(TScriptVerb::Key);
+        command.Key = key;
+        return command;
+    }
+
+    // "hover NAME" or "hover menu A|B".
+    TScriptCommand Hover() {
+        auto [first, rest] = SplitWord(FRest);
+        if (first != "menu") return WithName(TScriptVerb::Hover);
+        FRest = rest;
+        return WithPath(TScriptVerb::HoverMenu, "a menu path after \"hover menu\"");
+    }
+
+    // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]".
+    TScriptCommand Dump() {
+        auto [first, rest] = SplitWord(FRest);
+        if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
+        if (first == "forms" && rest.empty()) return Bare(TScriptVerb::DumpForms);
+        if (first != "menu") return WithName(TScriptVerb::Dump);
+        if (rest.empty()) return Bare(TScriptVerb::DumpMenu);
+        FRest = rest;
+        return WithPath(TScriptVerb::DumpMenu, "a menu path");
+    }
+
+    int FLine;
+    std::string_view FVerb;
+    std::string_view FRest;
+};
+}  // namespace
+
+std::vector<AnsiString> SplitPath(int line, std::string_view path) {
+    std::vector<AnsiString> texts;
+    const std::string_view whole = path;
+    for (;;) {
+        auto bar = path.find('|');
+        std::string_view text = Trim(path.substr(0, bar));
+        if (text.empty()) throw EScriptError(line, "empty text in the path \"" + Str(whole) + "\"");
+        texts.push_back(Str(text));
+        if (bar == std::string_view::npos) return texts;
+        path.remove_prefix(bar + 1);
+    }
+}
+
+std::vector<TScriptCommand> ParseScript(std::string_view text) {
+    std::vector<TScriptCommand> commands;
+    int line = 0;
+    while (!text.empty()) {
+        ++line;
+        auto end = text.find('\n');
+        std::string_view content = Trim(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (content.empty() || content.front() == '#') continue;
+        auto [verb, rest] = SplitWord(content);
+        commands.push_back(TLineParser(line, verb, rest).Parse());
+    }
+    return commands;
+}

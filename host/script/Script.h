@@ -1,0 +1,66 @@
+// Scripts that play a user's input, one command a line:
+//
+//   # a comment: a line whose first non-blank character is #
+//   menu Component|Install Packages...
+//   popup TreeView1 Refresh
+//   click OkButton          dblclick ListView1
+//   key Ctrl+I              type some text
+//   focus PathEdit          hover ToolButton3       hover menu Help|About...
+//   node Root|Child         row Caption
+//   dump NAME               dump actions    dump menu View    dump forms
+//   screenshot out.png
+//
+// Menu and node paths are texts joined by "|", menu captions without the
+// "&" of their access letters; blanks around each text are not compared.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Controls.h"
+#include "SysUtils.h"
+
+// A script line that cannot be carried out: its message is "line N: reason".
+class EScriptError : public Exception {
+    RTL_CLASS(EScriptError, Exception)
+public:
+    EScriptError(int line, const AnsiString& reason);
+    EScriptError(const EScriptError&) = default;
+    int Line;
+};
+
+enum class TScriptVerb {
+    Menu,        // Path: the items from the menu bar down
+    Popup,       // Name: the control; Path: the items of its popup menu
+    Click,       // Name
+    DblClick,    // Name
+    Key,         // Key
+    Type,        // Text
+    Focus,       // Name
+    Node,        // Path: node texts from a root node down
+    Row,         // Text: the row's caption
+    Hover,       // Name
+    HoverMenu,   // Path
+    Dump,        // Name
+    DumpActions,
+    DumpMenu,    // Path; empty: the menu bar
+    DumpForms,
+    Screenshot,  // Text: the file
+};
+
+struct TScriptCommand {
+    int Line = 0;
+    TScriptVerb Verb = TScriptVerb::Dump;
+    AnsiString Name;
+    AnsiString Text;
+    std::vector<AnsiString> Path;
+    TShortCut Key = TShortCut(0);
+};
+
+// Raises EScriptError for the first line that is no command: an unknown
+// command, a missing or extra argument, an unknown key.
+std::vector<TScriptCommand> ParseScript(std::string_view text);
+
+// "A|B|C" as its texts, blanks around each removed; raises EScriptError
+// (for `line`) when a text is empty.
+std::vector<AnsiString> SplitPath(int line, std::string_view path);

@@ -1,0 +1,225 @@
+#include "ScriptPlayer.h"
+
+#include <exception>
+
+#include "Dumps.h"
+#include "ListView.h"
+#include "Lookup.h"
+#include "Menus.h"
+#include "TreeView.h"
+
+namespace {
+using TKind = TInputMessage::TKind;
+
+void Post(TKind kind, TComponent* target, int x = 0, int y = 0) {
+    TInputMessage m;
+    m.Kind = kind;
+    m.Target = target;
+    m.X = x;
+    m.Y = y;
+    InputQueue().Post(m);
+}
+
+void PostItem(TKind kind, TComponent* target, TPersistent* item) {
+    TInputMessage m;
+    m.Kind = kind;
+    m.Target = target;
+    m.Item = item;
+    InputQueue().Post(m);
+}
+
+void PostKey(TShortCut key) {
+    TInputMessage m;
+    m.Kind = TKind::imKey;
+    m.Key = static_cast<std::uint16_t>(key & 0xFF);
+    TShiftState shift;
+    if (key & scShift) shift << ssShift;
+    if (key & scCtrl) shift << ssCtrl;
+    if (key & scAlt) shift << ssAlt;
+    m.Shift = shift.Bits();
+    InputQueue().Post(m);
+    // A key that types a character types it too, as a keyboard does.
+    char c = static_cast<char>(m.Key);
+    bool types = m.Key == VK_SPACE || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!types || (key & (scCtrl | scAlt))) return;
+    TInputMessage text;
+    text.Kind = TKind::imText;
+    text.Text = AnsiString(std::string(1, c >= 'A' && c <= 'Z' && !(key & scShift) ? static_cast<char>(c - 'A' + 'a') : c));
+    InputQueue().Post(text);
+}
+
+AnsiString Quoted(const AnsiString& text) { return "\"" + text + "\""; }
+
+// A control the pointer can reach: showing and enabled.
+TControl& Usable(TControl& control) {
+    if (!control.IsShowing()) throw EScriptTarget(control.GetName() + " is not showing");
+    if (!control.IsEnabledChain()) throw EScriptTarget(control.GetName() + " is disabled");
+    return control;
+}
+
+TMenuItem& Enabled(TMenuItem& item, const std::vector<AnsiString>& path) {
+    if (!item.GetEnabled()) throw EScriptTarget("menu item " + Quoted(JoinPath(path, path.size())) + " is disabled");
+    return item;
+}
+
+AnsiString MainMenuName(const TCustomForm& form) { return "the main menu of " + form.GetName(); }
+
+std::vector<AnsiString> Prefix(const std::vector<AnsiString>& path, std::size_t count) {
+    return {path.begin(), path.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+}  // namespace
+
+TScriptPlayer::TScriptPlayer(std::vector<TScriptCommand> commands, TScriptDisplay* display, std::ostream& out)
+    : FCommands(std::move(commands)), FDisplay(display), FOut(out) {
+    FShellBefore = SetShellExecuteHandler([this](HWND, const char*, const char* file, const char*, const char*, int) {
+        FOut << "shell: " << (file ? file : "") << std::endl;
+        return reinterpret_cast<HINSTANCE>(42);
+    });
+    FSourceBefore = Application->SetInputSource(this);
+}
+
+TScriptPlayer::~TScriptPlayer() {
+    Application->SetInputSource(FSourceBefore);
+    SetShellExecuteHandler(FShellBefore);
+}
+
+bool TScriptPlayer::WaitForInput(int) {
+    if (FFailed) return false;
+    if (FDisplay) FDisplay->RenderFrame();
+    while (FSteps.empty()) {
+        if (FNext >= FCommands.size()) return false;
+        Plan(FCommands[FNext++]);
+    }
+    TStep step = std::move(FSteps.front());
+    FSteps.pop_front();
+    try {
+        step();
+        return true;
+    } catch (const Exception& e) {
+        FOut << "line " << FLine << ": " << e.Message.str() << std::endl;
+    } catch (const std::exception& e) {
+        FOut << "line " << FLine << ": " << e.what() << std::endl;
+    }
+    FFailed = true;
+    FSteps.clear();
+    return false;
+}
+
+void TScriptPlayer::Finish() {
+    if (FFailed || (FSteps.empty() && FNext >= FCommands.size())) return;
+    int line = FSteps.empty() ? FCommands[FNext].Line : FLine;
+    FOut << "line " << line << ": not played: the IDE closed before" << std::endl;
+    FFailed = true;
+}
+
+TCustomForm& TScriptPlayer::ActiveForm() const {
+    TCustomForm* form = Screen->GetActiveForm();
+    if (!form) throw EScriptTarget("no window is active");
+    return *form;
+}
+
+void TScriptPlayer::Print(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) FOut << line << '\n';
+    FOut.flush();
+}
+
+void TScriptPlayer::Plan(const TScriptCommand& c) {
+    FLine = c.Line;
+    auto step = [this](TStep s) { FSteps.push_back(std::move(s)); };
+    switch (c.Verb) {
+    case TScriptVerb::Menu:
+        // Every item on the way is chosen, as opening it does; one a wait,
+        // so each sees what the one before changed.
+        for (std::size_t level = 1; level <= c.Path.size(); ++level)
+            step([this, path = Prefix(c.Path, level)] {
+                TCustomForm& form = ActiveForm();
+                Post(TKind::imChooseMenu, &Enabled(FindMenuItem(MainMenuOf(form), path, MainMenuName(form)), path));
+            });
+        return;
+    case TScriptVerb::Popup:
+        step([this, &c] {
+            TControl& control = Usable(FindControl(ActiveForm(), c.Name));
+            Post(TKind::imRightClick, &control, control.GetWidth() / 2, control.GetHeight() / 2);
+        });
+        step([&c] {
+            TPopupMenu* menu = TPopupMenu::OpenMenu();
+            if (!menu) throw EScriptTarget(c.Name + " opened no popup menu");
+            Post(TKind::imChooseMenu,
+                 &Enabled(FindMenuItem(*menu->GetItems(), c.Path, "the popup menu of " + c.Name), c.Path));
+        });
+        return;
+    case TScriptVerb::Click:
+    case TScriptVerb::DblClick:
+        step([this, &c] {
+            TControl& control = Usable(FindControl(ActiveForm(), c.Name));
+            int x = control.GetWidth() / 2, y = control.GetHeight() / 2;
+            Post(TKind::imClick, &control, x, y);
+            if (c.Verb == TScriptVerb::DblClick) Post(TKind::imDblClick, &control, x, y);
+        });
+        return;
+    case TScriptVerb::Key:
+        step([this, &c] {
+            ActiveForm();
+            PostKey(c.Key);
+        });
+        return;
+    case TScriptVerb::Type:
+        step([this, &c] {
+            ActiveForm();
+            TInputMessage m;
+            m.Kind = TKind::imText;
+            m.Text = c.Text;
+            InputQueue().Post(m);
+        });
+        return;
+    case TScriptVerb::Focus:
+        step([this, &c] {
+            auto* window = dynamic_cast<TWinControl*>(&FindControl(ActiveForm(), c.Name));
+            if (!window || !window->CanFocus()) throw EScriptTarget(c.Name + " cannot take the focus");
+            Post(TKind::imFocus, window);
+        });
+        return;
+    case TScriptVerb::Node:
+        step([this, &c] {
+            TCustomTreeView& tree = TreeViewOf(ActiveForm());
+            PostItem(TKind::imSelectNode, &Usable(tree), &FindNode(tree, c.Path));
+        });
+        return;
+    case TScriptVerb::Row:
+        step([this, &c] {
+            TCustomListView& list = ListViewOf(ActiveForm());
+            PostItem(TKind::imSelectRow, &Usable(list), &FindRow(list, c.Text));
+        });
+        return;
+    case TScriptVerb::Hover:
+        step([this, &c] { Post(TKind::imHover, &FindControl(ActiveForm(), c.Name)); });
+        return;
+    case TScriptVerb::HoverMenu:
+        step([this, &c] {
+            TCustomForm& form = ActiveForm();
+            Post(TKind::imHover, &FindMenuItem(MainMenuOf(form), c.Path, MainMenuName(form)));
+        });
+        return;
+    case TScriptVerb::Dump:
+        step([this, &c] { Print(DumpControl(FindControl(ActiveForm(), c.Name))); });
+        return;
+    case TScriptVerb::DumpActions:
+        step([this] { Print(DumpActions(ActiveForm())); });
+        return;
+    case TScriptVerb::DumpMenu:
+        step([this, &c] {
+            TCustomForm& form = ActiveForm();
+            Print(DumpMenuItems(FindMenuItem(MainMenuOf(form), c.Path, MainMenuName(form))));
+        });
+        return;
+    case TScriptVerb::DumpForms:
+        step([this] { Print(DumpForms()); });
+        return;
+    case TScriptVerb::Screenshot:
+        step([this, &c] {
+            if (!FDisplay) throw EScriptTarget("screenshot needs a window: run without --headless");
+            FDisplay->Screenshot(c.Text.str());
+        });
+        return;
+    }
+}

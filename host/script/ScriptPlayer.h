@@ -1,0 +1,63 @@
+// Plays a script as the user's input. It is the loop's input source: each
+// time the loop waits, the next step of the current command posts the
+// messages the renderer would post for it, or prints what it dumps. A
+// command whose window opens modally is followed by the next commands inside
+// that window's loop, as a person's input would be.
+//
+// A command that cannot be carried out prints "line N: reason" and ends the
+// input, which closes every modal loop; so does the end of the script.
+// While the player lives, ShellExecuteA prints "shell: FILE" instead of
+// starting anything.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "Forms.h"
+#include "ShellAPI.h"
+#include "Script.h"
+
+// The window a script draws in: a frame is rendered before each command, so
+// that a screenshot shows what the commands before it did.
+class TScriptDisplay {
+public:
+    virtual ~TScriptDisplay() = default;
+    virtual void RenderFrame() = 0;
+    virtual void Screenshot(const std::string& pngPath) = 0;
+};
+
+class TScriptPlayer : public TInputSource {
+public:
+    // Installs itself as Application's input source until it is destroyed.
+    // Without a display (headless), `screenshot` fails.
+    TScriptPlayer(std::vector<TScriptCommand> commands, TScriptDisplay* display, std::ostream& out);
+    ~TScriptPlayer() override;
+    TScriptPlayer(const TScriptPlayer&) = delete;
+    TScriptPlayer& operator=(const TScriptPlayer&) = delete;
+
+    bool WaitForInput(int timeoutMs) override;
+
+    // Once the loop has ended: a script the IDE left before its end fails
+    // too, with the line of the first command not played.
+    void Finish();
+    bool Failed() const { return FFailed; }
+
+private:
+    using TStep = std::function<void()>;
+    void Plan(const TScriptCommand& command);
+    void Print(const std::vector<std::string>& lines);
+    TCustomForm& ActiveForm() const;
+
+    std::vector<TScriptCommand> FCommands;
+    std::size_t FNext = 0;            // the next command to plan
+    int FLine = 0;                    // the command being played
+    std::deque<TStep> FSteps;         // what remains of it, one step a wait
+    TScriptDisplay* FDisplay;
+    std::ostream& FOut;
+    bool FFailed = false;
+    TShellExecuteHandler FShellBefore;
+    TInputSource* FSourceBefore;
+};
