@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "Dialogs.h"
+#include "StdCtrls.h"
+
 namespace {
 
 std::vector<std::string> Split(const std::string& path) {
@@ -66,6 +69,29 @@ int FormsOfClass(const char* className) {
     for (int i = 0; i < Screen->GetFormCount(); ++i)
         if (Screen->GetForm(i)->ClassName() == className) ++count;
     return count;
+}
+
+TModalRun RunModal(const std::function<void()>& command, const std::function<void(TCustomForm*)>& inside,
+                   std::uint16_t key) {
+    TModalRun run;
+    bool stillOpen = false;
+    THeadlessDriver driver;
+    driver
+        .Then([&](THeadlessDriver& d) {
+            TCustomForm* form = d.ActiveForm();
+            run.Opened = form->ClassName().str();
+            if (inside) inside(form);
+            d.Key(key);
+        })
+        .Then([&](THeadlessDriver&) { stillOpen = true; });
+    command();
+    run.ClosedByKey = !run.Opened.empty() && !stillOpen;
+    return run;
+}
+
+std::string MessageText(TCustomForm* form) {
+    auto* box = dynamic_cast<TMessageForm*>(form);
+    return box ? box->GetMessageLabel()->GetCaption().str() : "not a message box: " + form->ClassName().str();
 }
 
 ViewerTest::ViewerTest() : View(std::make_unique<TPropsView>(nullptr)) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,17 @@ std::string DumpList(TCustomListView* list);
 TTreeNode* FindNode(TCustomTreeView* tree, const std::string& path);
 // How many forms of that class the screen holds.
 int FormsOfClass(const char* className);
+
+// What a command showed modally: the class of the form, and whether the key
+// pressed in it closed it. `inside` looks at the form before the key.
+struct TModalRun {
+    std::string Opened;  // empty when nothing was shown
+    bool ClosedByKey = false;
+};
+TModalRun RunModal(const std::function<void()>& command, const std::function<void(TCustomForm*)>& inside = {},
+                   std::uint16_t key = VK_ESCAPE);
+// The text of the message box that is the active form.
+std::string MessageText(TCustomForm* form);
 
 class ViewerTest : public ::testing::Test {
 protected:
