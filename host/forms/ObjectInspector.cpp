@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "InspectorText.h"
+#include "Menus.h"
 #include "Properties.h"
 #include "SysUtils.h"
 
@@ -54,34 +55,37 @@ void TObjectInspector::Inspect(const std::vector<TComponent*>& roots, TCustomIma
     nodes->BeginUpdate();
     nodes->Clear();
     for (TComponent* root : roots) {
-        TTreeNode* node = nodes->AddChildObject(nullptr, root->GetName(), root);
-        node->SetImageIndex(ImageOf(root));
-        node->SetSelectedIndex(ImageOf(root));
-        AddChildren(node, root, dynamic_cast<TWinControl*>(root));
+        TTreeNode* node = AddNode(nullptr, root);
+        if (auto* window = dynamic_cast<TWinControl*>(root)) AddControls(node, root, window);
+        AddNonVisual(node, root);
         node->Expand(false);
     }
     nodes->EndUpdate();
     ComponentTree->SetSelected(nodes->GetFirstNode());
 }
 
-// Controls under their parents, then the root's components that are not controls.
-void TObjectInspector::AddChildren(TTreeNode* node, TComponent* root, TWinControl* parent) {
-    auto add = [&](TComponent* component) {
-        TTreeNode* child = ComponentTree->GetItems()->AddChildObject(node, component->GetName(), component);
-        child->SetImageIndex(ImageOf(component));
-        child->SetSelectedIndex(ImageOf(component));
-        return child;
-    };
-    if (parent)
-        for (int i = 0; i < parent->GetControlCount(); ++i) {
-            TControl* control = parent->GetControl(i);
-            if (control->GetOwner() != root) continue;
-            TTreeNode* child = add(control);
-            if (auto* window = dynamic_cast<TWinControl*>(control)) AddChildren(child, root, window);
-        }
-    if (parent != root) return;
-    for (int i = 0; i < root->GetComponentCount(); ++i)
-        if (TComponent* component = root->GetComponent(i); !dynamic_cast<TControl*>(component)) add(component);
+TTreeNode* TObjectInspector::AddNode(TTreeNode* parent, TComponent* component) {
+    TTreeNode* node = ComponentTree->GetItems()->AddChildObject(parent, component->GetName(), component);
+    node->SetImageIndex(ImageOf(component));
+    node->SetSelectedIndex(ImageOf(component));
+    return node;
+}
+
+void TObjectInspector::AddControls(TTreeNode* node, TComponent* root, TWinControl* parent) {
+    for (int i = 0; i < parent->GetControlCount(); ++i) {
+        TControl* control = parent->GetControl(i);
+        if (control->GetOwner() != root) continue;
+        TTreeNode* child = AddNode(node, control);
+        if (auto* window = dynamic_cast<TWinControl*>(control)) AddControls(child, root, window);
+    }
+}
+
+// Menu items belong to their menus, which the inspector shows.
+void TObjectInspector::AddNonVisual(TTreeNode* node, TComponent* root) {
+    for (int i = 0; i < root->GetComponentCount(); ++i) {
+        TComponent* component = root->GetComponent(i);
+        if (!dynamic_cast<TControl*>(component) && !dynamic_cast<TMenuItem*>(component)) AddNode(node, component);
+    }
 }
 
 void TObjectInspector::ComponentTreeChange(TObject*, TTreeNode* Node) {

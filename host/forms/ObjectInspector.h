@@ -31,6 +31,9 @@ public:
                                             TCustomDrawStage Stage, bool& DefaultDraw);
 
 private:
-    void AddChildren(TTreeNode* node, TComponent* root, TWinControl* parent);
+    TTreeNode* AddNode(TTreeNode* parent, TComponent* component);
+    // Controls under their parents, then the root's components that are not controls.
+    void AddControls(TTreeNode* node, TComponent* root, TWinControl* parent);
+    void AddNonVisual(TTreeNode* node, TComponent* root);
     void ShowProperties(TComponent* component);
 };

@@ -19,6 +19,11 @@ T* FirstOwned(const TCustomForm& form) {
 }
 }  // namespace
 
+AnsiString FormText(const TCustomForm& form) {
+    if (!form.GetName().IsEmpty()) return form.GetName();
+    return form.ClassName() + " " + Quoted(form.GetCaption());
+}
+
 AnsiString JoinPath(const std::vector<AnsiString>& path, std::size_t count) {
     AnsiString joined;
     for (std::size_t i = 0; i < count && i < path.size(); ++i) joined += (i ? "|" : "") + path[i];
@@ -27,7 +32,7 @@ AnsiString JoinPath(const std::vector<AnsiString>& path, std::size_t count) {
 
 TControl& FindControl(const TCustomForm& form, const AnsiString& name) {
     auto* control = dynamic_cast<TControl*>(form.FindComponent(name));
-    if (!control) throw EScriptTarget("no control " + Quoted(name) + " on " + form.GetName());
+    if (!control) throw EScriptTarget("no control " + Quoted(name) + " on " + FormText(form));
     return *control;
 }
 
@@ -47,19 +52,19 @@ TMenuItem& FindMenuItem(TMenuItem& root, const std::vector<AnsiString>& path, co
 }
 
 TMenuItem& MainMenuOf(const TCustomForm& form) {
-    if (!form.GetMenu()) throw EScriptTarget(form.GetName() + " has no main menu");
+    if (!form.GetMenu()) throw EScriptTarget(FormText(form) + " has no main menu");
     return *form.GetMenu()->GetItems();
 }
 
 TCustomTreeView& TreeViewOf(const TCustomForm& form) {
     auto* tree = FirstOwned<TCustomTreeView>(form);
-    if (!tree) throw EScriptTarget(form.GetName() + " has no tree view");
+    if (!tree) throw EScriptTarget(FormText(form) + " has no tree view");
     return *tree;
 }
 
 TCustomListView& ListViewOf(const TCustomForm& form) {
     auto* list = FirstOwned<TCustomListView>(form);
-    if (!list) throw EScriptTarget(form.GetName() + " has no list view");
+    if (!list) throw EScriptTarget(FormText(form) + " has no list view");
     return *list;
 }
 

@@ -30,5 +30,8 @@ TCustomListView& ListViewOf(const TCustomForm& form);
 TTreeNode& FindNode(TCustomTreeView& tree, const std::vector<AnsiString>& path);
 // The first row with that caption.
 TListItem& FindRow(TCustomListView& list, const AnsiString& caption);
+// For messages: the form's name, or for an unnamed one (a message box) its
+// class and caption.
+AnsiString FormText(const TCustomForm& form);
 // "A|B|C", for messages.
 AnsiString JoinPath(const std::vector<AnsiString>& path, std::size_t count);

@@ -37,6 +37,7 @@ public:
         if (FVerb == "key") return Key();
         if (FVerb == "type") return WithText(TScriptVerb::Type, "the text to type");
         if (FVerb == "focus") return WithName(TScriptVerb::Focus);
+        if (FVerb == "activate") return WithName(TScriptVerb::Activate);
         if (FVerb == "node") return WithPath(TScriptVerb::Node, "a node path");
         if (FVerb == "row") return WithText(TScriptVerb::Row, "a row caption");
         if (FVerb == "hover") return Hover();

@@ -6,6 +6,7 @@
 //   click OkButton          dblclick ListView1
 //   key Ctrl+I              type some text
 //   focus PathEdit          hover ToolButton3       hover menu Help|About...
+//   activate OrderForm      (a click on another window: it becomes the active one)
 //   node Root|Child         row Caption
 //   dump NAME               dump actions    dump menu View    dump forms
 //   screenshot out.png
@@ -37,6 +38,7 @@ enum class TScriptVerb {
     Key,         // Key
     Type,        // Text
     Focus,       // Name
+    Activate,    // Name: the form
     Node,        // Path: node texts from a root node down
     Row,         // Text: the row's caption
     Hover,       // Name

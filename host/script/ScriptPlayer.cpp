@@ -62,7 +62,7 @@ TMenuItem& Enabled(TMenuItem& item, const std::vector<AnsiString>& path) {
     return item;
 }
 
-AnsiString MainMenuName(const TCustomForm& form) { return "the main menu of " + form.GetName(); }
+AnsiString MainMenuName(const TCustomForm& form) { return "the main menu of " + FormText(form); }
 
 std::vector<AnsiString> Prefix(const std::vector<AnsiString>& path, std::size_t count) {
     return {path.begin(), path.begin() + static_cast<std::ptrdiff_t>(count)};
@@ -177,6 +177,18 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
             auto* window = dynamic_cast<TWinControl*>(&FindControl(ActiveForm(), c.Name));
             if (!window || !window->CanFocus()) throw EScriptTarget(c.Name + " cannot take the focus");
             Post(TKind::imFocus, window);
+        });
+        return;
+    case TScriptVerb::Activate:
+        step([&c] {
+            TCustomForm* form = nullptr;
+            for (int i = 0; i < Screen->GetFormCount() && !form; ++i)
+                if (Screen->GetForm(i)->GetName() == c.Name) form = Screen->GetForm(i);
+            if (!form || !form->GetVisible()) throw EScriptTarget("no window " + Quoted(c.Name) + " is showing");
+            if (!Screen->AcceptsInput(form))
+                throw EScriptTarget(c.Name + " takes no input while " + FormText(*Screen->GetModalForm()) +
+                                    " is open");
+            Post(TKind::imActivate, form);
         });
         return;
     case TScriptVerb::Node:

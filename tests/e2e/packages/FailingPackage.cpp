@@ -1,0 +1,9 @@
+// A design package whose registration fails.
+#include "PackageInfo.h"
+#include "SysUtils.h"
+
+namespace FailingUnit {
+void Register() { throw EInvalidOperation("this unit needs a licence server"); }
+}  // namespace FailingUnit
+
+PACKAGE_UNITS({"FailingUnit", &FailingUnit::Register});

@@ -1,0 +1,2 @@
+// A shared library that is no design package: it has no package information.
+extern "C" int PlainLibraryAnswer() { return 42; }
