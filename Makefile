@@ -74,8 +74,16 @@ fuzz: fuzz-deps $(FUZZ_DIR)/build.ninja
 	    -artifact_prefix=$(FUZZ_DIR)/findings/$$t/ -print_final_stats=1 || exit 1; \
 	done
 
+# The IDE host in a window, with the package loaded. Without a display it
+# says how to look at it in a screenshot instead.
 run: build
-	@echo "The IDE host arrives with the package loader; nothing to run yet." && exit 1
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY$$SDL_VIDEODRIVER" ]; then \
+	  $(BUILD)/bin/ide; \
+	else \
+	  echo "There is no display here (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset)."; \
+	  echo "To see the IDE, have it draw offscreen and write a screenshot to ide.png:"; \
+	  echo "  SDL_VIDEODRIVER=offscreen $(BUILD)/bin/ide --script host/screenshot.script"; \
+	fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_DIR) $(FUZZ_DIR)

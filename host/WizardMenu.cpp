@@ -6,7 +6,9 @@
 #include "WizardRegistry.h"
 
 TWizardMenu::TWizardMenu(TComponent* owner, TMenuItem* separator, TActionList* actions)
-    : FOwner(owner), FSeparator(separator), FActions(actions) {}
+    : FOwner(owner), FSeparator(separator), FActions(actions) {
+    FSeparator->SetVisible(false);
+}
 
 TWizardMenu::~TWizardMenu() { Clear(); }
 

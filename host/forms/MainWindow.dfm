@@ -884,7 +884,6 @@ object IdeMainWindow: TIdeMainWindow
       // The menu wizards' commands go between the two separators.
       object WizardSeparator: TMenuItem
         Caption = '-'
-        Visible = False
       end
       object AboutSeparator: TMenuItem
         Caption = '-'

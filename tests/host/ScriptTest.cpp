@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "Script.h"
+
+namespace {
+TScriptCommand One(const char* line) {
+    auto commands = ParseScript(line);
+    EXPECT_EQ(commands.size(), 1u) << line;
+    return commands.empty() ? TScriptCommand{} : commands.front();
+}
+
+std::vector<std::string> Texts(const std::vector<AnsiString>& path) {
+    std::vector<std::string> texts;
+    for (const auto& t : path) texts.push_back(t.str());
+    return texts;
+}
+}  // namespace
+
+TEST(Script, ReadsEveryCommandWithItsArguments) {
+    auto menu = One("menu Property Filter|Preset Filters...|Simple properties");
+    EXPECT_EQ(menu.Verb, TScriptVerb::Menu);
+    EXPECT_EQ(Texts(menu.Path), (std::vector<std::string>{"Property Filter", "Preset Filters...", "Simple properties"}));
+
+    auto popup = One("popup TreeView1 Refresh");
+    EXPECT_EQ(popup.Verb, TScriptVerb::Popup);
+    EXPECT_EQ(popup.Name.str(), "TreeView1");
+    EXPECT_EQ(Texts(popup.Path), (std::vector<std::string>{"Refresh"}));
+
+    EXPECT_EQ(One("click OkButton").Verb, TScriptVerb::Click);
+    EXPECT_EQ(One("dblclick ListView1").Verb, TScriptVerb::DblClick);
+    EXPECT_EQ(One("focus PathEdit").Verb, TScriptVerb::Focus);
+    EXPECT_EQ(One("activate OrderForm").Name.str(), "OrderForm");
+    EXPECT_EQ(One("key Ctrl+I").Key, ShortCut('I', TShiftState{ssCtrl}));
+    EXPECT_EQ(One("key Esc").Key, VK_ESCAPE);
+    EXPECT_EQ(One("key Shift+Tab").Key, ShortCut(VK_TAB, TShiftState{ssShift}));
+    EXPECT_EQ(One("type a b  c").Text.str(), "a b  c");
+    EXPECT_EQ(Texts(One("node TApplication* IdeHost|Components").Path),
+              (std::vector<std::string>{"TApplication* IdeHost", "Components"}));
+    EXPECT_EQ(One("row Name").Text.str(), "Name");
+    EXPECT_EQ(One("hover ToolButton3").Verb, TScriptVerb::Hover);
+    auto hoverMenu = One("hover menu Help|About");
+    EXPECT_EQ(hoverMenu.Verb, TScriptVerb::HoverMenu);
+    EXPECT_EQ(Texts(hoverMenu.Path), (std::vector<std::string>{"Help", "About"}));
+    EXPECT_EQ(One("dump TreeView1").Name.str(), "TreeView1");
+    EXPECT_EQ(One("dump actions").Verb, TScriptVerb::DumpActions);
+    EXPECT_EQ(One("dump forms").Verb, TScriptVerb::DumpForms);
+    EXPECT_TRUE(One("dump menu").Path.empty());
+    EXPECT_EQ(Texts(One("dump menu View").Path), (std::vector<std::string>{"View"}));
+    EXPECT_EQ(One("screenshot shots/main.png").Text.str(), "shots/main.png");
+}
+
+TEST(Script, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
+    auto commands = ParseScript("# start\r\n\r\n   dump forms  \r\n\t# indented comment\nclick OkButton\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].Line, 3);
+    EXPECT_EQ(commands[0].Verb, TScriptVerb::DumpForms);
+    EXPECT_EQ(commands[1].Line, 5);
+    EXPECT_EQ(commands[1].Name.str(), "OkButton");
+}
+
+TEST(Script, PathTextsLoseTheBlanksAroundThem) {
+    EXPECT_EQ(Texts(One("node TTimer* | Objects ").Path), (std::vector<std::string>{"TTimer*", "Objects"}));
+}
+
+TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {"frobnicate X", "line 2: unknown command \"frobnicate\""},
+        {"click", "line 2: click needs a control name"},
+        {"click A B", "line 2: click takes one control name, not \"A B\""},
+        {"menu", "line 2: menu needs a menu path"},
+        {"menu File||Exit", "line 2: empty text in the path \"File||Exit\""},
+        {"popup TreeView1", "line 2: popup needs a control name and a menu path"},
+        {"key", "line 2: key needs a key, such as Enter, Esc, Down or Ctrl+I"},
+        {"key Ctrl+Banana", "line 2: unknown key \"Ctrl+Banana\""},
+        {"type", "line 2: type needs the text to type"},
+        {"hover menu", "line 2: hover needs a menu path after \"hover menu\""},
+        {"dump", "line 2: dump needs a control name"},
+        {"screenshot", "line 2: screenshot needs a file name"},
+    };
+    for (const auto& [line, message] : bad) {
+        try {
+            ParseScript("dump forms\n" + line + "\ndump forms\n");
+            ADD_FAILURE() << line << " was taken";
+        } catch (const EScriptError& e) {
+            EXPECT_EQ(e.Message.str(), message);
+            EXPECT_EQ(e.Line, 2);
+        }
+    }
+}
