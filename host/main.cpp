@@ -28,6 +28,8 @@ std::vector<std::string> PackagesToLoad(const THostOptions& options) {
 }
 
 std::optional<std::string> ReadFile(const std::string& fileName) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
     std::ifstream in(fileName, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;

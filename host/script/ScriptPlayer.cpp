@@ -28,6 +28,15 @@ void PostItem(TKind kind, TComponent* target, TPersistent* item) {
     InputQueue().Post(m);
 }
 
+// The character a key types without Ctrl or Alt, or 0.
+char TypedCharacter(TShortCut key) {
+    if (key & (scCtrl | scAlt)) return 0;
+    char c = static_cast<char>(key & 0xFF);
+    if (c == VK_SPACE || (c >= '0' && c <= '9')) return c;
+    if (c >= 'A' && c <= 'Z') return key & scShift ? c : static_cast<char>(c - 'A' + 'a');
+    return 0;
+}
+
 void PostKey(TShortCut key) {
     TInputMessage m;
     m.Kind = TKind::imKey;
@@ -39,13 +48,12 @@ void PostKey(TShortCut key) {
     m.Shift = shift.Bits();
     InputQueue().Post(m);
     // A key that types a character types it too, as a keyboard does.
-    char c = static_cast<char>(m.Key);
-    bool types = m.Key == VK_SPACE || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    if (!types || (key & (scCtrl | scAlt))) return;
-    TInputMessage text;
-    text.Kind = TKind::imText;
-    text.Text = AnsiString(std::string(1, c >= 'A' && c <= 'Z' && !(key & scShift) ? static_cast<char>(c - 'A' + 'a') : c));
-    InputQueue().Post(text);
+    if (char c = TypedCharacter(key)) {
+        TInputMessage text;
+        text.Kind = TKind::imText;
+        text.Text = AnsiString(std::string(1, c));
+        InputQueue().Post(text);
+    }
 }
 
 AnsiString Quoted(const AnsiString& text) { return "\"" + text + "\""; }
