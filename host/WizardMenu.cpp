@@ -53,10 +53,17 @@ const TWizardMenu::TCommand* TWizardMenu::Find(TObject* sender) const {
 void TWizardMenu::Update(TObject* sender) const {
     const TCommand* command = Find(sender);
     if (!command) return;
-    TWizardState state = command->Wizard->GetState();
-    command->Action->SetCaption(command->Wizard->GetMenuText());
-    command->Action->SetEnabled(state.Contains(wsEnabled));
-    command->Action->SetChecked(state.Contains(wsChecked));
+    // Updates run whenever the loop is idle, also under the error box that
+    // a failure would open: a wizard that cannot tell its state is disabled
+    // instead, or its failures would never end.
+    try {
+        TWizardState state = command->Wizard->GetState();
+        command->Action->SetCaption(command->Wizard->GetMenuText());
+        command->Action->SetEnabled(state.Contains(wsEnabled));
+        command->Action->SetChecked(state.Contains(wsChecked));
+    } catch (...) {
+        command->Action->SetEnabled(false);
+    }
 }
 
 void TWizardMenu::Execute(TObject* sender) const {

@@ -5,6 +5,7 @@
 #include "ActnList.h"
 #include "Forms.h"
 #include "Menus.h"
+#include "SysUtils.h"
 #include "WizardMenu.h"
 #include "WizardRegistry.h"
 
@@ -36,11 +37,15 @@ public:
     void Modified() override {}
     AnsiString GetIDString() override { return FText + ".id"; }
     AnsiString GetName() override { return FText; }
-    TWizardState GetState() override { return State; }
+    TWizardState GetState() override {
+        if (Broken) throw EInvalidOperation("state unknown");
+        return State;
+    }
     void Execute() override { ++Executed; }
     AnsiString GetMenuText() override { return FText; }
 
     TWizardState State;
+    bool Broken = false;
     int Executed = 0;
 
 private:
@@ -140,6 +145,14 @@ TEST_F(WizardMenuTest, FollowsTheWizardOnUpdateAndRunsItOnExecute) {
     // A disabled command does not run.
     Item(2)->Click();
     EXPECT_EQ(First->Executed, 0);
+}
+
+TEST_F(WizardMenuTest, DisablesACommandWhoseWizardCannotTellItsState) {
+    Rebuild();
+    First->Broken = true;
+    EXPECT_NO_THROW(Actions->UpdateActions());
+    EXPECT_FALSE(Item(2)->GetEnabled());
+    EXPECT_TRUE(Item(3)->GetEnabled());
 }
 
 TEST_F(WizardMenuTest, HoldsNoReferenceSoThePackageCanGoOnceCleared) {
