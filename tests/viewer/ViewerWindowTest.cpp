@@ -209,6 +209,14 @@ TEST_F(ViewerWindowTest, HintsGoShortToTheToolTipAndLongToTheStatusBar) {
     }
 }
 
+TEST_F(ViewerWindowTest, TheSplitterResizesTheTreeAndTheListTakesTheRest) {
+    int listWidth = View->ListView1->GetWidth();
+    Driver.DragSplitter(View->Splitter1, 57);  // rightwards by 57 pixels
+    Application->ProcessMessages();
+    EXPECT_EQ(View->TreeView1->GetWidth(), 400);
+    EXPECT_EQ(View->ListView1->GetWidth(), listWidth - 57);
+}
+
 TEST_F(ViewerWindowTest, TheCaptionAndTheRootNodeNameTheRootComponent) {
     EXPECT_EQ(View->GetCaption(), "\"" + TPropsView::ComponentCaption(Application) + "\" : Published Properies")
         << "showing the window with no root opens it on Application";
