@@ -155,10 +155,7 @@ TPropsView::TPropsView(TComponent* Owner)
     FPropInfoList = new TCPropInfoList;
 }
 
-TPropsView::~TPropsView() {
-    delete FPropInfoList;
-    FPropInfoList = nullptr;
-}
+TPropsView::~TPropsView() { delete FPropInfoList; }
 
 AnsiString TPropsView::ComponentCaption(TComponent* component) {
     return component->ClassName() + "* " + component->GetName();
