@@ -346,6 +346,8 @@ int TMemo::GetVisibleLineCount() const {
     return std::max(GetClientHeight() / lineHeight, 1);
 }
 
+void TMemo::SetTopLine(int line) { FTopLine = std::clamp(line, 0, std::max(LineCount() - 1, 0)); }
+
 void TMemo::SetVisibleLineCount(int count) {
     FVisibleLines = std::max(count, 0);
     CaretMoved();

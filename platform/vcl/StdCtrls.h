@@ -148,6 +148,8 @@ public:
     // The first line shown, which follows the caret. How many lines fit is
     // the renderer's to tell; until it does, the client height in lines of the font.
     int GetTopLine() const { return FTopLine; }
+    // The renderer scrolls too (the wheel, the scroll bar); clamped to the lines.
+    void SetTopLine(int line);
     int GetVisibleLineCount() const;
     void SetVisibleLineCount(int count);
 
