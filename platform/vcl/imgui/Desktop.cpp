@@ -91,7 +91,15 @@ void Desktop::requireFrame(bool open, const char* operation) const {
         throw std::logic_error(std::string(operation) + (open ? " needs an open frame" : " cannot be used inside a frame"));
 }
 
-InputReport Desktop::waitInput(std::chrono::milliseconds timeout) {
+ImFont& Desktop::fontNow(int pixelSize, bool bold) {
+    ImFont& font = fonts_.font(pixelSize, bold);
+    if (inFrame() || !fonts_.rebuildPending()) return font;
+    session_.use();
+    uploadAtlas();
+    return fonts_.font(pixelSize, bold);
+}
+
+InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSink& sink) {
     requireFrame(false, "waitInput");
     session_.use();
     InputReport report;
@@ -100,6 +108,7 @@ InputReport Desktop::waitInput(std::chrono::milliseconds timeout) {
     int got = SDL_WaitEventTimeout(&event, report.fontsChanged ? 0 : timeoutMilliseconds(timeout));
     while (got) {
         ImGui_ImplSDL2_ProcessEvent(&event);
+        if (sink) sink(event);
         report.anyEvent = true;
         if (event.type == SDL_QUIT) report.quitRequested = true;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&

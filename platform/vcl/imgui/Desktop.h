@@ -15,6 +15,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,8 @@ struct InputReport {
 class Desktop {
 public:
     static constexpr std::chrono::milliseconds waitForever{-1};
+    // Sees every event waitInput takes, after ImGui has.
+    using EventSink = std::function<void(const SDL_Event&)>;
 
     // Raises std::invalid_argument for a bad size and std::runtime_error when
     // SDL, the renderer, ImGui or the fonts cannot start.
@@ -59,8 +62,9 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Waits up to timeout (waitForever: no limit) for input, then hands
-    // every queued event to ImGui. Returns at once when fonts changed.
-    InputReport waitInput(std::chrono::milliseconds timeout);
+    // every queued event to ImGui and to the sink. Returns at once when
+    // fonts changed.
+    InputReport waitInput(std::chrono::milliseconds timeout, const EventSink& sink = {});
 
     // Opens a frame: rebuilds the font atlas if new sizes were asked for, then
     // starts ImGui's frame with a full-window, undecorated "desktop" window.
@@ -78,6 +82,10 @@ public:
     bool softwareRendering() const { return software_; }
 
     FontCache& fonts() { return fonts_; }
+    // A font of exactly this size: outside a frame a size not built yet is
+    // built at once (the atlas and its texture are remade); inside one it
+    // is the nearest built size, as fonts() gives.
+    ImFont& fontNow(int pixelSize, bool bold);
     TextureCache& textures() { return textures_; }
     // The checkerboard brush; fetch it each frame (the atlas may have moved).
     DitherBrush dither() const { return ditherTile_.brush(); }

@@ -39,4 +39,8 @@ const Texture* TextureCache::find(std::string_view key) const {
     return it == textures_.end() ? nullptr : &it->second.texture;
 }
 
+void TextureCache::erase(std::string_view key) {
+    if (auto it = textures_.find(key); it != textures_.end()) textures_.erase(it);
+}
+
 }  // namespace vclimgui

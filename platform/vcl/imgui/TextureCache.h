@@ -28,6 +28,8 @@ public:
     const Texture& upload(std::string_view key, int width, int height, std::span<const std::uint8_t> rgba);
     // The texture for key, or nullptr if none was uploaded.
     const Texture* find(std::string_view key) const;
+    // Destroys the texture for key, if there is one.
+    void erase(std::string_view key);
     std::size_t size() const { return textures_.size(); }
 
 private:

@@ -59,6 +59,7 @@ public:
     // Where the caller paints the column header, if any.
     Rect headerArea() const { return headerArea_; }
     bool hasScrollBar() const { return !scrollBar_.empty(); }
+    Rect scrollBarArea() const { return scrollBar_; }
     std::optional<std::int64_t> rowAt(int x, int y) const;
     // A scroll bar part is held: keep frames coming (a short waitInput
     // timeout) so it repeats.

@@ -1,0 +1,47 @@
+#include "ModelFonts.h"
+
+#include <cfloat>
+#include <cmath>
+#include <stdexcept>
+
+namespace vclimgui {
+
+int ModelFonts::pixelSize(int height) const {
+    try {
+        return desktop_.fonts().pixelSize(height);
+    } catch (const std::invalid_argument&) {
+        return FontCache::maxPixelSize;
+    }
+}
+
+ImFont& ModelFonts::face(const TFont& font) {
+    return desktop_.fonts().font(pixelSize(font.GetHeight()), font.GetStyle().Contains(fsBold));
+}
+
+ImFont& ModelFonts::systemFace(bool bold) { return desktop_.fonts().font({.height = FontCache::defaultHeight, .bold = bold}); }
+
+TextStyle ModelFonts::style(const TFont& font, ImU32 color) { return style(font, font.GetStyle(), color); }
+
+TextStyle ModelFonts::style(const TFont& font, TFontStyles styles, ImU32 color) {
+    return {.font = &desktop_.fonts().font(pixelSize(font.GetHeight()), styles.Contains(fsBold)),
+            .color = color,
+            .underline = styles.Contains(fsUnderline),
+            .strikeOut = styles.Contains(fsStrikeOut)};
+}
+
+int ModelFonts::lineHeight(const TFont& font) { return pixelSize(font.GetHeight()); }
+
+TSize ModelFonts::measure(const TFont& font, const AnsiString& text) {
+    const int size = pixelSize(font.GetHeight());
+    const bool bold = font.GetStyle().Contains(fsBold);
+    if (!desktop_.inFrame()) {
+        const Size s = measureText(desktop_.fontNow(size, bold), text);
+        return {s.width, s.height};
+    }
+    ImFont& nearest = desktop_.fonts().font(size, bold);
+    const ImVec2 s = nearest.CalcTextSizeA(static_cast<float>(size), FLT_MAX, 0.0f, text.c_str(),
+                                           text.c_str() + text.Length());
+    return {static_cast<int>(std::ceil(s.x)), size};
+}
+
+}  // namespace vclimgui

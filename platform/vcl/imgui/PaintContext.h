@@ -1,0 +1,39 @@
+// What every drawer of the model gets: the canvas, fonts, pictures, the
+// scroll views of rows, the pointer's state and the fault log.
+#pragma once
+
+#include "Dither.h"
+#include "DrawFaults.h"
+#include "ModelFonts.h"
+#include "ModelImages.h"
+#include "ModelTypes.h"
+#include "PointerTracker.h"
+#include "RowViews.h"
+
+namespace vclimgui {
+
+struct PaintContext {
+    ImDrawList& dl;
+    ModelFonts& fonts;
+    ModelImages& images;
+    RowViews& views;
+    PointerTracker& pointer;
+    DrawFaults& faults;
+    DitherBrush dither;
+    double time = 0.0;  // seconds, for held scroll bar parts
+};
+
+inline HAlign hAlignOf(TAlignment alignment) {
+    return alignment == taCenter ? HAlign::Center : alignment == taRightJustify ? HAlign::Right : HAlign::Left;
+}
+
+// A control's own font and font colour.
+inline TextStyle controlText(PaintContext& ctx, const TControl& control, HAlign h = HAlign::Left,
+                             VAlign v = VAlign::Center) {
+    TextStyle style = ctx.fonts.style(*control.GetFont(), modelColor(control.GetFont()->GetColor()));
+    style.hAlign = h;
+    style.vAlign = v;
+    return style;
+}
+
+}  // namespace vclimgui
