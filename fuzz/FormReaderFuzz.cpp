@@ -1,11 +1,10 @@
 // Reads any byte string as a form resource into a fresh form. A read either
 // succeeds or raises an EReadError that names the resource, a line of the
-// text and a fault, and leaves nothing of itself behind; anything else (another
-// exception, a crash, a leak, a hang, a sanitizer report) is a finding.
+// text and a fault, in a message that shows whole, and leaves nothing of
+// itself behind; anything else (another exception, a crash, a leak, a hang,
+// a sanitizer report) is a finding.
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "Filer.h"
 #include "FormReader.h"
 #include "Forms.h"
+#include "FuzzChecks.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
@@ -60,25 +60,20 @@ RTL_PUBLISHED(TFuzzForm) {
     p.Method("Clicked", &TFuzzForm::Clicked);
 }
 
-[[noreturn]] void Finding(const std::string& what, std::string_view text) {
-    std::fprintf(stderr, "finding: %s\n--- resource ---\n%.*s\n--- end ---\n", what.c_str(),
-                 static_cast<int>(text.size()), text.data());
-    std::abort();
-}
-
-// "Fuzz(<line>): <fault>", the line one of the text's.
+// "Fuzz(<line>): <fault>", the line one of the text's, readable as a whole.
 void CheckRejection(const EReadError& e, std::string_view text) {
-    std::string_view message = e.Message.str();
-    constexpr std::string_view prefix = "Fuzz(";
+    const std::string& message = e.Message.str();
+    std::string_view rest = message;
     long line = 0;
-    auto [end, error] = std::from_chars(message.data() + std::min(prefix.size(), message.size()),
-                                        message.data() + message.size(), line);
-    if (!message.starts_with(prefix) || error != std::errc() ||
-        !std::string_view(end, message.data() + message.size() - end).starts_with("): ") ||
-        end + 3 == message.data() + message.size())
-        Finding("unclear error: " + e.Message.str(), text);
+    bool named = rest.starts_with("Fuzz(");
+    if (named) rest.remove_prefix(5);
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), line);
+    rest.remove_prefix(end - rest.data());
+    if (!named || error != std::errc() || !rest.starts_with("): ") || rest.size() == 3)
+        Finding("unclear error: " + message, text);
+    if (!IsReadable(message)) Finding("unreadable error: " + message, text);
     long lines = 1 + static_cast<long>(std::count(text.begin(), text.end(), '\n'));
-    if (line < 1 || line > lines) Finding("error at a line the text does not have: " + e.Message.str(), text);
+    if (line < 1 || line > lines) Finding("error at a line the text does not have: " + message, text);
 }
 
 void CheckNothingLeftBehind(const TFuzzForm& form, std::string_view text) {
@@ -92,7 +87,11 @@ void CheckNothingLeftBehind(const TFuzzForm& form, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    TFuzzForm form(nullptr);
+    // Owned as forms are, beside a component that a root named Fuzz must
+    // make way for; the owner destroys everything at the end.
+    TComponent owner(nullptr);
+    (new TComponent(&owner))->SetName("Fuzz");
+    TFuzzForm& form = *new TFuzzForm(&owner);
     try {
         ReadComponentText(&form, text, "Fuzz");
     } catch (const EReadError& e) {

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <string>
 
 #include "SysUtils.h"
 
@@ -21,7 +22,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const AnsiString& fault) const {
-        throw EReadError(Format("%s(%d): %s", FName.c_str(), FLine, fault.c_str()));
+        throw EReadError(ReadErrorText(FName, FLine, fault));
     }
 
     bool AtEnd() const { return FPos >= FText.size(); }
@@ -68,7 +69,10 @@ private:
         if (static_cast<unsigned char>(c) < 0x20) return Format("character #%d", static_cast<unsigned char>(c));
         std::size_t end = FPos;
         while (end < FText.size() && IsIdentChar(FText[end])) ++end;
-        if (end == FPos) end = FPos + 1;
+        if (end == FPos) {
+            // One character, with the continuation bytes of its UTF-8.
+            for (++end; end < FText.size() && (static_cast<unsigned char>(FText[end]) & 0xC0) == 0x80;) ++end;
+        }
         return "'" + AnsiString(FText.substr(FPos, end - FPos)) + "'";
     }
 
@@ -342,4 +346,17 @@ private:
 
 TFormObject ParseFormText(std::string_view text, const AnsiString& resourceName) {
     return TFormParser(text, resourceName).ParseResource();
+}
+
+AnsiString ReadErrorText(const AnsiString& resourceName, int line, const AnsiString& fault) {
+    const WideString message(resourceName + "(" + IntToStr(line) + "): " + fault);
+    std::u16string shown;
+    for (char16_t unit : message.str()) {
+        if (unit >= 0x20 && (unit < 0x7F || unit >= 0xA0)) {
+            shown += unit;
+        } else {
+            for (char c : "#" + std::to_string(unit)) shown += static_cast<char16_t>(c);
+        }
+    }
+    return WideString(shown).ToAnsi();
 }

@@ -29,3 +29,9 @@ struct TFormObject {
 // Raises EReadError "<resourceName>(<line>): <fault>" for text that is not
 // one well-formed object.
 TFormObject ParseFormText(std::string_view text, const AnsiString& resourceName);
+
+// "<resourceName>(<line>): <fault>", as every read error is worded. Faults
+// quote the resource, which may hold any bytes: stray bytes are shown as
+// U+FFFD and control characters as #<code>, so that the message shows whole,
+// on one line, wherever it is shown.
+AnsiString ReadErrorText(const AnsiString& resourceName, int line, const AnsiString& fault);

@@ -49,8 +49,8 @@ public:
 
     void Read(const TFormObject& object) {
         if (!SameText(object.ClassName, FRoot->ClassName()))
-            throw EReadError(Format("%s(%d): the resource is for a %s, not a %s", FResource.c_str(), object.Line,
-                                    object.ClassName.c_str(), FRoot->ClassName().c_str()));
+            throw EReadError(ReadErrorText(FResource, object.Line, "the resource is for a " + object.ClassName +
+                                                                       ", not a " + FRoot->ClassName()));
         FRootName = object.Name;
         FRoot->BeginLoading();
         try {
@@ -81,7 +81,7 @@ private:
     };
 
     [[noreturn]] void Fail(int line, const AnsiString& fault) const {
-        throw TReadFault{Format("%s(%d): %s", FResource.c_str(), line, fault.c_str())};
+        throw TReadFault{ReadErrorText(FResource, line, fault)};
     }
 
     // Runs a step that may raise; its fault is reported at the line, after `context`.

@@ -256,6 +256,13 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         {"object F: TReaderForm\n  OnShow = Clickd\nend", "Broken(2): TReaderForm has no published method 'Clickd'"},
         {"object F: TReaderForm\n  OnKeyDown = Clicked\nend", "Broken(2): OnKeyDown: The method Clicked does not fit the event"},
         {"object F: TReaderForm\n  OnShow = 'Clicked'\nend", "Broken(2): OnShow takes a handler name, not a string"},
+        // what a fault quotes shows whole and on one line: control characters as codes, stray bytes replaced
+        {"object F: TReaderForm\n  Letter = 'ab'#0'c'\nend", "Broken(2): 'ab#0c' is not one character"},
+        {"object F: TReaderForm\n  Letter = 'a'#13#10'b'\nend", "Broken(2): 'a#13#10b' is not one character"},
+        {"object F: TReaderForm\n  object B: TButton\n    Name = 'q'#0\n  end\nend",
+         "Broken(3): Name: 'q#0' is not a valid component name"},
+        {"object F: TReaderForm\n  Letter = '\xFF\xFE'\nend", "Broken(2): '\xEF\xBF\xBD\xEF\xBF\xBD' is not one character"},
+        {"object F: TReaderForm\n  Caption = \xC3\xA9\nend", "Broken(2): a value expected, found '\xC3\xA9'"},
     };
     for (const Case& c : cases) {
         TReaderForm form(nullptr);
