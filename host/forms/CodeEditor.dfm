@@ -1,9 +1,9 @@
 // The code editor with the unit of the form being designed.
 object CodeEditor: TCodeEditor
   Left = 284
-  Top = 110
-  Width = 560
-  Height = 420
+  Top = 100
+  Width = 640
+  Height = 520
   Caption = 'OrderUnit.cpp'
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'

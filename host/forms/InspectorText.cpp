@@ -1,6 +1,7 @@
 #include "InspectorText.h"
 
 #include "Classes.h"
+#include "IntegerConsts.h"
 #include "Properties.h"
 #include "SysUtils.h"
 
@@ -23,8 +24,12 @@ AnsiString VariantText(const Variant& value) {
 
 AnsiString ValueText(TObject* instance, PPropInfo prop) {
     switch ((*prop->PropType)->Kind) {
-    case tkInteger:
-        return IntToStr(GetOrdProp(instance, prop));
+    case tkInteger: {
+        // Named where the type has names for its values (clBtnFace, crDefault).
+        std::int32_t value = GetOrdProp(instance, prop);
+        AnsiString ident;
+        return IntToIdent(*prop->PropType, value, ident) ? ident : IntToStr(value);
+    }
     case tkChar:
         return AnsiString(std::string(1, static_cast<char>(GetOrdProp(instance, prop))));
     case tkWChar:

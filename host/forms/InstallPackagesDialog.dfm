@@ -51,9 +51,9 @@ object InstallPackagesDialog: TInstallPackagesDialog
     Caption = 'Package &file:'
   end
   object PathEdit: TEdit
-    Left = 84
+    Left = 92
     Top = 218
-    Width = 282
+    Width = 274
     Height = 21
     TabOrder = 2
   end

@@ -4,8 +4,8 @@
 object IdeMainWindow: TIdeMainWindow
   Left = 0
   Top = 0
-  Width = 1024
-  Height = 106
+  Width = 1280
+  Height = 96
   Caption = 'IDE Host - OrderProject'
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'
@@ -63,11 +63,11 @@ object IdeMainWindow: TIdeMainWindow
     BevelOuter = bvNone
     object PaletteTabLabel: TLabel
       Left = 6
-      Top = 4
+      Top = 3
       Caption = 'Standard  |  Data Access'
     end
     object PaletteBar: TToolBar
-      Top = 20
+      Align = alBottom
       Flat = True
       Images = IdeImages
       object ButtonTool: TToolButton

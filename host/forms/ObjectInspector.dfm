@@ -2,7 +2,7 @@
 // published properties of the one selected with their values.
 object ObjectInspector: TObjectInspector
   Left = 0
-  Top = 110
+  Top = 100
   Width = 276
   Height = 560
   BorderStyle = bsSizeToolWin

@@ -1,7 +1,7 @@
 // The form being designed: an order entry form of the sample project.
 object OrderForm: TOrderForm
-  Left = 284
-  Top = 130
+  Left = 560
+  Top = 300
   Width = 420
   Height = 330
   Caption = 'Order Entry'

@@ -41,7 +41,8 @@ if(NOT actual STREQUAL expected)
   set(actualFile ${WORKDIR}/${name}.actual)
   file(WRITE ${actualFile} "${actual}")
   execute_process(COMMAND diff -u ${EXPECTED} ${actualFile} OUTPUT_VARIABLE diff)
-  message(FATAL_ERROR "ide ${args} --script ${SCRIPT}\n"
+  list(JOIN args " " shown)
+  message(FATAL_ERROR "ide ${shown} --script ${SCRIPT}\n"
                       "printed what ${EXPECTED} does not hold (all of it is in ${actualFile}):\n${diff}\n"
                       "stderr:\n${errors}")
 endif()
