@@ -1,8 +1,9 @@
-// Screenshots of the sample form for people to look at, next to the test
-// binary: as it opens, with a drop-down of its menu bar open, with the
-// tree's popup menu open, and with a message box over it.
+// Screenshots for people to look at, next to the test binary: the sample
+// form as it opens, with a drop-down of its menu bar open, with the tree's
+// popup menu open and with a message box over it; and the other controls.
 #include "Dialogs.h"
 #include "ModelDesktop.h"
+#include "RendererControls.h"
 
 namespace vclimgui::testing {
 namespace {
@@ -31,6 +32,7 @@ TEST_F(ModelDesktop, ScreenshotsOfTheSampleForm) {
     const TRect node = renderer->DrawnRect(*form->ReferenceNode);
     click(node.Left + 60, centreY(node), SDL_BUTTON_RIGHT);
     pump();
+    renderer->RenderFrame();
     const TRect expand = renderer->DrawnRect(*form->Expand1);
     move(centreX(expand), centreY(expand));
     pump();
@@ -43,6 +45,15 @@ TEST_F(ModelDesktop, ScreenshotsOfTheSampleForm) {
     pump();
     shot("sample_message_box");
     delete box;
+}
+
+TEST_F(ModelDesktop, ScreenshotOfTheOtherControls) {
+    TRendererControls controls(Application);
+    controls.Show();
+    controls.SetActiveControl(controls.NameEdit);
+    controls.NameEdit->SetCaretPos({0, 4});
+    pump();
+    shot("controls_form");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ClassicMetrics.h"
 #include "ControlDrawers.h"
 #include "PaintContext.h"
 #include "TextBox.h"
@@ -61,13 +62,23 @@ void tellVisibleLines(TMemo& memo, const MemoText& text, int rowsFit) {
     }
 }
 
-// A memo with a scroll bar scrolls by whole lines through a row view.
-Rect scrollByLines(PaintContext& ctx, TMemo& memo, const Rect& inside, int lineHeight) {
+// With a scroll bar the memo scrolls through a row view by whole lines; the
+// bar counts the rows the lines wrap into. Returns where the rows go.
+Rect scrollLines(PaintContext& ctx, TMemo& memo, const MemoText& text, const Rect& inside, int lineHeight) {
+    std::vector<std::int64_t> firstRows{0};
+    for (int i = 0; i < text.lineCount(); ++i)
+        firstRows.push_back(firstRows.back() + (memo.GetWordWrap() ? static_cast<std::int64_t>(text.rows(text.line(i)).size()) : 1));
+    const int top = memo.GetTopLine();
     VirtualScrollView& view = ctx.views.of(memo).scroll;
-    view.layout(inside, std::max(memo.GetLines()->GetCount(), 1), lineHeight);
-    view.scroller().scrollTo(memo.GetTopLine());
+    view.layout(inside, firstRows.back(), lineHeight, 0, VirtualScrollView::Bar::Always);
+    view.scroller().scrollTo(firstRows[static_cast<std::size_t>(top)]);
     view.draw(ctx.dl, ctx.pointer.scrollInput(memo, ctx.time), ctx.dither, [](std::int64_t, const Rect&) {});
-    if (view.scroller().topRow() != memo.GetTopLine()) memo.SetTopLine(static_cast<int>(view.scroller().topRow()));
+    const std::int64_t row = view.scroller().topRow();
+    int line = static_cast<int>(std::upper_bound(firstRows.begin(), firstRows.end(), row) - firstRows.begin()) - 1;
+    // Moving down within a wrapped top line moves to the next line.
+    if (row > firstRows[static_cast<std::size_t>(top)]) line = std::max(line, top + 1);
+    line = std::min(line, text.lineCount() - 1);
+    if (line != top) memo.SetTopLine(line);
     return view.rowArea();
 }
 
@@ -80,8 +91,10 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     ImFont& font = *style.font;
     const int lineHeight = std::max(measureText(font, "").height, 1);
     const bool scrollBar = memo.GetScrollBars() == ssVertical || memo.GetScrollBars() == ssBoth;
-    const Rect area = textArea(scrollBar ? scrollByLines(ctx, memo, inside, lineHeight) : inside);
+    const Rect rows = scrollBar ? Rect{inside.left, inside.top, inside.right - metrics::scrollBarWidth, inside.bottom} : inside;
+    const Rect area = textArea(rows);
     const MemoText text(memo, font, area.width());
+    if (scrollBar) scrollLines(ctx, memo, text, inside, lineHeight);
     tellVisibleLines(memo, text, std::max(area.height() / lineHeight, 1));
 
     const TCaretPos caret = memo.GetCaretPos();

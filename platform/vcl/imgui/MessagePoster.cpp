@@ -3,7 +3,6 @@
 namespace vclimgui {
 
 void MessagePoster::post(const TInputMessage& message) {
-    flush();
     InputQueue().Post(message);
     ++count_;
 }

@@ -1,6 +1,8 @@
 // Posts the renderer's messages to the model's input queue. A drag moves
 // through many positions between two turns of the loop; only the last one
-// of each kind and target is posted, when the run ends.
+// of each kind and target is posted, once the events of the turn are taken
+// (the model has not moved anything yet, so each is reckoned from where
+// things were when the turn began).
 #pragma once
 
 #include <vector>
@@ -12,8 +14,8 @@ namespace vclimgui {
 class MessagePoster {
 public:
     void post(const TInputMessage& message);
-    // Holds the message, replacing a held one of the same kind and target;
-    // held messages are posted before the next ordinary one, or by flush.
+    // Holds the message, replacing a held one of the same kind and target,
+    // until flush.
     void postLatest(const TInputMessage& message);
     void flush();
     // Messages posted since the last call.

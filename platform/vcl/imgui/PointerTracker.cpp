@@ -278,10 +278,6 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     case Grab::CloseBox:
         if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
         return;
-    case Grab::Move:
-    case Grab::Resize:
-    case Grab::Splitter:
-        return poster_.flush();
     default:
         return;
     }

@@ -27,11 +27,11 @@ ScrollViewInput readScrollViewInput(const Rect& bounds, bool focused) {
     return input;
 }
 
-void VirtualScrollView::layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight) {
+void VirtualScrollView::layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight, Bar bar) {
     const int header = std::clamp(headerHeight, 0, std::max(0, bounds.height()));
     scroller_.setRowCount(rowCount);
     scroller_.setViewport(std::max(0, bounds.height() - header), rowHeight);
-    const bool needsBar = rowCount > scroller_.pageRows() && bounds.width() > metrics::scrollBarWidth;
+    const bool needsBar = (bar == Bar::Always || rowCount > scroller_.pageRows()) && bounds.width() > metrics::scrollBarWidth;
     rowArea_ = {bounds.left, bounds.top + header, bounds.right, bounds.bottom};
     scrollBar_ = {};
     if (needsBar) {

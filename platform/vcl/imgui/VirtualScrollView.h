@@ -42,11 +42,16 @@ public:
     static constexpr double repeatDelay = 0.35;
     static constexpr double repeatInterval = 0.05;
 
-    // Sets the view's rectangle and rows; a scroll bar takes the right edge
-    // when the rows do not fit. A report list's column header takes the top
-    // headerHeight pixels beside the scroll bar, which runs the full height.
-    // Raises std::invalid_argument like RowScroller.
-    void layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight = 0);
+    enum class Bar {
+        AsNeeded,  // shown when the rows do not fit
+        Always,    // shown disabled while they fit
+    };
+
+    // Sets the view's rectangle and rows; a scroll bar takes the right edge.
+    // A report list's column header takes the top headerHeight pixels beside
+    // the scroll bar, which runs the full height. Raises
+    // std::invalid_argument like RowScroller.
+    void layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight = 0, Bar bar = Bar::AsNeeded);
     // Applies the input, then paints the visible rows clipped to the row
     // area, and the scroll bar.
     void draw(ImDrawList& dl, const ScrollViewInput& input, const DitherBrush& dither, const RowPainter& paintRow);
