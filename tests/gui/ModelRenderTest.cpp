@@ -38,6 +38,18 @@ TEST_F(ModelDesktop, SelectedNodeKeepsTheSelectionColoursAndSelectedRowTheHandle
     EXPECT_GT(countPixels(image, row, navy), 20) << "the handler's colour, selected or not";
 }
 
+TEST_F(ModelDesktop, AFailingCustomDrawHandlerIsReportedOnceAndTheRowsStillDraw) {
+    Application->OnException = TExceptionEvent(form, &TRendererSample::RecordException);
+    form->FailDrawing = true;
+    pump();
+    pump();
+    Application->OnException = TExceptionEvent();
+    EXPECT_EQ(form->Log, (std::vector<std::string>{"Exception drawing failed"}));
+    const Rect row = drawn(*renderer, *form->PlainNode);
+    ASSERT_FALSE(row.empty());
+    EXPECT_GT(countPixels(shot("render_failing_handler"), row, px(palette::windowText)), 20) << "in the default colours";
+}
+
 TEST_F(ModelDesktop, ToolButtonOfACheckedActionIsDrawnPressedIn) {
     const Rect checked = screenRect(*form->CheckedButton);
     const Rect plain = screenRect(*form->RefreshButton);

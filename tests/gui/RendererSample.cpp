@@ -27,6 +27,7 @@ RTL_PUBLISHED(TRendererSample) {
     p.Method("ExitClick", &TRendererSample::ExitClick);
     p.Method("AboutClick", &TRendererSample::AboutClick);
     p.Method("ExpandClick", &TRendererSample::ExpandClick);
+    p.Method("RecordException", &TRendererSample::RecordException);
 }
 
 TRendererSample::TRendererSample(TComponent* owner) : TForm(owner) { ReadFormResource(); }
@@ -81,6 +82,7 @@ void TRendererSample::FormCreate(TObject*) {
 
 void TRendererSample::TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
                                                       TCustomDrawStage, bool&, bool&) {
+    if (FailDrawing) throw Exception("drawing failed");
     if (Node->GetData()) Sender->GetCanvas()->GetFont()->SetColor(clNavy);
 }
 
@@ -106,3 +108,5 @@ void TRendererSample::ExitClick(TObject*) {
 void TRendererSample::AboutClick(TObject*) { Log.push_back("About"); }
 
 void TRendererSample::ExpandClick(TObject*) { Log.push_back("Expand"); }
+
+void TRendererSample::RecordException(TObject*, Exception* E) { Log.push_back("Exception " + E->Message.str()); }

@@ -14,6 +14,7 @@
 #include "Menus.h"
 #include "StatusBar.h"
 #include "ToolBar.h"
+#include "SysUtils.h"
 #include "TreeView.h"
 
 class TRendererSample : public TForm {
@@ -48,6 +49,10 @@ public:
 
     // What the handlers did, in order: "Toggle IntegerAction", "Refresh", ...
     std::vector<std::string> Log;
+    // The tree's custom-draw handler raises "drawing failed".
+    bool FailDrawing = false;
+    // Logs "Exception <message>"; for Application->OnException.
+    void RecordException(TObject* Sender, Exception* E);
 
     void FormCreate(TObject* Sender);
     void TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,

@@ -1,5 +1,6 @@
 #include "CaptionText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>

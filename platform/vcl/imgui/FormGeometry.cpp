@@ -1,6 +1,5 @@
 #include "FormGeometry.h"
 
-#include "ClassicMetrics.h"
 #include "Menus.h"
 #include "ModelTypes.h"
 #include "TitleBar.h"
