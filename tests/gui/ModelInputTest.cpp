@@ -206,6 +206,37 @@ TEST_F(ModelDesktop, TypingGoesToTheFocusedEditAndEnterToTheDefaultButton) {
     EXPECT_EQ(controls.GetModalResult(), mrCancel);
 }
 
+TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    const Rect box = screenRect(*controls.HintsBox);
+    click(box.left + 5, box.top + 8);
+    pump();
+    EXPECT_FALSE(controls.HintsBox->GetChecked());
+
+    // The list box's rows start inside its edge.
+    const Rect list = screenRect(*controls.ListBox1);
+    click(list.left + 20, list.top + 2 + 3 * controls.ListBox1->GetItemHeight() + 5);
+    pump();
+    EXPECT_EQ(controls.ListBox1->GetItemIndex(), 3);
+
+    // The long third line wraps into two rows: five lines fit.
+    const Rect memo = screenRect(*controls.Memo1);
+    wheel(memo.left + 30, memo.top + 30, -1.0f);
+    pump();
+    renderer->RenderFrame();
+    EXPECT_EQ(controls.Memo1->GetTopLine(), 1);
+    controls.SetActiveControl(controls.Memo1);
+    key(SDLK_HOME, KMOD_LCTRL);
+    pump();
+    EXPECT_EQ(controls.Memo1->GetTopLine(), 0);
+    key(SDLK_END, KMOD_LCTRL);
+    pump();
+    renderer->RenderFrame();
+    EXPECT_EQ(controls.Memo1->GetTopLine(), 1) << "the caret's line, the last, shows at the bottom";
+}
+
 TEST_F(ModelDesktop, QuitEndsInput) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

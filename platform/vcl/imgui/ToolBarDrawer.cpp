@@ -7,7 +7,11 @@
 
 namespace vclimgui {
 
-void paintToolBar(PaintContext& ctx, TToolBar& bar, const Rect& r) { fillRect(ctx.dl, r, modelColor(bar.GetColor())); }
+// An etched line along the top parts the bar from the menu bar above it.
+void paintToolBar(PaintContext& ctx, TToolBar& bar, const Rect& r) {
+    fillRect(ctx.dl, r, modelColor(bar.GetColor()));
+    drawHorizontalSeparator(ctx.dl, r.left, r.right, r.top);
+}
 
 namespace {
 
