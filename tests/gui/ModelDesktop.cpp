@@ -59,6 +59,7 @@ void ModelDesktop::push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) <
 void ModelDesktop::move(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
+    e.motion.state = buttons_;
     e.motion.x = x;
     e.motion.y = y;
     push(e);
@@ -67,6 +68,7 @@ void ModelDesktop::move(int x, int y) {
 void ModelDesktop::press(int x, int y, std::uint8_t button, int clicks) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
+    buttons_ |= SDL_BUTTON(button);
     e.button.button = button;
     e.button.state = SDL_PRESSED;
     e.button.clicks = static_cast<Uint8>(clicks);
@@ -78,6 +80,7 @@ void ModelDesktop::press(int x, int y, std::uint8_t button, int clicks) {
 void ModelDesktop::release(int x, int y, std::uint8_t button, int clicks) {
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONUP;
+    buttons_ &= ~SDL_BUTTON(button);
     e.button.button = button;
     e.button.state = SDL_RELEASED;
     e.button.clicks = static_cast<Uint8>(clicks);

@@ -64,6 +64,7 @@ protected:
 
 private:
     void push(SDL_Event event);
+    Uint32 buttons_ = 0;  // held down, as motion events report them
     int rowHeight(const TControl& control) const;
 };
 

@@ -186,6 +186,31 @@ TEST_F(ModelDesktop, WheelScrollsTheListUnderThePointer) {
     EXPECT_EQ(renderer->DrawnRect(*form->ListView1->GetItems()->GetItem(6)), row) << "three rows a notch";
 }
 
+TEST_F(ModelDesktop, TheTreesScrollBarScrollsByArrowAndByThumb) {
+    TTreeNodes& nodes = *form->TreeView1->GetItems();
+    TTreeNode* root = nodes.AddChild(nullptr, "Many");
+    for (int i = 0; i < 100; ++i) nodes.AddChild(root, "Node");
+    root->Expand(false);
+    pump();
+    const Rect inside = screenRect(*form->TreeView1).inflated(-2);
+    const int barX = inside.right - 8;  // the bar is 16 wide, its buttons square
+    click(barX, inside.bottom - 8);
+    pump();
+    renderer->RenderFrame();
+    EXPECT_EQ(renderer->DrawnRect(*form->TreeView1->VisibleRow(1)).Top, inside.top) << "one row down";
+
+    press(barX, inside.top + 16 + 2);
+    pump();
+    move(barX, inside.bottom - 16);
+    pump();
+    release(barX, inside.bottom - 16);
+    pump();
+    renderer->RenderFrame();
+    TTreeNode* last = form->TreeView1->VisibleRow(form->TreeView1->VisibleRowCount() - 1);
+    EXPECT_GT(renderer->DrawnRect(*last).Bottom, inside.bottom - 18) << "the thumb dragged to the end";
+    EXPECT_EQ(form->TreeView1->GetSelected(), nullptr) << "the bar selects nothing";
+}
+
 TEST_F(ModelDesktop, TypingGoesToTheFocusedEditAndEnterToTheDefaultButton) {
     TRendererControls controls(Application);
     controls.Show();

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "Desktop.h"
-#include "FormGeometry.h"
 #include "DrawFaults.h"
+#include "FormGeometry.h"
 #include "FormPainter.h"
 #include "KeyboardInput.h"
 #include "MenuPainter.h"
@@ -197,7 +197,7 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     // input, as a modal box does, could never be shown: its input ends.
     if (s.closed || s.drawing) return false;
     RenderFrame();
-    std::int64_t now = Now();
+    const std::int64_t now = Now();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);
     s.poster.flush();
