@@ -19,7 +19,7 @@ Image readPng(const std::string& path) {
     int height = 0;
     int channels = 0;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> png(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                            &stbi_image_free);
+                                                             &stbi_image_free);
     if (!png) throw std::runtime_error("cannot read " + path);
     Image image(width, height);
     std::copy(png.get(), png.get() + static_cast<std::size_t>(width) * height * 4, image.data());

@@ -118,8 +118,7 @@ TEST_F(ModelDesktop, FormsBelowAModalOneTakeNoInput) {
     modal.SetCaption("Modal");
     const TRect node = renderer->DrawnRect(*form->ReferenceNode);
     renderer->Stepping = true;
-    renderer->Steps = {[&] { click(node.Left + 100, centreY(node)); },
-                       [&] { click(node.Left + 100, centreY(node)); },
+    renderer->Steps = {[&] { click(node.Left + 100, centreY(node)); }, [&] { click(node.Left + 100, centreY(node)); },
                        [&] {
                            EXPECT_EQ(form->TreeView1->GetSelected(), nullptr);
                            const int frame = TCustomForm::FrameWidth(modal.GetBorderStyle());

@@ -47,7 +47,8 @@ TEST_F(ModelDesktop, AFailingCustomDrawHandlerIsReportedOnceAndTheRowsStillDraw)
     EXPECT_EQ(form->Log, (std::vector<std::string>{"Exception drawing failed"}));
     const Rect row = drawn(*renderer, *form->PlainNode);
     ASSERT_FALSE(row.empty());
-    EXPECT_GT(countPixels(shot("render_failing_handler"), row, px(palette::windowText)), 20) << "in the default colours";
+    EXPECT_GT(countPixels(shot("render_failing_handler"), row, px(palette::windowText)), 20)
+        << "in the default colours";
 }
 
 TEST_F(ModelDesktop, ToolButtonOfACheckedActionIsDrawnPressedIn) {

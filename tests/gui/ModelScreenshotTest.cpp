@@ -40,7 +40,8 @@ TEST_F(ModelDesktop, ScreenshotsOfTheSampleForm) {
     key(SDLK_ESCAPE);
     pump();
 
-    TMessageForm* box = CreateMessageDialog("Delete the selected component?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo});
+    TMessageForm* box =
+        CreateMessageDialog("Delete the selected component?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo});
     box->Show();
     pump();
     shot("sample_message_box");

@@ -64,9 +64,12 @@ void TRendererSample::FormCreate(TObject*) {
         const char* type;
         bool reference;
     };
-    const Row rows[] = {{"Align", "alLeft", "TAlign", false},      {"Color", "clWindow", "TColor", false},
-                        {"Font", "(TFont)", "TFont", true},        {"Height", "281", "Integer", false},
-                        {"Images", "ImageList1", "TImageList", true}, {"Indent", "19", "Integer", false},
+    const Row rows[] = {{"Align", "alLeft", "TAlign", false},
+                        {"Color", "clWindow", "TColor", false},
+                        {"Font", "(TFont)", "TFont", true},
+                        {"Height", "281", "Integer", false},
+                        {"Images", "ImageList1", "TImageList", true},
+                        {"Indent", "19", "Integer", false},
                         {"Name", "TreeView1", "TComponentName", false}};
     for (const Row& r : rows) {
         TListItem* item = ListView1->GetItems()->Add();

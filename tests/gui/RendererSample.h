@@ -13,8 +13,8 @@
 #include "ListView.h"
 #include "Menus.h"
 #include "StatusBar.h"
-#include "ToolBar.h"
 #include "SysUtils.h"
+#include "ToolBar.h"
 #include "TreeView.h"
 
 class TRendererSample : public TForm {

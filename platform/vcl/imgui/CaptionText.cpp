@@ -74,7 +74,8 @@ void drawLines(ImDrawList& dl, const Rect& bounds, const std::vector<CaptionLine
         if (line.accelerator != std::string::npos) {
             const std::string_view text = line.text;
             const int from = measureText(font, text.substr(0, line.accelerator)).width;
-            const int to = measureText(font, text.substr(0, line.accelerator + characterLength(text, line.accelerator))).width;
+            const int to =
+                measureText(font, text.substr(0, line.accelerator + characterLength(text, line.accelerator))).width;
             const int baseline = y + static_cast<int>(std::lround(font.Ascent));
             fillRect(dl, {x + from, baseline + 1, x + to, baseline + 2}, color);
         }

@@ -10,9 +10,9 @@
 namespace vclimgui {
 
 struct CaptionLook {
-    TextStyle text;             // font, colour and alignment of the block
-    bool accelerators = true;   // '&' marks the access letter
-    bool disabled = false;      // embossed: a highlight copy under grey text
+    TextStyle text;            // font, colour and alignment of the block
+    bool accelerators = true;  // '&' marks the access letter
+    bool disabled = false;     // embossed: a highlight copy under grey text
 };
 
 // Lines break at CR, LF or CR LF; the block is aligned in bounds as a whole

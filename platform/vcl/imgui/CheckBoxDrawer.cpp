@@ -29,7 +29,8 @@ void paintCheckBox(PaintContext& ctx, TCheckBox& box, const Rect& r) {
     if (!showsFocus(box) || box.GetCaption().IsEmpty()) return;
     const Size extent = measureCaption(*style.font, box.GetCaption().str(), true);
     const int top = text.top + (text.height() - extent.height) / 2;
-    drawFocusRect(ctx.dl, Rect{text.left - 1, top - 1, text.left + extent.width + 1, top + extent.height + 1}.intersected(r),
+    drawFocusRect(ctx.dl,
+                  Rect{text.left - 1, top - 1, text.left + extent.width + 1, top + extent.height + 1}.intersected(r),
                   palette::windowText);
 }
 

@@ -100,15 +100,15 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
 
 void TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
-    case SDL_KEYDOWN:
-    case SDL_TEXTINPUT:
-        return keyboard.handle(event);
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Screen->SetDesktopSize(event.window.data1, event.window.data2);
-        return pointer.handle(event, now);
-    default:
-        return pointer.handle(event, now);
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return keyboard.handle(event);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Screen->SetDesktopSize(event.window.data1, event.window.data2);
+            return pointer.handle(event, now);
+        default:
+            return pointer.handle(event, now);
     }
 }
 
@@ -133,7 +133,8 @@ Rect TDesktopRenderer::State::drawnRect(const TPersistent& item) {
     for (int i = 0; i < Screen->GetFormCount(); ++i) {
         const TCustomForm& form = *Screen->GetForm(i);
         if (!form.GetVisible() || !hasMenuBar(form)) continue;
-        for (const MenuEntry& entry : layoutMenuBar(*form.GetMenu()->GetItems(), formParts(form).menuBar, fonts.systemFace()))
+        for (const MenuEntry& entry :
+             layoutMenuBar(*form.GetMenu()->GetItems(), formParts(form).menuBar, fonts.systemFace()))
             if (entry.item == menuItem) return entry.rect;
     }
     return {};
@@ -153,7 +154,8 @@ int TDesktopRenderer::State::waitFor(int timeoutMs, std::int64_t now) const {
 TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_unique<State>(width, height)) {
     Screen->SetDesktopSize(width, height);
     ModelFonts* fonts = &FState->fonts;
-    FState->previousMeasurer = SetTextMeasurer([fonts](const TFont& font, const AnsiString& text) { return fonts->measure(font, text); });
+    FState->previousMeasurer =
+        SetTextMeasurer([fonts](const TFont& font, const AnsiString& text) { return fonts->measure(font, text); });
     FState->previousSource = Application->GetInputSource();
     State* state = FState.get();
     FState->listener = AddDestructionListener([state](TComponent* component) { state->forget(component); });
@@ -202,9 +204,8 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     s.pointer.refreshHover(now);
     s.poster.flush();
     const int wait = s.poster.takeCount() > 0 ? 0 : s.waitFor(timeoutMs, now);
-    const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait), [&](const SDL_Event& event) {
-        s.route(event, Now());
-    });
+    const InputReport report =
+        s.desktop.waitInput(std::chrono::milliseconds(wait), [&](const SDL_Event& event) { s.route(event, Now()); });
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;

@@ -17,10 +17,14 @@ namespace {
 
 MessageIconKind iconKind(TMsgDlgType type) {
     switch (type) {
-    case mtWarning: return MessageIconKind::Warning;
-    case mtError: return MessageIconKind::Error;
-    case mtConfirmation: return MessageIconKind::Confirmation;
-    default: return MessageIconKind::Information;
+        case mtWarning:
+            return MessageIconKind::Warning;
+        case mtError:
+            return MessageIconKind::Error;
+        case mtConfirmation:
+            return MessageIconKind::Confirmation;
+        default:
+            return MessageIconKind::Information;
     }
 }
 
@@ -32,14 +36,14 @@ void paintTitleBar(PaintContext& ctx, TCustomForm& form, const FormParts& parts)
                   .closePressed = ctx.pointer.closeBoxPressed(form),
                   .textIndent = parts.icon.empty() ? 0 : parts.icon.width() + 1});
     if (parts.icon.empty()) return;
-    ImageTextures icon;
-    ctx.faults.guard(&form, [&] { icon = ctx.images.graphic(form, *form.GetIcon()); });
-    if (icon) drawTexture(ctx.dl, *icon.normal, parts.icon);
+    if (const ImageTextures icon = ownedPicture(ctx, form, *form.GetIcon()))
+        drawTexture(ctx.dl, *icon.normal, parts.icon);
 }
 
 void paintMenuBarOf(PaintContext& ctx, TCustomForm& form, const FormParts& parts, const MenuTracker& menus) {
     fillRect(ctx.dl, parts.menuBar, palette::menu);
-    const std::vector<MenuEntry> entries = layoutMenuBar(*form.GetMenu()->GetItems(), parts.menuBar, ctx.fonts.systemFace());
+    const std::vector<MenuEntry> entries =
+        layoutMenuBar(*form.GetMenu()->GetItems(), parts.menuBar, ctx.fonts.systemFace());
     const TMenuItem* open = menus.barForm() == &form ? menus.barItem() : nullptr;
     const TMenuItem* hot = menus.isOpen() ? nullptr : dynamic_cast<const TMenuItem*>(ctx.pointer.hovered());
     paintMenuBar(ctx, entries, open, hot);
@@ -55,7 +59,8 @@ void paintForm(PaintContext& ctx, TCustomForm& form, const MenuTracker& menus) {
     fillRect(ctx.dl, parts.client, modelColor(form.GetColor()));
     if (const auto* box = dynamic_cast<const TMessageForm*>(&form); box && box->HasIcon()) {
         const TRect icon = box->IconRect();
-        drawMessageIcon(ctx.dl, parts.client.left + icon.Left, parts.client.top + icon.Top, iconKind(box->GetDlgType()));
+        drawMessageIcon(ctx.dl, parts.client.left + icon.Left, parts.client.top + icon.Top,
+                        iconKind(box->GetDlgType()));
     }
     ctx.dl.PushClipRect(parts.client.topLeft(), parts.client.bottomRight(), true);
     paintControls(ctx, form, parts.client);

@@ -11,13 +11,13 @@ class ModelFonts;
 
 struct Hit {
     enum class Part {
-        Desktop,   // no form
-        Inert,     // a form below a modal one
-        Frame,     // the frame; `edges` it resizes (none for a fixed one)
-        Caption,   // the title bar outside its close box
+        Desktop,  // no form
+        Inert,    // a form below a modal one
+        Frame,    // the frame; `edges` it resizes (none for a fixed one)
+        Caption,  // the title bar outside its close box
         CloseBox,
-        MenuBar,   // `menuItem` is the item under the point, if any
-        Client,    // `control` is the deepest control there, or the form
+        MenuBar,  // `menuItem` is the item under the point, if any
+        Client,   // `control` is the deepest control there, or the form
     };
     Part part = Part::Desktop;
     TCustomForm* form = nullptr;

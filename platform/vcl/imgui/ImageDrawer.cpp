@@ -29,8 +29,7 @@ Rect placePicture(const TImage& image, const Rect& r, int w, int h) {
 }  // namespace
 
 void paintImage(PaintContext& ctx, TImage& image, const Rect& r) {
-    ImageTextures picture;
-    ctx.faults.guard(&image, [&] { picture = ctx.images.graphic(image, *image.GetPicture()->GetBitmap()); });
+    const ImageTextures picture = ownedPicture(ctx, image, *image.GetPicture()->GetBitmap());
     if (!picture) return;
     drawTexture(ctx.dl, *picture.normal, placePicture(image, r, picture.normal->width, picture.normal->height));
 }

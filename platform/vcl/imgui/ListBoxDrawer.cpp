@@ -24,9 +24,11 @@ void paintListBox(PaintContext& ctx, TListBox& box, const Rect& r) {
     view.draw(ctx.dl, ctx.pointer.scrollInput(box, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         const bool selected = row == box.GetItemIndex();
         if (selected) fillRect(ctx.dl, rowRect, palette::highlight);
-        style.color = !enabled ? palette::grayText : selected ? palette::highlightText : modelColor(box.GetFont()->GetColor());
-        drawText(ctx.dl, {rowRect.left + 2, rowRect.top, rowRect.right, rowRect.bottom}, items[static_cast<int>(row)].str(),
-                 style);
+        style.color = !enabled   ? palette::grayText
+                      : selected ? palette::highlightText
+                                 : modelColor(box.GetFont()->GetColor());
+        drawText(ctx.dl, {rowRect.left + 2, rowRect.top, rowRect.right, rowRect.bottom},
+                 items[static_cast<int>(row)].str(), style);
         if (selected && focused) drawFocusRect(ctx.dl, rowRect, palette::highlightText);
     });
     if (view.scroller().topRow() != box.GetTopIndex()) box.SetTopIndex(static_cast<int>(view.scroller().topRow()));

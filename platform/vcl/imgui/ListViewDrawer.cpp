@@ -61,28 +61,30 @@ struct ListPaint {
         colours(item, drawn, brush, ink);
         const int firstRight = rights.empty() ? row.right : rights.front();
         const int lastRight = rights.empty() ? row.right : rights.back();
-        const Rect marked{row.left, row.top, list.GetRowSelect() ? lastRight : firstRight, row.bottom - (list.GetGridLines() ? 1 : 0)};
+        const Rect marked{row.left, row.top, list.GetRowSelect() ? lastRight : firstRight,
+                          row.bottom - (list.GetGridLines() ? 1 : 0)};
         if (brush != list.GetColor()) fillRect(ctx.dl, marked, modelColor(brush));
 
         int textLeft = row.left + 2;
-        ImageTextures image;
-        if (TCustomImageList* images = list.GetSmallImages(); images && item.GetImageIndex() >= 0)
-            ctx.faults.guard(images, [&] { image = ctx.images.listImage(*images, item.GetImageIndex()); });
+        const ImageTextures image = listImage(ctx, list.GetSmallImages(), item.GetImageIndex());
         if (drawn.PaintImages && image)
             drawImage(ctx.dl, image, textLeft, row.top + (row.height() - image.normal->height) / 2, enabled);
         if (metrics.imageWidth > 0) textLeft += metrics.imageWidth + 2;
 
         if (drawn.DefaultDraw) {
-            TextStyle style = ctx.fonts.style(*list.GetFont(), drawn.FontStyle, enabled ? modelColor(ink) : palette::grayText);
+            TextStyle style =
+                ctx.fonts.style(*list.GetFont(), drawn.FontStyle, enabled ? modelColor(ink) : palette::grayText);
             style.vAlign = VAlign::Center;
             const TStrings& subItems = *item.GetSubItems();
             int left = row.left;
             for (std::size_t i = 0; i < rights.size(); ++i) {
                 const std::string& text =
                     i == 0 ? item.GetCaption().str()
-                           : (static_cast<int>(i) <= subItems.GetCount() ? subItems[static_cast<int>(i) - 1].str() : std::string());
+                           : (static_cast<int>(i) <= subItems.GetCount() ? subItems[static_cast<int>(i) - 1].str()
+                                                                         : std::string());
                 const bool report = list.GetViewStyle() == vsReport;
-                style.hAlign = report ? hAlignOf(list.GetColumns()->GetItem(static_cast<int>(i))->GetAlignment()) : HAlign::Left;
+                style.hAlign =
+                    report ? hAlignOf(list.GetColumns()->GetItem(static_cast<int>(i))->GetAlignment()) : HAlign::Left;
                 const int cellLeft = i == 0 ? textLeft : left + cellPadding;
                 drawText(ctx.dl, {cellLeft, row.top, rights[i] - cellPadding / 2, row.bottom}, text, style);
                 left = rights[i];
@@ -101,10 +103,12 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     VirtualScrollView& view = ctx.views.of(list).scroll;
     view.layout(inside, list.GetItems()->GetCount(), metrics.rowHeight, metrics.headerHeight);
     if (TListItem* wanted = list.TakeScrollRequest()) view.scrollIntoView(wanted->GetIndex());
-    if (view.scroller().pageRows() != list.GetPageSize()) list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
+    if (view.scroller().pageRows() != list.GetPageSize())
+        list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
 
     const Rect rows = view.rowArea();
-    const ListPaint paint{ctx, list, metrics, columnRights(list, rows.left, rows.width()), showsFocus(list), list.IsEnabledChain()};
+    const ListPaint paint{
+        ctx, list, metrics, columnRights(list, rows.left, rows.width()), showsFocus(list), list.IsEnabledChain()};
     paint.paintHeader(view.headerArea());
     view.draw(ctx.dl, ctx.pointer.scrollInput(list, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         paint.paintRow(*list.GetItems()->GetItem(static_cast<int>(row)), rowRect);

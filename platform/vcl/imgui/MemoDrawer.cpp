@@ -67,7 +67,8 @@ void tellVisibleLines(TMemo& memo, const MemoText& text, int rowsFit) {
 Rect scrollLines(PaintContext& ctx, TMemo& memo, const MemoText& text, const Rect& inside, int lineHeight) {
     std::vector<std::int64_t> firstRows{0};
     for (int i = 0; i < text.lineCount(); ++i)
-        firstRows.push_back(firstRows.back() + (memo.GetWordWrap() ? static_cast<std::int64_t>(text.rows(text.line(i)).size()) : 1));
+        firstRows.push_back(firstRows.back() +
+                            (memo.GetWordWrap() ? static_cast<std::int64_t>(text.rows(text.line(i)).size()) : 1));
     const int top = memo.GetTopLine();
     VirtualScrollView& view = ctx.views.of(memo).scroll;
     view.layout(inside, firstRows.back(), lineHeight, 0, VirtualScrollView::Bar::Always);
@@ -91,7 +92,8 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     ImFont& font = *style.font;
     const int lineHeight = std::max(measureText(font, "").height, 1);
     const bool scrollBar = memo.GetScrollBars() == ssVertical || memo.GetScrollBars() == ssBoth;
-    const Rect rows = scrollBar ? Rect{inside.left, inside.top, inside.right - metrics::scrollBarWidth, inside.bottom} : inside;
+    const Rect rows =
+        scrollBar ? Rect{inside.left, inside.top, inside.right - metrics::scrollBarWidth, inside.bottom} : inside;
     const Rect area = textArea(rows);
     const MemoText text(memo, font, area.width());
     if (scrollBar) scrollLines(ctx, memo, text, inside, lineHeight);
@@ -113,9 +115,9 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
             if (caretAt == std::string::npos || caretAt < rows[i].begin || (!lastRow && caretAt >= rows[i + 1].begin))
                 continue;
             const int width = measureText(font, row).width;
-            const int left = style.hAlign == HAlign::Center ? area.left + (area.width() - width) / 2
+            const int left = style.hAlign == HAlign::Center  ? area.left + (area.width() - width) / 2
                              : style.hAlign == HAlign::Right ? area.right - width
-                                                            : area.left;
+                                                             : area.left;
             const std::size_t into = std::min(caretAt, rows[i].end) - rows[i].begin;
             drawCaret(ctx.dl, left + measureText(font, row.substr(0, into)).width, y, lineHeight, style.color);
         }

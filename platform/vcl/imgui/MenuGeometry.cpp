@@ -13,9 +13,9 @@ constexpr int barItemPadding = 6;  // each side of a bar item's caption
 constexpr int panelBorder = 3;     // raised edge and a pixel of face
 constexpr int lineHeight = 8;      // a separator's entry
 constexpr int minItemHeight = 17;
-constexpr int gutterPadding = 4;   // around the check or image column
-constexpr int shortcutGap = 24;    // between the widest caption and the shortcuts
-constexpr int arrowRoom = 20;      // the sub-menu arrow at the right
+constexpr int gutterPadding = 4;  // around the check or image column
+constexpr int shortcutGap = 24;   // between the widest caption and the shortcuts
+constexpr int arrowRoom = 20;     // the sub-menu arrow at the right
 
 }  // namespace
 
@@ -72,7 +72,8 @@ MenuPanel layoutMenuPanel(TMenuItem& parent, TCustomImageList* images, ImFont& f
         if (item->IsLine()) continue;
         captionWidth = std::max(captionWidth, measureCaption(font, item->GetCaption().str(), true).width);
         const AnsiString shortcut = ShortCutToText(item->GetShortCut());
-        if (!shortcut.IsEmpty()) shortcutWidth = std::max(shortcutWidth, measureCaption(font, shortcut.str(), false).width);
+        if (!shortcut.IsEmpty())
+            shortcutWidth = std::max(shortcutWidth, measureCaption(font, shortcut.str(), false).width);
     }
     panel.textLeft = panelBorder + gutter;
     panel.shortcutLeft = panel.textLeft + captionWidth + shortcutGap;

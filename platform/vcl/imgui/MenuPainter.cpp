@@ -22,7 +22,9 @@ void paintMenuBar(PaintContext& ctx, const std::vector<MenuEntry>& entries, cons
             drawToolButton(ctx.dl, e.rect, ToolButtonState::Hot, ctx.dither);
         }
         drawCaption(ctx.dl, text, e.item->GetCaption().str(),
-                    {.text = {.font = &ctx.fonts.systemFace(), .color = palette::menuText, .hAlign = HAlign::Center,
+                    {.text = {.font = &ctx.fonts.systemFace(),
+                              .color = palette::menuText,
+                              .hAlign = HAlign::Center,
                               .vAlign = VAlign::Center},
                      .disabled = !enabled});
     }
@@ -33,16 +35,15 @@ namespace {
 void paintEntryMark(PaintContext& ctx, const MenuPanel& panel, const MenuEntry& e, const Rect& gutter, ImU32 ink,
                     bool enabled) {
     const TMenuItem& item = *e.item;
-    ImageTextures image;
-    if (panel.images && item.GetImageIndex() >= 0) {
-        ctx.faults.guard(panel.images, [&] { image = ctx.images.listImage(*panel.images, item.GetImageIndex()); });
-    }
+    const ImageTextures image = listImage(ctx, panel.images, item.GetImageIndex());
     const int cx = gutter.left + gutter.width() / 2;
     const int cy = gutter.top + gutter.height() / 2;
     if (image) {
         const int x = cx - image.normal->width / 2;
         const int y = cy - image.normal->height / 2;
-        if (item.GetChecked()) drawBevel(ctx.dl, {x - 2, y - 2, x + image.normal->width + 2, y + image.normal->height + 2}, Bevel::SunkenOuter);
+        if (item.GetChecked())
+            drawBevel(ctx.dl, {x - 2, y - 2, x + image.normal->width + 2, y + image.normal->height + 2},
+                      Bevel::SunkenOuter);
         drawImage(ctx.dl, image, x, y, enabled);
     } else if (item.GetChecked() && item.GetRadioItem()) {
         drawRadioDot(ctx.dl, cx - 2, cy - 2, ink);
@@ -68,7 +69,8 @@ void paintMenuPanel(PaintContext& ctx, const MenuPanel& panel, const TMenuItem* 
         const bool embossed = !enabled && !lit;
         const int textLeft = panel.bounds.left + panel.textLeft;
         const int shortcutLeft = panel.bounds.left + panel.shortcutLeft;
-        paintEntryMark(ctx, panel, e, {e.rect.left, e.rect.top, textLeft - 2, e.rect.bottom}, embossed ? palette::grayText : ink, enabled);
+        paintEntryMark(ctx, panel, e, {e.rect.left, e.rect.top, textLeft - 2, e.rect.bottom},
+                       embossed ? palette::grayText : ink, enabled);
 
         TextStyle text{.font = &ctx.fonts.systemFace(item.GetDefault()), .color = ink, .vAlign = VAlign::Center};
         drawCaption(ctx.dl, {textLeft, e.rect.top, shortcutLeft, e.rect.bottom}, item.GetCaption().str(),

@@ -18,7 +18,9 @@ ImFont& ModelFonts::face(const TFont& font) {
     return desktop_.fonts().font(pixelSize(font.GetHeight()), font.GetStyle().Contains(fsBold));
 }
 
-ImFont& ModelFonts::systemFace(bool bold) { return desktop_.fonts().font({.height = FontCache::defaultHeight, .bold = bold}); }
+ImFont& ModelFonts::systemFace(bool bold) {
+    return desktop_.fonts().font({.height = FontCache::defaultHeight, .bold = bold});
+}
 
 TextStyle ModelFonts::style(const TFont& font, ImU32 color) { return style(font, font.GetStyle(), color); }
 
@@ -39,8 +41,8 @@ TSize ModelFonts::measure(const TFont& font, const AnsiString& text) {
         return {s.width, s.height};
     }
     ImFont& nearest = desktop_.fonts().font(size, bold);
-    const ImVec2 s = nearest.CalcTextSizeA(static_cast<float>(size), FLT_MAX, 0.0f, text.c_str(),
-                                           text.c_str() + text.Length());
+    const ImVec2 s =
+        nearest.CalcTextSizeA(static_cast<float>(size), FLT_MAX, 0.0f, text.c_str(), text.c_str() + text.Length());
     return {static_cast<int>(std::ceil(s.x)), size};
 }
 

@@ -23,6 +23,21 @@ struct PaintContext {
     double time = 0.0;  // seconds, for held scroll bar parts
 };
 
+// One image of a list, or nothing (no list, no such image, or one too large
+// for a texture, which is reported as a fault of the list).
+inline ImageTextures listImage(PaintContext& ctx, TCustomImageList* images, int index) {
+    ImageTextures image;
+    if (images && index >= 0) ctx.faults.guard(images, [&] { image = ctx.images.listImage(*images, index); });
+    return image;
+}
+
+// A picture held by a component, or nothing (reported as the owner's fault).
+inline ImageTextures ownedPicture(PaintContext& ctx, const TComponent& owner, const TGraphic& picture) {
+    ImageTextures image;
+    ctx.faults.guard(&owner, [&] { image = ctx.images.graphic(owner, picture); });
+    return image;
+}
+
 inline HAlign hAlignOf(TAlignment alignment) {
     return alignment == taCenter ? HAlign::Center : alignment == taRightJustify ? HAlign::Right : HAlign::Left;
 }

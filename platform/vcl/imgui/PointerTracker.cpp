@@ -64,25 +64,26 @@ PointerTracker::~PointerTracker() {
 
 void PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
-        return moveTo(event.motion.x, event.motion.y, now);
-    case SDL_MOUSEBUTTONDOWN:
-        moveTo(event.button.x, event.button.y, now);
-        return press(event.button.button);
-    case SDL_MOUSEBUTTONUP:
-        moveTo(event.button.x, event.button.y, now);
-        return release(event.button.button, event.button.clicks);
-    case SDL_MOUSEWHEEL:
-        return wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-            inside_ = false;
-            refreshHover(now);
-        }
-        return;
-    default:
-        return;
+        case SDL_MOUSEMOTION:
+            leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+            return moveTo(event.motion.x, event.motion.y, now);
+        case SDL_MOUSEBUTTONDOWN:
+            moveTo(event.button.x, event.button.y, now);
+            return press(event.button.button);
+        case SDL_MOUSEBUTTONUP:
+            moveTo(event.button.x, event.button.y, now);
+            return release(event.button.button, event.button.clicks);
+        case SDL_MOUSEWHEEL:
+            return wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
+                                                                         : event.wheel.preciseY);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+                inside_ = false;
+                refreshHover(now);
+            }
+            return;
+        default:
+            return;
     }
 }
 
@@ -129,8 +130,10 @@ void PointerTracker::moveTo(int x, int y, std::int64_t now) {
     x_ = x;
     y_ = y;
     inside_ = true;
-    if (menus_.isOpen()) menus_.pointerMoved(x, y);
-    else drag();
+    if (menus_.isOpen())
+        menus_.pointerMoved(x, y);
+    else
+        drag();
     refreshHover(now);
 }
 
@@ -139,29 +142,30 @@ void PointerTracker::drag() {
     const int dy = y_ - capture_.startY;
     const TRect& s = capture_.start;
     switch (capture_.grab) {
-    case Grab::Move:
-        return poster_.postLatest(inputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
-    case Grab::Resize: {
-        const FormParts parts = formParts(*capture_.form);
-        const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
-        TRect r = s;
-        if (capture_.edges & edgeLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
-        if (capture_.edges & edgeRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
-        if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
-        if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
-        if (r.Left != s.Left || r.Top != s.Top) poster_.postLatest(inputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
-        return poster_.postLatest(inputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
-    }
-    case Grab::Splitter: {
-        const TRect now = capture_.control->ScreenRect();
-        const TAlign align = capture_.control->GetAlign();
-        const bool acrossX = align == alLeft || align == alRight;
-        const int distance = acrossX ? s.Left + dx - now.Left : s.Top + dy - now.Top;
-        return poster_.postLatest(
-            inputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
-    }
-    default:
-        return;
+        case Grab::Move:
+            return poster_.postLatest(inputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
+        case Grab::Resize: {
+            const FormParts parts = formParts(*capture_.form);
+            const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
+            TRect r = s;
+            if (capture_.edges & edgeLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
+            if (capture_.edges & edgeRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
+            if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
+            if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
+            if (r.Left != s.Left || r.Top != s.Top)
+                poster_.postLatest(inputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
+            return poster_.postLatest(inputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
+        }
+        case Grab::Splitter: {
+            const TRect now = capture_.control->ScreenRect();
+            const TAlign align = capture_.control->GetAlign();
+            const bool acrossX = align == alLeft || align == alRight;
+            const int distance = acrossX ? s.Left + dx - now.Left : s.Top + dy - now.Top;
+            return poster_.postLatest(
+                inputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
+        }
+        default:
+            return;
     }
 }
 
@@ -185,27 +189,27 @@ void PointerTracker::press(std::uint8_t button) {
     }
     const Capture onForm{.form = hit.form, .start = hit.form->BoundsRect(), .startX = x_, .startY = y_};
     switch (hit.part) {
-    case Hit::Part::CloseBox:
-        capture_ = onForm;
-        capture_.grab = Grab::CloseBox;
-        return;
-    case Hit::Part::Caption:
-        capture_ = onForm;
-        capture_.grab = Grab::Move;
-        return;
-    case Hit::Part::Frame:
-        if (!hit.edges) return;
-        capture_ = onForm;
-        capture_.grab = Grab::Resize;
-        capture_.edges = hit.edges;
-        return;
-    case Hit::Part::MenuBar:
-        if (hit.menuItem && hit.menuItem->GetEnabled()) menus_.openBarItem(*hit.form, *hit.menuItem, false);
-        return;
-    case Hit::Part::Client:
-        return pressControl(*hit.control);
-    default:
-        return;
+        case Hit::Part::CloseBox:
+            capture_ = onForm;
+            capture_.grab = Grab::CloseBox;
+            return;
+        case Hit::Part::Caption:
+            capture_ = onForm;
+            capture_.grab = Grab::Move;
+            return;
+        case Hit::Part::Frame:
+            if (!hit.edges) return;
+            capture_ = onForm;
+            capture_.grab = Grab::Resize;
+            capture_.edges = hit.edges;
+            return;
+        case Hit::Part::MenuBar:
+            if (hit.menuItem && hit.menuItem->GetEnabled()) menus_.openBarItem(*hit.form, *hit.menuItem, false);
+            return;
+        case Hit::Part::Client:
+            return pressControl(*hit.control);
+        default:
+            return;
     }
 }
 
@@ -218,7 +222,8 @@ void PointerTracker::pressControl(TControl& control) {
         return;
     }
     if (dynamic_cast<TSplitter*>(&control)) {
-        capture_ = {.grab = Grab::Splitter, .control = &control, .start = control.ScreenRect(), .startX = x_, .startY = y_};
+        capture_ = {
+            .grab = Grab::Splitter, .control = &control, .start = control.ScreenRect(), .startX = x_, .startY = y_};
         return;
     }
     capture_ = {.grab = Grab::Control, .control = &control};
@@ -229,8 +234,8 @@ void PointerTracker::pressControl(TControl& control) {
         TTreeNode* node = tree->VisibleRow(*row);
         const TreeRowParts parts = treeRowParts(*tree, *node, rowRect(*view, *row), treeMetrics(*tree, fonts_));
         const TKind kind = !parts.button.contains(x_, y_) ? TKind::imSelectNode
-                           : node->GetExpanded()           ? TKind::imCollapseNode
-                                                           : TKind::imExpandNode;
+                           : node->GetExpanded()          ? TKind::imCollapseNode
+                                                          : TKind::imExpandNode;
         poster_.post(itemMessage(kind, *tree, node));
     } else if (auto* list = dynamic_cast<TCustomListView*>(&control); list && *row < list->GetItems()->GetCount()) {
         poster_.post(itemMessage(TKind::imSelectRow, *list, list->GetItems()->GetItem(*row)));
@@ -266,20 +271,20 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     const Capture held = std::exchange(capture_, {});
     if (menus_.isOpen()) return menus_.pointerReleased(x_, y_);
     switch (held.grab) {
-    case Grab::Control:
-        if (button == SDL_BUTTON_LEFT && controlUnderPointer() == held.control) postClick(*held.control, clicks);
-        return;
-    case Grab::RightControl:
-        if (button == SDL_BUTTON_RIGHT && controlUnderPointer() == held.control) {
-            const TPoint origin = held.control->ClientOrigin();
-            poster_.post(inputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
-        }
-        return;
-    case Grab::CloseBox:
-        if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
-        return;
-    default:
-        return;
+        case Grab::Control:
+            if (button == SDL_BUTTON_LEFT && controlUnderPointer() == held.control) postClick(*held.control, clicks);
+            return;
+        case Grab::RightControl:
+            if (button == SDL_BUTTON_RIGHT && controlUnderPointer() == held.control) {
+                const TPoint origin = held.control->ClientOrigin();
+                poster_.post(inputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
+            }
+            return;
+        case Grab::CloseBox:
+            if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
+            return;
+        default:
+            return;
     }
 }
 

@@ -20,7 +20,8 @@ void drawSizeGrip(ImDrawList& dl, int right, int bottom) {
             const int phase = fromCorner % 4;
             if (phase == 3) continue;
             const ImU32 color = phase == 2 ? palette::buttonHighlight : palette::buttonShadow;
-            fillRect(dl, {right - gripSize + x, bottom - gripSize + y, right - gripSize + x + 1, bottom - gripSize + y + 1},
+            fillRect(dl,
+                     {right - gripSize + x, bottom - gripSize + y, right - gripSize + x + 1, bottom - gripSize + y + 1},
                      color);
         }
 }

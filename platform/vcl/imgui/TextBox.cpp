@@ -34,6 +34,8 @@ std::string expandTabs(std::string_view text) {
     return out;
 }
 
-void drawCaret(ImDrawList& dl, int x, int top, int height, ImU32 color) { fillRect(dl, {x, top, x + 1, top + height}, color); }
+void drawCaret(ImDrawList& dl, int x, int top, int height, ImU32 color) {
+    fillRect(dl, {x, top, x + 1, top + height}, color);
+}
 
 }  // namespace vclimgui

@@ -14,7 +14,9 @@ namespace vclimgui {
 // and returns the area inside the edge.
 Rect drawTextBox(ImDrawList& dl, const TControl& control, const Rect& r);
 // Where text goes in an area inside the edge: a small margin from it.
-inline Rect textArea(const Rect& inside) { return {inside.left + 2, inside.top + 1, inside.right - 2, inside.bottom - 1}; }
+inline Rect textArea(const Rect& inside) {
+    return {inside.left + 2, inside.top + 1, inside.right - 2, inside.bottom - 1};
+}
 
 // Tabs stop every eight characters.
 std::string expandTabs(std::string_view text);

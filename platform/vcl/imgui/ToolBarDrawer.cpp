@@ -40,9 +40,7 @@ void paintToolButton(PaintContext& ctx, TToolButton& button, const Rect& r) {
     }
     const int shift = sunk ? 1 : 0;
     const bool captions = bar && bar->GetShowCaptions();
-    ImageTextures image;
-    if (TCustomImageList* images = bar ? bar->GetImages() : nullptr; images && button.GetImageIndex() >= 0)
-        ctx.faults.guard(images, [&] { image = ctx.images.listImage(*images, button.GetImageIndex()); });
+    const ImageTextures image = listImage(ctx, bar ? bar->GetImages() : nullptr, button.GetImageIndex());
     if (image) {
         const int x = r.left + (r.width() - image.normal->width) / 2 + shift;
         const int y = captions ? r.top + 3 + shift : r.top + (r.height() - image.normal->height) / 2 + shift;

@@ -39,9 +39,10 @@ void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointer
     const Rect box{x, y, x + width, y + height};
     fillRect(dl, box, palette::infoBackground);
     frameRect(dl, box, palette::windowFrame);
-    drawCaption(dl, box.inflated(-1), text,
-                {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
-                 .accelerators = false});
+    drawCaption(
+        dl, box.inflated(-1), text,
+        {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
+         .accelerators = false});
 }
 
 }  // namespace vclimgui

@@ -23,12 +23,9 @@ struct TreePaint {
     }
 
     void paintImage(const TTreeNode& node, const Rect& row, int left, bool selected) const {
-        TCustomImageList* images = tree.GetImages();
         const int index = selected && node.GetSelectedIndex() >= 0 ? node.GetSelectedIndex() : node.GetImageIndex();
-        if (!images || index < 0) return;
-        ImageTextures image;
-        ctx.faults.guard(images, [&] { image = ctx.images.listImage(*images, index); });
-        if (image) drawImage(ctx.dl, image, left, row.top + (row.height() - image.normal->height) / 2, enabled);
+        if (const ImageTextures image = listImage(ctx, tree.GetImages(), index))
+            drawImage(ctx.dl, image, left, row.top + (row.height() - image.normal->height) / 2, enabled);
     }
 
     void paintRow(TTreeNode& node, const Rect& row) const {
@@ -67,7 +64,8 @@ void paintTreeView(PaintContext& ctx, TCustomTreeView& tree, const Rect& r) {
     view.layout(inside, tree.VisibleRowCount(), paint.metrics.rowHeight);
     if (TTreeNode* wanted = tree.TakeScrollRequest())
         if (const int row = tree.VisibleRowOf(wanted); row >= 0) view.scrollIntoView(row);
-    if (view.scroller().pageRows() != tree.GetPageSize()) tree.SetPageSize(static_cast<int>(view.scroller().pageRows()));
+    if (view.scroller().pageRows() != tree.GetPageSize())
+        tree.SetPageSize(static_cast<int>(view.scroller().pageRows()));
     view.draw(ctx.dl, ctx.pointer.scrollInput(tree, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         paint.paintRow(*tree.VisibleRow(static_cast<int>(row)), rowRect);
     });
