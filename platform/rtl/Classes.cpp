@@ -69,7 +69,9 @@ void TComponent::SetName(const AnsiString& name) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this) throw EComponentError("A component named " + name + " already exists");
     }
+    if (FOwner) FOwner->UnindexName(this);
     FName = name;
+    if (FOwner) FOwner->IndexName(this);
 }
 
 TComponent* TComponent::GetComponent(int index) const {
@@ -84,11 +86,44 @@ int TComponent::GetComponentIndex() const {
     return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
 }
 
+namespace {
+
+// Below this many components a scan is as quick as the index, and costs nothing to keep.
+constexpr std::size_t IndexedFrom = 32;
+
+// The key under which CompareText finds a name: ASCII letters upper-cased, nothing else.
+std::string FoldedName(const AnsiString& name) {
+    std::string key = name.str();
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+}  // namespace
+
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
     if (name.IsEmpty()) return nullptr;
-    for (TComponent* c : FComponents)
-        if (CompareText(c->FName, name) == 0) return c;
-    return nullptr;
+    if (FComponents.size() < IndexedFrom) {
+        for (TComponent* c : FComponents)
+            if (CompareText(c->FName, name) == 0) return c;
+        return nullptr;
+    }
+    if (!FNameIndex) {
+        FNameIndex = std::make_unique<TNameIndex>();
+        for (TComponent* c : FComponents) IndexName(c);
+    }
+    auto found = FNameIndex->find(FoldedName(name));
+    return found == FNameIndex->end() ? nullptr : found->second;
+}
+
+void TComponent::IndexName(TComponent* component) const {
+    if (FNameIndex && !component->FName.IsEmpty()) FNameIndex->emplace(FoldedName(component->FName), component);
+}
+
+void TComponent::UnindexName(TComponent* component) const {
+    if (!FNameIndex || component->FName.IsEmpty()) return;
+    auto found = FNameIndex->find(FoldedName(component->FName));
+    if (found != FNameIndex->end() && found->second == component) FNameIndex->erase(found);
 }
 
 void TComponent::InsertComponent(TComponent* component) {
@@ -108,10 +143,14 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::Insert(TComponent* component) {
     FComponents.push_back(component);
     component->FOwner = this;
+    IndexName(component);
 }
 
 void TComponent::Remove(TComponent* component) {
-    std::erase(FComponents, component);
+    UnindexName(component);
+    // The last component is the common case (DestroyComponents): no search.
+    if (!FComponents.empty() && FComponents.back() == component) FComponents.pop_back();
+    else std::erase(FComponents, component);
     component->FOwner = nullptr;
 }
 

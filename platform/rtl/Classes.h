@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Published.h"
@@ -67,13 +70,21 @@ public:
     void BeginLoading();
 
 private:
+    // The owned components by case-folded name, made once an owner is
+    // asked for a name among many components; names are unique among an
+    // owner's components, so it answers as the scan does.
+    using TNameIndex = std::unordered_map<std::string, TComponent*>;
+
     void Insert(TComponent* component);
     void Remove(TComponent* component);
+    void IndexName(TComponent* component) const;
+    void UnindexName(TComponent* component) const;
 
     AnsiString FName;
     int FTag = 0;
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    mutable std::unique_ptr<TNameIndex> FNameIndex;
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
 };

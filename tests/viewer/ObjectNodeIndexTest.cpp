@@ -1,0 +1,108 @@
+// The index of home nodes answers as the viewer's scan does: on a sorted
+// tree by hand, and for every object of generated graphs of each shape under
+// several view switches; it follows a tree that grew and forgets one cleared.
+#include "ObjectGraph.h"
+#include "ObjectNodeIndex.h"
+#include "ViewerFixture.h"
+
+namespace {
+
+bool Anywhere(TTreeNode*) { return true; }
+
+TEST(ObjectNodeIndex, FindsTheFirstHomeInAbsoluteOrderOfTheSortedTree) {
+    TTreeView tree(nullptr);
+    TTreeNodes* nodes = tree.GetItems();
+    TLink shared, alone, nowhere;
+    TTreeNode* root = nodes->AddChild(nullptr, "root");
+    TTreeNode* late = nodes->AddChildObject(root, "b", &shared);
+    TTreeNode* early = nodes->AddChildObject(root, "a", &shared);
+    TTreeNode* only = nodes->AddChildObject(late, "c", &alone);
+    tree.AlphaSort(true);
+
+    TObjectNodeIndex index;
+    EXPECT_EQ(index.Find(*nodes, &shared, Anywhere), early);
+    EXPECT_EQ(index.Find(*nodes, &alone, Anywhere), only);
+    EXPECT_EQ(index.Find(*nodes, &nowhere, Anywhere), nullptr);
+    EXPECT_EQ(index.Find(*nodes, &shared, [&](TTreeNode* node) { return node != early; }), early)
+        << "built once: a later test is not asked";
+    index.Clear();
+    EXPECT_EQ(index.Find(*nodes, &shared, [&](TTreeNode* node) { return node != early; }), late);
+}
+
+TEST(ObjectNodeIndex, IndexesAgainATreeThatGrewSinceAndForgetsAClearedOne) {
+    TTreeView tree(nullptr);
+    TTreeNodes* nodes = tree.GetItems();
+    TLink first, added;
+    nodes->AddChildObject(nullptr, "first", &first);
+    TObjectNodeIndex index;
+    EXPECT_EQ(index.Find(*nodes, &added, Anywhere), nullptr);
+    TTreeNode* node = nodes->AddChildObject(nullptr, "added", &added);
+    EXPECT_EQ(index.Find(*nodes, &added, Anywhere), node);
+
+    nodes->Clear();
+    index.Clear();
+    EXPECT_EQ(index.Find(*nodes, &first, Anywhere), nullptr);
+}
+
+TEST(ObjectNodeIndex, ManyObjectsInOneTree) {
+    TTreeView tree(nullptr);
+    TTreeNodes* nodes = tree.GetItems();
+    std::vector<TLink> links(5000);
+    std::vector<TTreeNode*> made;
+    for (TLink& link : links) made.push_back(nodes->AddChildObject(nullptr, "n", &link));
+    TObjectNodeIndex index;
+    for (std::size_t i = 0; i < links.size(); ++i) ASSERT_EQ(index.Find(*nodes, &links[i], Anywhere), made[i]);
+}
+
+struct TSwitchCase {
+    const char* Name;
+    TAction* TPropsView::*Off;  // the view switch turned off; null for none
+};
+
+class ObjectNodeIndexOnGraphs : public ViewerTest,
+                                public ::testing::WithParamInterface<std::tuple<TGraphShape, TSwitchCase>> {
+protected:
+    TTreeNode* Indexed(TObject* object) {
+        return Index.Find(*View->TreeView1->GetItems(), object,
+                          [this](TTreeNode* node) { return !View->IsReferenceNode(node); });
+    }
+    TObjectNodeIndex Index;
+};
+
+TEST_P(ObjectNodeIndexOnGraphs, AgreesWithTheScanOnEveryObject) {
+    auto [shape, switches] = GetParam();
+    if (switches.Off) (View.get()->*switches.Off)->SetChecked(false);
+    for (unsigned seed : {1u, 2u}) {
+        TObjectGraph graph(shape, 3000, seed);
+        Open(graph.Root());
+        if (!switches.Off) {
+            ASSERT_EQ(View->TreeView1->GetItems()->GetCount(), graph.TreeNodes());
+        }
+        Index.Clear();
+        ASSERT_EQ(Indexed(graph.Root()), View->TreeView1->GetItems()->GetFirstNode());
+        int homes = 0;
+        for (TObject* object : graph.Objects()) {
+            TTreeNode* scanned = View->FindObjectNode(object);
+            ASSERT_EQ(Indexed(object), scanned) << object->ClassName().c_str() << ", seed " << seed;
+            homes += scanned != nullptr;
+        }
+        EXPECT_GT(homes, 0);
+        if (!switches.Off) {
+            EXPECT_EQ(homes, static_cast<int>(graph.Objects().size()));
+        }
+        // The viewer lets go of the graph before it goes.
+        Open(&Root);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ObjectNodeIndexOnGraphs,
+    ::testing::Combine(::testing::Values(TGraphShape::Wide, TGraphShape::Balanced, TGraphShape::Deep),
+                       ::testing::Values(TSwitchCase{"AllViews", nullptr},
+                                         TSwitchCase{"NoControls", &TPropsView::ViewControlsAction},
+                                         TSwitchCase{"NoObjects", &TPropsView::ViewClassesAction})),
+    [](const auto& info) {
+        return std::string(ShapeName(std::get<0>(info.param))) + std::get<1>(info.param).Name;
+    });
+
+}  // namespace
