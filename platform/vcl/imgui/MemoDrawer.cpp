@@ -18,10 +18,10 @@ public:
     MemoText(TMemo& memo, ImFont& font, int width) : memo_(memo), font_(font), width_(width) {}
 
     int lineCount() const { return std::max(memo_.GetLines()->GetCount(), 1); }
-    std::string line(int index) const { return expandTabs(raw(index)); }
+    std::string line(int index) const { return expandTabs(font_, raw(index)); }
     // Where the caret falls in its line as drawn.
     std::size_t caretOffset(const TCaretPos& caret) const {
-        return expandTabs(std::string_view(raw(caret.Line)).substr(0, static_cast<std::size_t>(caret.Column))).size();
+        return expandTabs(font_, std::string_view(raw(caret.Line)).substr(0, static_cast<std::size_t>(caret.Column))).size();
     }
     std::vector<TextRow> rows(const std::string& text) const {
         if (memo_.GetWordWrap()) return wrapText(font_, text, width_);

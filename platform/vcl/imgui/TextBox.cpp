@@ -1,5 +1,7 @@
 #include "TextBox.h"
 
+#include <algorithm>
+
 #include "Bevel.h"
 #include "ModelTypes.h"
 #include "PixelDraw.h"
@@ -8,7 +10,8 @@ namespace vclimgui {
 
 namespace {
 
-constexpr int tabStop = 8;
+constexpr int tabStopCharacters = 8;
+constexpr std::string_view averageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 }  // namespace
 
@@ -18,18 +21,20 @@ Rect drawTextBox(ImDrawList& dl, const TControl& control, const Rect& r) {
     return inside;
 }
 
-std::string expandTabs(std::string_view text) {
+std::string expandTabs(ImFont& font, std::string_view text) {
+    if (text.find('\t') == std::string_view::npos) return std::string(text);
+    const int average = measureText(font, averageSample).width / static_cast<int>(averageSample.size());
+    const int stop = std::max(tabStopCharacters * average, 1);
+    const int space = std::max(measureText(font, " ").width, 1);
     std::string out;
-    int column = 0;
     for (char c : text) {
-        if (c == '\t') {
-            const int spaces = tabStop - column % tabStop;
-            out.append(static_cast<std::size_t>(spaces), ' ');
-            column += spaces;
+        if (c != '\t') {
+            out += c;
             continue;
         }
-        out += c;
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+        const int x = measureText(font, out).width;
+        const int next = (x / stop + 1) * stop;
+        out.append(static_cast<std::size_t>((next - x + space - 1) / space), ' ');
     }
     return out;
 }

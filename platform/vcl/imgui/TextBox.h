@@ -7,6 +7,7 @@
 
 #include "Controls.h"
 #include "Rect.h"
+#include "Text.h"
 
 namespace vclimgui {
 
@@ -18,8 +19,10 @@ inline Rect textArea(const Rect& inside) {
     return {inside.left + 2, inside.top + 1, inside.right - 2, inside.bottom - 1};
 }
 
-// Tabs stop every eight characters.
-std::string expandTabs(std::string_view text);
+// Tabs as spaces up to the next tab stop, every eight average characters of
+// the font as the classic edit control sets them, so that tabbed columns
+// line up within a space.
+std::string expandTabs(ImFont& font, std::string_view text);
 
 void drawCaret(ImDrawList& dl, int x, int top, int height, ImU32 color);
 
