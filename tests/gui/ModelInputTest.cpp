@@ -34,13 +34,17 @@ TEST_F(ModelDesktop, ClickOnARowSelectsItsNodeAndOnTheArrowTogglesIt) {
     EXPECT_TRUE(parent->GetExpanded());
 }
 
-TEST_F(ModelDesktop, ClickOnAListRowSelectsIt) {
+TEST_F(ModelDesktop, ClickOnAListRowSelectsItAndSoDoesARightClick) {
     pump();
     const TRect row = renderer->DrawnRect(*form->PlainRow);
     click(row.Left + 200, centreY(row));
     pump();
     EXPECT_EQ(form->ListView1->GetSelected(), form->PlainRow);
     EXPECT_EQ(form->GetActiveControl(), form->ListView1);
+    const TRect other = renderer->DrawnRect(*form->ReferenceRow);
+    click(other.Left + 200, centreY(other), SDL_BUTTON_RIGHT);
+    pump();
+    EXPECT_EQ(form->ListView1->GetSelected(), form->ReferenceRow);
 }
 
 TEST_F(ModelDesktop, KeysGoToTheActiveFormWithTheirShiftState) {

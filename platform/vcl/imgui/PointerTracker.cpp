@@ -184,7 +184,11 @@ void PointerTracker::press(std::uint8_t button) {
     if (!hit.form->Active()) poster_.post(inputMessage(TKind::imActivate, hit.form));
     capture_ = {};
     if (button == SDL_BUTTON_RIGHT) {
-        if (hit.part == Hit::Part::Client) capture_ = {.grab = Grab::RightControl, .control = hit.control};
+        if (hit.part != Hit::Part::Client) return;
+        // A list selects the row its popup menu is for; a tree keeps its selection.
+        if (auto* list = dynamic_cast<TCustomListView*>(hit.control))
+            if (TListItem* row = listRowUnderPointer(*list)) poster_.post(itemMessage(TKind::imSelectRow, *list, row));
+        capture_ = {.grab = Grab::RightControl, .control = hit.control};
         return;
     }
     const Capture onForm{.form = hit.form, .start = hit.form->BoundsRect(), .startX = x_, .startY = y_};
@@ -237,9 +241,15 @@ void PointerTracker::pressControl(TControl& control) {
                            : node->GetExpanded()          ? TKind::imCollapseNode
                                                           : TKind::imExpandNode;
         poster_.post(itemMessage(kind, *tree, node));
-    } else if (auto* list = dynamic_cast<TCustomListView*>(&control); list && *row < list->GetItems()->GetCount()) {
-        poster_.post(itemMessage(TKind::imSelectRow, *list, list->GetItems()->GetItem(*row)));
+    } else if (auto* list = dynamic_cast<TCustomListView*>(&control)) {
+        if (TListItem* item = listRowUnderPointer(*list)) poster_.post(itemMessage(TKind::imSelectRow, *list, item));
     }
+}
+
+TListItem* PointerTracker::listRowUnderPointer(TCustomListView& list) const {
+    const VirtualScrollView* view = views_.find(list);
+    const std::optional<int> row = view ? rowAtPoint(*view, x_, y_) : std::nullopt;
+    return row && *row < list.GetItems()->GetCount() ? list.GetItems()->GetItem(*row) : nullptr;
 }
 
 void PointerTracker::postClick(TControl& control, int clicks) {

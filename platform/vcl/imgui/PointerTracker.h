@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "Forms.h"
+#include "ListView.h"
 #include "VirtualScrollView.h"
 
 namespace vclimgui {
@@ -66,6 +67,8 @@ private:
     void drag();
     void postClick(TControl& control, int clicks);
     bool onScrollBar(const TControl& control) const;
+    // The row the last frame showed under the pointer, if any.
+    TListItem* listRowUnderPointer(TCustomListView& list) const;
     TControl* controlUnderPointer() const;
     void setCursor(SDL_SystemCursor cursor);
 
