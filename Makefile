@@ -16,6 +16,10 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 
+# The benchmarks: Release in a directory of their own, built only there.
+BENCH_DIR  ?= build-bench
+BENCH_ARGS ?=
+
 # The fuzz build: its own directory, clang with libFuzzer (fuzz/README.md).
 FUZZ_DIR     ?= build-fuzz
 FUZZ_CXX     ?= clang++-14
@@ -58,6 +62,14 @@ test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
+# Prints Google Benchmark's report, then the table of figures, ratios and
+# goals (kept in $(BENCH_DIR)/bench-table.txt). BENCH_ARGS passes options,
+# e.g. BENCH_ARGS=--sizes=10000,100000 or --no-frames.
+bench: bench-deps
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target viewer_bench
+	$(BENCH_DIR)/bin/viewer_bench --table=$(BENCH_DIR)/bench-table.txt $(BENCH_ARGS)
+
 $(FUZZ_DIR)/build.ninja:
 	CXX=$(FUZZ_CXX) cmake -S fuzz -B $(FUZZ_DIR) -G Ninja
 
@@ -86,4 +98,4 @@ run: build
 	fi
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)

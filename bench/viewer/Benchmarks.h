@@ -1,0 +1,32 @@
+// The benchmarks of one graph, registered in the order they run; each
+// checks what it made and fails the run (SkipWithError) when it is wrong.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ObjectGraph.h"
+
+class TDesktopRenderer;
+
+// "wide/100000/RebuildTree"
+std::string FigureName(TGraphShape shape, int size, const std::string& what);
+
+// Counters every figure may carry: what one iteration is divided by for
+// the table (nodes, calls), and byte counts.
+inline constexpr const char* PerIteration = "per";
+
+// RebuildTree, its parts and the two peers.
+void RegisterRebuild(TGraphShape shape, int size);
+// FindObjectNode by scan and by index, and the index's build.
+void RegisterLookups(TGraphShape shape, int size);
+// ShowProperties of the component with 500 properties.
+void RegisterShowProperties(TGraphShape shape, int size);
+// Peak and kept heap of a rebuild, and the caption text in it.
+void RegisterMemory(TGraphShape shape, int size);
+// Frames of the viewer with the whole tree expanded, at three scroll positions.
+void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
+
+// The scroll positions of the frame figures.
+inline constexpr const char* FramePlaces[] = {"top", "middle", "end"};

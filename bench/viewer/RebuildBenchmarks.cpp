@@ -1,0 +1,105 @@
+// RebuildTree as the viewer runs it, the parts of it measured apart on the
+// same graph (walking it, making captions, adding nodes, sorting, clearing),
+// and the peers on the same captions.
+#include "Benchmarks.h"
+#include "GraphWalk.h"
+#include "ModelTree.h"
+#include "PlainTree.h"
+#include "QtTree.h"
+#include "Scenario.h"
+
+namespace {
+
+int Iterations(int size) { return size >= 1000000 ? 3 : size >= 100000 ? 5 : 20; }
+
+void Register(TGraphShape shape, int size, const char* what, void (*body)(benchmark::State&, TScenario&)) {
+    benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
+                                 [=](benchmark::State& state) {
+                                     TScenario& scenario = Scenario(shape, size);
+                                     body(state, scenario);
+                                     state.counters[PerIteration] = scenario.Graph->TreeNodes();
+                                 })
+        ->Iterations(Iterations(size))
+        ->Unit(benchmark::kMillisecond);
+}
+
+void Check(benchmark::State& state, const std::string& fault) {
+    if (!fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+void RebuildTree(benchmark::State& state, TScenario& scenario) {
+    TPropsView& view = Viewer();
+    for (auto _ : state) view.RebuildTree();
+    Check(state, CheckTree(*view.TreeView1->GetItems(), scenario.Graph->TreeNodes()));
+}
+
+void Walk(benchmark::State& state, TScenario& scenario, bool captions) {
+    TWalkResult result;
+    for (auto _ : state) {
+        result = WalkGraph(scenario.Graph->Root(), captions);
+        benchmark::DoNotOptimize(result);
+    }
+    if (result.Nodes != scenario.Graph->TreeNodes()) Check(state, "the walk met " + std::to_string(result.Nodes) + " nodes");
+    if (captions && result.CaptionLength == 0) Check(state, "no captions made");
+}
+
+// The tree model on its own: each iteration makes, sorts or clears a tree
+// of the scenario's captions; the other steps are not timed.
+enum class TModelStep { Add, Sort, Clear };
+
+void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
+    TTreeView tree(nullptr);
+    TTreeNodes& nodes = *tree.GetItems();
+    std::string fault;
+    bool checked = false;
+    for (auto _ : state) {
+        if (step != TModelStep::Add) state.PauseTiming();
+        AddCaptionTree(*scenario.Captions, nodes);
+        if (step != TModelStep::Add) state.ResumeTiming();
+        if (step != TModelStep::Sort) state.PauseTiming();
+        tree.AlphaSort(true);
+        if (step != TModelStep::Sort) state.ResumeTiming();
+        if (step != TModelStep::Clear) state.PauseTiming();
+        if (!checked && !SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) {
+                for (int i = 0; i < nodes.GetCount(); ++i) visit(nodes.GetNodeFromIndex(i)->GetText());
+            }))
+            fault = "the sorted model differs from the viewer's tree";
+        checked = true;
+        nodes.Clear();
+        if (step != TModelStep::Clear) state.ResumeTiming();
+    }
+    Check(state, fault);
+}
+
+void LowerBound(benchmark::State& state, TScenario& scenario) {
+    for (auto _ : state) {
+        TPlainTree tree(*scenario.Captions);
+        benchmark::DoNotOptimize(tree);
+    }
+    TPlainTree tree(*scenario.Captions);
+    if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { tree.Walk(visit); }))
+        Check(state, "the plain tree's order differs from the viewer's");
+}
+
+void QtModel(benchmark::State& state, TScenario& scenario) {
+    for (auto _ : state) {
+        TQtTree tree(*scenario.Captions);
+        benchmark::DoNotOptimize(tree);
+    }
+    TQtTree tree(*scenario.Captions);
+    if (tree.Count() != scenario.Graph->TreeNodes()) Check(state, "the Qt model has " + std::to_string(tree.Count()) + " items");
+    else if (!tree.Sorted()) Check(state, "the Qt model is not sorted");
+}
+
+}  // namespace
+
+void RegisterRebuild(TGraphShape shape, int size) {
+    Register(shape, size, "RebuildTree", RebuildTree);
+    Register(shape, size, "Walk", [](benchmark::State& s, TScenario& c) { Walk(s, c, false); });
+    Register(shape, size, "WalkWithCaptions", [](benchmark::State& s, TScenario& c) { Walk(s, c, true); });
+    Register(shape, size, "AddNodes", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Add); });
+    Register(shape, size, "Sort", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Sort); });
+    Register(shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); });
+    Register(shape, size, "LowerBound", LowerBound);
+    Register(shape, size, "Qt", QtModel);
+}

@@ -1,0 +1,63 @@
+#include "Scenario.h"
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "SysUtils.h"
+
+namespace {
+
+constexpr unsigned Seed = 20240607;
+constexpr std::size_t SampleSize = 64;
+
+TScenario Current{};
+
+}  // namespace
+
+TPropsView& Viewer() {
+    static TPropsView* view = [] {
+        auto* made = new TPropsView(nullptr);
+        made->Show();
+        return made;
+    }();
+    return *view;
+}
+
+void ShowNothing() {
+    static TComponent nothing(nullptr);
+    Viewer().ShowFor(&nothing);
+}
+
+std::string CheckTree(TTreeNodes& nodes, int expectedNodes) {
+    if (nodes.GetCount() != expectedNodes)
+        return "the tree has " + std::to_string(nodes.GetCount()) + " nodes, not " + std::to_string(expectedNodes);
+    for (int i = 0; i < nodes.GetCount(); ++i) {
+        TTreeNode* node = nodes.GetNodeFromIndex(i);
+        TTreeNode* next = node->GetNextSibling();
+        if (next && CompareText(node->GetText(), next->GetText()) > 0)
+            return "\"" + node->GetText().str() + "\" comes before \"" + next->GetText().str() + "\"";
+    }
+    return {};
+}
+
+int IndexOf(const TTreeNode* node) { return node ? node->GetAbsoluteIndex() : -1; }
+
+TScenario& Scenario(TGraphShape shape, int size) {
+    if (Current.Graph && Current.Shape == shape && Current.Size == size) return Current;
+    ShowNothing();
+    Current = TScenario{shape, size, nullptr, nullptr, {}, {}};
+    Current.Graph = std::make_unique<TObjectGraph>(shape, size, Seed);
+    TPropsView& view = Viewer();
+    view.ShowFor(Current.Graph->Root());
+    TTreeNodes& nodes = *view.TreeView1->GetItems();
+    if (std::string fault = CheckTree(nodes, Current.Graph->TreeNodes()); !fault.empty())
+        throw std::runtime_error(std::string(ShapeName(shape)) + ": " + fault);
+    Current.Captions = std::make_unique<TCaptionTree>(nodes, Seed);
+
+    Current.Sample = Current.Graph->Objects();
+    std::shuffle(Current.Sample.begin(), Current.Sample.end(), std::mt19937(Seed));
+    Current.Sample.resize(std::min(Current.Sample.size(), SampleSize));
+    for (TObject* object : Current.Sample) Current.Homes.push_back(IndexOf(view.FindObjectNode(object)));
+    return Current;
+}

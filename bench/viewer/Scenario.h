@@ -1,0 +1,37 @@
+// What the benchmarks of one graph share: the graph, the viewer window
+// showing it (one window for the whole run), the captions of its tree and a
+// sample of objects to look up. One graph lives at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CaptionTree.h"
+#include "ObjectGraph.h"
+#include "PropViewMain.h"
+
+struct TScenario {
+    TGraphShape Shape;
+    int Size;
+    std::unique_ptr<TObjectGraph> Graph;
+    std::unique_ptr<TCaptionTree> Captions;
+    // Objects of the graph in a seeded order, each with the absolute index
+    // of its home node (-1: none), which every rebuild of the tree keeps.
+    std::vector<TObject*> Sample;
+    std::vector<int> Homes;
+};
+
+// The viewer window, made and shown on first use.
+TPropsView& Viewer();
+// The scenario of that shape and size, its root shown by the viewer and the
+// tree checked; the one before is let go first.
+TScenario& Scenario(TGraphShape shape, int size);
+// Lets the viewer show a root of one node.
+void ShowNothing();
+
+// The tree has that many nodes and every node's children are in CompareText
+// order; otherwise the reason.
+std::string CheckTree(TTreeNodes& nodes, int expectedNodes);
+// The absolute index of a node, -1 for none.
+int IndexOf(const TTreeNode* node);

@@ -1,0 +1,170 @@
+#include "Table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "Benchmarks.h"
+#include "Machine.h"
+#include "Results.h"
+
+namespace {
+
+const TGraphShape Shapes[] = {TGraphShape::Wide, TGraphShape::Balanced, TGraphShape::Deep};
+
+using TValue = std::optional<double>;
+
+// Seconds of one iteration divided by the iteration's count of nodes or calls.
+TValue Per(TGraphShape shape, int size, const std::string& what) {
+    const TFigure* figure = FindFigure(FigureName(shape, size, what));
+    if (!figure || !figure->Error.empty()) return std::nullopt;
+    auto per = figure->Counters.find(PerIteration);
+    return figure->Seconds / (per == figure->Counters.end() ? 1.0 : per->second);
+}
+
+TValue Counter(TGraphShape shape, int size, const std::string& what, const std::string& counter) {
+    const TFigure* figure = FindFigure(FigureName(shape, size, what));
+    if (!figure || !figure->Error.empty() || !figure->Counters.count(counter)) return std::nullopt;
+    return figure->Counters.at(counter);
+}
+
+TValue Scaled(TValue v, double factor) { return v ? TValue(*v * factor) : std::nullopt; }
+TValue Minus(TValue a, TValue b) { return a && b ? TValue(*a - *b) : std::nullopt; }
+TValue Ratio(TValue a, TValue b) { return a && b && *b != 0 ? TValue(*a / *b) : std::nullopt; }
+
+struct TRow {
+    std::string Label;
+    std::function<TValue(TGraphShape, int)> Value;
+    // The goal as text and the test of one value against it; none for a plain figure.
+    std::string Goal;
+    std::function<bool(double)> Meets;
+    bool LargestOnly = false;
+    bool HigherIsBetter = false;  // which end of the values is the worst
+};
+
+std::string Text(TValue v) {
+    if (!v) return "-";
+    char out[32];
+    double a = std::fabs(*v);
+    std::snprintf(out, sizeof out, a >= 100 ? "%.0f" : a >= 10 ? "%.1f" : a >= 1 ? "%.2f" : "%.3f", *v);
+    return out;
+}
+
+std::string Cell(const std::string& text, std::size_t width) {
+    return text.size() >= width ? text + " " : text + std::string(width - text.size(), ' ');
+}
+
+constexpr double Ns = 1e9, Us = 1e6, Ms = 1e3;
+
+std::vector<TRow> Rows(bool frames) {
+    auto ns = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ns); }; };
+    auto rebuild = ns("RebuildTree");
+    auto captions = [](TGraphShape s, int n) { return Scaled(Minus(Per(s, n, "WalkWithCaptions"), Per(s, n, "Walk")), Ns); };
+    auto rest = [](TGraphShape s, int n) {
+        TValue parts = Per(s, n, "WalkWithCaptions");
+        for (const char* part : {"AddNodes", "Sort", "Clear"})
+            parts = parts && Per(s, n, part) ? TValue(*parts + *Per(s, n, part)) : std::nullopt;
+        return Scaled(Minus(Per(s, n, "RebuildTree"), parts), Ns);
+    };
+    auto frame = [](TGraphShape s, int n) {
+        TValue worst;
+        for (const char* place : FramePlaces) {
+            TValue v = Per(s, n, std::string("Frame/") + place);
+            if (!v) return TValue();
+            worst = std::max(worst.value_or(0), *v);
+        }
+        return Scaled(worst, Ms);
+    };
+    auto showWithIndex = [](TGraphShape s, int n) {
+        return Scaled(Minus(Per(s, n, "ShowProperties"), Minus(Per(s, n, "HeldScans"), Per(s, n, "HeldIndexed"))), Ms);
+    };
+    auto bytes = [](const char* counter) {
+        return [=](TGraphShape s, int n) { return Counter(s, n, "Memory", counter); };
+    };
+    std::vector<TRow> rows = {
+        {"RebuildTree, ns/node", rebuild, "", nullptr},
+        {"  walking the graph", ns("Walk"), "", nullptr},
+        {"  making captions", captions, "", nullptr},
+        {"  adding nodes", ns("AddNodes"), "", nullptr},
+        {"  sorting", ns("Sort"), "", nullptr},
+        {"  clearing the old tree", ns("Clear"), "", nullptr},
+        {"  the rest (viewer's own)", rest, "", nullptr},
+        {"lower bound, ns/node", ns("LowerBound"), "", nullptr},
+        {"Qt QStandardItemModel, ns/node", ns("Qt"), "", nullptr},
+        {"ours / lower bound", [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); },
+         "<= 2", [](double v) { return v <= 2; }},
+        {"Qt / ours", [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, "Qt"), Ns), rebuild(s, n)); }, ">= 3",
+         [](double v) { return v >= 3; }, false, true},
+        {"FindObjectNode scan, us/call", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindScan"), Us); }, "",
+         nullptr},
+        {"FindObjectNode index, ns/call", ns("FindIndex"), "flat in N", nullptr},
+        {"  index build, ns/node", ns("IndexBuild"), "", nullptr},
+        {"ShowProperties of 500, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "ShowProperties"), Ms); },
+         "< 1", [](double v) { return v < 1; }, true},
+        {"  with the index (derived), ms", showWithIndex, "< 1", [](double v) { return v < 1; }, true},
+        {"peak heap beside captions, B/node", bytes("peak"), "<= 150", [](double v) { return v <= 150; }, true},
+        {"  kept after the rebuild, B/node", bytes("kept"), "", nullptr, true},
+        {"  caption text, B/node", bytes("text"), "", nullptr, true},
+        {"  the index, B/node", bytes("index"), "", nullptr, true},
+    };
+    if (frames) {
+        rows.push_back({"frame, worst of top/middle/end, ms", frame, "< 10", [](double v) { return v < 10; }});
+        rows.push_back({"  expanding all + first frame, ms",
+                        [](TGraphShape s, int n) { return Scaled(Per(s, n, "ExpandAndDraw"), Ms); }, "", nullptr});
+    }
+    return rows;
+}
+
+// Met when every value meets the goal; "flat in N" when no shape's lookup
+// at the largest size takes more than twice as long as at the smallest.
+std::string Verdict(const TRow& row, const std::vector<int>& sizes) {
+    if (row.Goal.empty()) return "";
+    bool flat = !row.Meets;
+    double worst = 0;
+    bool met = true, any = false;
+    for (TGraphShape shape : Shapes)
+        for (int size : sizes) {
+            if ((row.LargestOnly || flat) && size != sizes.back()) continue;
+            TValue v = flat ? Ratio(row.Value(shape, size), row.Value(shape, sizes.front())) : row.Value(shape, size);
+            if (!v) continue;
+            worst = !any ? *v : row.HigherIsBetter ? std::min(worst, *v) : std::max(worst, *v);
+            any = true;
+            met = met && (flat ? *v <= 2 : row.Meets(*v));
+        }
+    if (!any) return "not measured";
+    if (flat) return (met ? "met (x" : "MISSED (x") + Text(worst) + " from smallest to largest N)";
+    return met ? "met (worst " + Text(worst) + ")" : "MISSED (worst " + Text(worst) + ")";
+}
+
+std::string Comma(int n) {
+    std::string digits = std::to_string(n), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string MakeTable(const std::vector<int>& sizes, bool frames) {
+    const std::size_t label = 38, shape = 10, value = 12, goal = 11;
+    std::string out = DescribeMachine() + "\n\n";
+    std::string header = Cell("figure", label) + Cell("shape", shape);
+    for (int size : sizes) header += Cell("N=" + Comma(size), value);
+    header += Cell("goal", goal) + "verdict\n";
+    out += header + std::string(header.size() - 1, '-') + "\n";
+    for (const TRow& row : Rows(frames)) {
+        for (std::size_t s = 0; s < std::size(Shapes); ++s) {
+            std::string line = Cell(s == 0 ? row.Label : "", label) + Cell(ShapeName(Shapes[s]), shape);
+            for (int size : sizes)
+                line += Cell(row.LargestOnly && size != sizes.back() ? "" : Text(row.Value(Shapes[s], size)), value);
+            if (s == 0) line += Cell(row.Goal, goal) + Verdict(row, sizes);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            out += line + "\n";
+        }
+    }
+    return out;
+}

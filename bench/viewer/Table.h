@@ -1,0 +1,8 @@
+// The one table of the run: every figure by shape and size, the ratios,
+// and each goal with whether it was met, under the machine it ran on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+std::string MakeTable(const std::vector<int>& sizes, bool frames);

@@ -1,0 +1,87 @@
+// The viewer's benchmarks in one run: for each size and shape of graph the
+// rebuild with its parts and peers, the lookups, the frames; at the largest
+// size also ShowProperties and the heap. Prints Google Benchmark's report,
+// then the table of figures, ratios and goals.
+//
+//   viewer_bench [--sizes=10000,100000,1000000] [--no-frames] [--table=FILE]
+//                [Google Benchmark's flags]
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "Benchmarks.h"
+#include "DesktopRenderer.h"
+#include "Results.h"
+#include "Table.h"
+
+namespace {
+
+struct TOptions {
+    std::vector<int> Sizes{10000, 100000, 1000000};
+    bool Frames = true;
+    std::string TablePath;
+};
+
+TOptions ReadOptions(int argc, char** argv) {
+    TOptions options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg.rfind("--sizes=", 0) == 0) {
+            options.Sizes.clear();
+            std::stringstream list(arg.substr(8));
+            for (std::string size; std::getline(list, size, ',');) options.Sizes.push_back(std::stoi(size));
+        } else if (arg == "--no-frames") {
+            options.Frames = false;
+        } else if (arg.rfind("--table=", 0) == 0) {
+            options.TablePath = arg.substr(8);
+        } else {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+    }
+    if (options.Sizes.empty()) throw std::invalid_argument("no sizes");
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    TOptions options;
+    try {
+        options = ReadOptions(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 2;
+    }
+    // Before any form: labels measure their text with the renderer's fonts.
+    std::unique_ptr<TDesktopRenderer> renderer;
+    if (options.Frames) renderer = std::make_unique<TDesktopRenderer>(1280, 800);
+
+    const TGraphShape shapes[] = {TGraphShape::Wide, TGraphShape::Balanced, TGraphShape::Deep};
+    for (int size : options.Sizes)
+        for (TGraphShape shape : shapes) {
+            RegisterRebuild(shape, size);
+            RegisterLookups(shape, size);
+            if (size == options.Sizes.back()) {
+                RegisterShowProperties(shape, size);
+                RegisterMemory(shape, size);
+            }
+            if (renderer) RegisterFrames(shape, size, *renderer);
+        }
+    TResultsReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::string table = MakeTable(options.Sizes, options.Frames);
+    std::cout << "\n" << table;
+    if (!options.TablePath.empty()) std::ofstream(options.TablePath) << table;
+    if (AnyError()) {
+        std::cerr << "A benchmark's check failed; its figures are left out.\n";
+        return 1;
+    }
+    return 0;
+}
