@@ -5,6 +5,7 @@
 // a sanitizer report) is a finding.
 #include <algorithm>
 #include <charconv>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,9 @@
 
 namespace {
 
-// A root with fields for a few components, a handler, and a property of
-// each kind no platform component publishes, so that every path of the
-// reader can be reached.
+// A root with fields for a few components, a handler, a property of each
+// kind no platform component publishes, and one whose setter raises what a
+// foreign setter may, so that every path of the reader can be reached.
 class TFuzzForm : public TForm {
     RTL_CLASS(TFuzzForm, TForm)
 public:
@@ -37,6 +38,12 @@ public:
     Variant Extra;
     std::vector<std::uint8_t> Blob;
 
+    int GetPicky() const { return FPicky; }
+    void SetPicky(int value) {
+        if (value < 0) throw std::out_of_range("Picky is never negative");
+        if (value == 13) throw value;
+        FPicky = value;
+    }
     void Clicked(TObject*) {}
     void DefineProperties(TFiler* filer) override {
         TForm::DefineProperties(filer);
@@ -45,6 +52,9 @@ public:
             Blob = value.Binary;
         });
     }
+
+private:
+    int FPicky = 0;
 };
 
 RTL_PUBLISHED(TFuzzForm) {
@@ -53,6 +63,7 @@ RTL_PUBLISHED(TFuzzForm) {
     p.Property("Letter", &TFuzzForm::Letter, &TFuzzForm::Letter);
     p.Property("Wide", &TFuzzForm::Wide, &TFuzzForm::Wide);
     p.Property("Extra", &TFuzzForm::Extra, &TFuzzForm::Extra);
+    p.Property("Picky", &TFuzzForm::GetPicky, &TFuzzForm::SetPicky);
     p.Field("Button1", &TFuzzForm::Button1);
     p.Field("Label1", &TFuzzForm::Label1);
     p.Field("MainMenu1", &TFuzzForm::MainMenu1);
@@ -82,6 +93,9 @@ void CheckNothingLeftBehind(const TFuzzForm& form, std::string_view text) {
     if (form.Button1 || form.Label1 || form.MainMenu1 || form.Action1)
         Finding("a failed read left a field set", text);
 }
+
+// A class that resources may name but that is no component.
+const bool Registered = (RegisterClass(TStringList::StaticClass()), true);
 
 }  // namespace
 

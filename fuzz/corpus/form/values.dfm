@@ -17,6 +17,7 @@ object Fuzz: TFuzzForm
   Letter = 'x'
   Wide = #955
   Extra = 1.5
+  Picky = 7
   Blob = {0A0b
           FF}
   OnShow = Clicked
