@@ -81,11 +81,12 @@ unsigned char Fold(char c) {
 }
 }  // namespace
 
-int CompareText(const AnsiString& left, const AnsiString& right) {
-    const std::string& a = left.str();
-    const std::string& b = right.str();
+int CompareText(const AnsiString& left, const AnsiString& right) { return CompareTextView(left, right); }
+
+int CompareTextView(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;  // most of a shared prefix, without folding
         int d = Fold(a[i]) - Fold(b[i]);
         if (d != 0) return d;
     }

@@ -54,6 +54,8 @@ AnsiString Format(const char* format, ...) __attribute__((format(printf, 1, 2)))
 // Case-insensitive comparison (ASCII letters); 0 when equal, negative or
 // positive as left sorts before or after right.
 int CompareText(const AnsiString& left, const AnsiString& right);
+// The same for text held elsewhere (a ShortString's View()), without copying it.
+int CompareTextView(std::string_view left, std::string_view right);
 bool SameText(const AnsiString& left, const AnsiString& right);
 
 AnsiString IntToStr(std::int64_t value);
@@ -86,6 +88,7 @@ struct ShortString {
     ShortString(const AnsiString& text) { Assign(text); }
     void Assign(std::string_view text);
     AnsiString ToAnsi() const { return AnsiString(Text, Length); }
+    std::string_view View() const { return {Text, Length}; }
     friend bool operator==(const ShortString& a, const ShortString& b) { return a.ToAnsi() == b.ToAnsi(); }
 };
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Classes.h"
+#include "Listeners.h"
 #include "SysUtils.h"
 
 void RaisePropertyError(const AnsiString& message) { throw EPropertyError(message); }
@@ -119,8 +120,9 @@ const std::vector<PPropInfo>& TMetaClass::Properties() {
 }
 
 PPropInfo TMetaClass::FindProperty(const AnsiString& name) {
+    // Names of another length never match; a class may publish hundreds.
     for (PPropInfo p : Properties())
-        if (CompareText(p->Name.ToAnsi(), name) == 0) return p;
+        if (p->Name.Length == name.str().size() && CompareTextView(p->Name.View(), name) == 0) return p;
     return nullptr;
 }
 
@@ -166,6 +168,26 @@ TObject* TMetaClass::CreateItem(TCollection* collection) {
 
 // ---------------------------------------------------------------------------
 // TObject
+
+namespace {
+// Never destroyed: objects are destroyed, and announced, while the statics
+// are torn down at exit.
+TListenerList<const TObject*>& ObjectDestructionListeners() {
+    static auto* listeners = new TListenerList<const TObject*>;
+    return *listeners;
+}
+}  // namespace
+
+int AddObjectDestructionListener(TObjectDestructionListener listener) {
+    return ObjectDestructionListeners().Add(std::move(listener));
+}
+
+void RemoveObjectDestructionListener(int id) { ObjectDestructionListeners().Remove(id); }
+
+TObject::~TObject() {
+    auto& listeners = ObjectDestructionListeners();
+    if (!listeners.Empty()) listeners.Call(this);
+}
 
 TClass TObject::StaticClass() {
     static TMetaClass meta("TObject", nullptr, nullptr, nullptr, nullptr);

@@ -44,7 +44,7 @@ int GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, PPropList list, bool sortL
     }
     if (list && sortList)
         std::stable_sort(list, list + count, [](PPropInfo a, PPropInfo b) {
-            return CompareText(a->Name.ToAnsi(), b->Name.ToAnsi()) < 0;
+            return CompareTextView(a->Name.View(), b->Name.View()) < 0;
         });
     return count;
 }

@@ -12,5 +12,7 @@ TMessageQueue& InputQueue() {
 }
 
 void TMessageQueue::Forget(const TObject* object) {
+    // Called for every node and component that goes: the common empty queue costs nothing.
+    if (FMessages.empty()) return;
     std::erase_if(FMessages, [object](const TInputMessage& m) { return m.Target == object || m.Item == object; });
 }

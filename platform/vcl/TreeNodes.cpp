@@ -255,10 +255,18 @@ void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
     Renumber(siblings, 0);
 }
 
+// What it sorts needs no pending sort any more: sorting sorted siblings
+// again (stably, by the same comparison) would change nothing.
 void TTreeNodes::AlphaSort(bool recurse) {
     SortSiblings(FRoots);
-    if (recurse)
-        for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) SortSiblings(n->FChildren);
+    FRootsSortPending = false;
+    if (recurse) {
+        for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
+            SortSiblings(n->FChildren);
+            n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
+        }
+        FSortPending = FSortEverything = false;
+    }
     StructureChanged();
 }
 
