@@ -77,25 +77,36 @@ void ShowProperties(benchmark::State& state, TScenario& scenario) {
     if (std::string fault = CheckRows(scenario, index); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
-// The lookups of one fill alone: the 100 objects of the class-typed rows.
-template <class Lookup>
-void LookUpHeld(benchmark::State& state, TScenario& scenario, Lookup lookup) {
+// The same fill with every class-typed property holding the root, whose
+// home is the first node: each scan ends at once, so this is the fill with
+// lookups as cheap as the index's, but for the lookups themselves.
+void ShowPropertiesNearRoot(benchmark::State& state, TScenario& scenario) {
+    TPropsView& view = Viewer();
     TManyProperties* many = scenario.Graph->Many();
-    int found = 0;
-    for (auto _ : state)
-        for (int i = 0; i < TManyProperties::ClassCount; ++i) found += lookup(many->Held(i)) != nullptr;
-    if (found != TManyProperties::ClassCount * static_cast<int>(state.iterations()))
-        state.SkipWithError("an object of a row has no home");
+    std::vector<TComponent*> held;
+    for (int i = 0; i < TManyProperties::ClassCount; ++i) {
+        held.push_back(many->Held(i));
+        many->SetHeld(i, scenario.Graph->Root());
+    }
+    view.SetAllKindFilters(true);
+    for (auto _ : state) view.ShowProperties(many);
+    TListItems* rows = view.ListView1->GetItems();
+    int linked = 0;
+    for (int r = 0; r < rows->GetCount(); ++r) linked += rows->GetItem(r)->GetData() == view.TreeView1->GetItems()->GetFirstNode();
+    for (int i = 0; i < TManyProperties::ClassCount; ++i) many->SetHeld(i, held[static_cast<std::size_t>(i)]);
+    if (rows->GetCount() != 500 || linked != TManyProperties::ClassCount) state.SkipWithError("the rows are not the 500 expected");
 }
 
-void HeldScans(benchmark::State& state, TScenario& scenario) {
-    LookUpHeld(state, scenario, [](TObject* object) { return Viewer().FindObjectNode(object); });
-}
-
+// The index's lookups of one fill: the objects of the 100 class-typed rows.
 void HeldIndexed(benchmark::State& state, TScenario& scenario) {
     TObjectNodeIndex index;
     Indexed(index, scenario.Graph->Root());
-    LookUpHeld(state, scenario, [&](TObject* object) { return Indexed(index, object); });
+    TManyProperties* many = scenario.Graph->Many();
+    int found = 0;
+    for (auto _ : state)
+        for (int i = 0; i < TManyProperties::ClassCount; ++i) found += Indexed(index, many->Held(i)) != nullptr;
+    if (found != TManyProperties::ClassCount * static_cast<int>(state.iterations()))
+        state.SkipWithError("an object of a row has no home");
 }
 
 }  // namespace
@@ -108,6 +119,6 @@ void RegisterLookups(TGraphShape shape, int size) {
 
 void RegisterShowProperties(TGraphShape shape, int size) {
     Register(shape, size, "ShowProperties", 5, ShowProperties);
-    Register(shape, size, "HeldScans", 5, HeldScans);
+    Register(shape, size, "ShowPropertiesNearRoot", 20, ShowPropertiesNearRoot);
     Register(shape, size, "HeldIndexed", 1000, HeldIndexed);
 }

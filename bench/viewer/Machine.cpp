@@ -1,6 +1,7 @@
 #include "Machine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -11,8 +12,8 @@ std::string ProcValue(const char* file, const std::string& key) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);)
         if (line.rfind(key, 0) == 0) {
-            std::string value = line.substr(line.find(':') + 1);
-            return value.substr(value.find_first_not_of(" \t"));
+            std::size_t start = line.find_first_not_of(" \t", line.find(':') + 1);
+            if (start != std::string::npos) return line.erase(0, start);
         }
     return "unknown";
 }
@@ -20,10 +21,16 @@ std::string ProcValue(const char* file, const std::string& key) {
 }  // namespace
 
 std::string DescribeMachine() {
-    double memoryGiB = std::stod("0" + ProcValue("/proc/meminfo", "MemTotal")) / (1024.0 * 1024.0);
+    double memoryGiB = std::strtod(ProcValue("/proc/meminfo", "MemTotal").c_str(), nullptr) / (1024.0 * 1024.0);
     char memory[32];
     std::snprintf(memory, sizeof memory, "%.1f GiB", memoryGiB);
-    return "CPU: " + ProcValue("/proc/cpuinfo", "model name") + ", " +
-           std::to_string(std::thread::hardware_concurrency()) + " cores; memory: " + memory +
-           "; compiler: GCC " + __VERSION__ + "; build type: " + QV_BUILD_TYPE;
+    // Appended piece by piece: GCC 12 warns wrongly about "literal" + temporary string.
+    std::string out = "CPU: ";
+    out += ProcValue("/proc/cpuinfo", "model name");
+    out += ", ";
+    out += std::to_string(std::thread::hardware_concurrency());
+    out += " cores; memory: ";
+    out += memory;
+    out += "; compiler: GCC " __VERSION__ "; build type: " QV_BUILD_TYPE;
+    return out;
 }

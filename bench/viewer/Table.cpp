@@ -78,7 +78,8 @@ std::vector<TRow> Rows(bool frames) {
         return Scaled(worst, Ms);
     };
     auto showWithIndex = [](TGraphShape s, int n) {
-        return Scaled(Minus(Per(s, n, "ShowProperties"), Minus(Per(s, n, "HeldScans"), Per(s, n, "HeldIndexed"))), Ms);
+        TValue near = Per(s, n, "ShowPropertiesNearRoot"), lookups = Per(s, n, "HeldIndexed");
+        return near && lookups ? Scaled(*near + *lookups, Ms) : std::nullopt;
     };
     auto bytes = [](const char* counter) {
         return [=](TGraphShape s, int n) { return Counter(s, n, "Memory", counter); };
