@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "ImageIndex.h"
 #include "ItemsUpdate.h"
+#include "ScopedFlag.h"
 #include "SysUtils.h"
 
 TPropsView* PropsView = nullptr;
@@ -153,9 +154,17 @@ TPropsView::TPropsView(TComponent* Owner)
     : TForm(Owner), FRootNode(nullptr), FRootComponent(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
     ReadFormResource();
     FPropInfoList = new TCPropInfoList;
+    FDestructionListener = AddDestructionListener([this](TComponent* component) { ObjectDestroyed(component); });
+    FObjectDestructionListener = AddObjectDestructionListener([this](const TObject* object) { ObjectDestroyed(object); });
+    FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
 }
 
-TPropsView::~TPropsView() { delete FPropInfoList; }
+TPropsView::~TPropsView() {
+    RemoveIdleListener(FIdleListener);
+    RemoveObjectDestructionListener(FObjectDestructionListener);
+    RemoveDestructionListener(FDestructionListener);
+    delete FPropInfoList;
+}
 
 AnsiString TPropsView::ComponentCaption(TComponent* component) {
     return component->ClassName() + "* " + component->GetName();
@@ -172,24 +181,59 @@ void TPropsView::ShowFor(TComponent* component) {
 void TPropsView::RebuildTree() {
     TTreeNodes* nodes = TreeView1->GetItems();
     TItemsUpdate<TTreeNodes> treeUpdate(nodes);
-    // Clearing frees every node; Go back must not reach one of them.
-    FBackNode = nullptr;
-    FRootNode = nullptr;
+    ForgetTree();
     nodes->Clear();
     TItemsUpdate<TListItems> listUpdate(ListView1->GetItems());
-    ListView1->GetItems()->Clear();
+    ClearRows();
+    FRebuildPending = false;
     if (!FRootComponent) return;
 
     FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(FRootComponent), static_cast<TObject*>(FRootComponent));
     FRootNode->SetImageIndex(ImageIndex::ObjectNode);
     FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
+    unsigned generation = FTreeGeneration;
     try {
+        TScopedFlag building(FBuilding);
         AddChildNodes(FRootNode, FRootComponent);
     } catch (const Exception& e) {
         ShowMessage(e.Message);
+    } catch (...) {
+        Application->HandleException(this);
     }
+    // A message box runs the loop, where the tree may have been dropped or built anew.
+    if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
     FRootNode->Expand(false);
+}
+
+void TPropsView::ForgetTree() {
+    // Go back must never reach a freed node.
+    FBackNode = nullptr;
+    FRootNode = nullptr;
+    FShownObjects.Forget();
+    ++FTreeGeneration;
+}
+
+void TPropsView::ClearRows() {
+    TScopedFlag own(FClearingRows);
+    ListView1->GetItems()->Clear();
+}
+
+void TPropsView::ObjectDestroyed(const TObject* object) {
+    if (FBuilding || FClearingRows) return;
+    bool shown = object == FPropInfoList->Object() || (FRootNode && FShownObjects.Holds(*TreeView1->GetItems(), object));
+    if (!shown) return;
+    if (object == FRootComponent) FRootComponent = nullptr;
+    ForgetTree();
+    FPropInfoList->Clear();
+    ClearRows();
+    TreeView1->GetItems()->Clear();
+    FRebuildPending = true;
+}
+
+// Hidden, the window waits: showing it again rebuilds the tree anyway.
+void TPropsView::RebuildIfDropped() {
+    if (FRebuildPending && GetVisible()) RebuildTree();
 }
 
 void TPropsView::FormActivate(TObject*) {

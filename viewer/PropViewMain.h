@@ -11,9 +11,14 @@
 #include "ListView.h"
 #include "Menus.h"
 #include "PList.h"
+#include "ShownObjects.h"
 #include "StatusBar.h"
+#include "SysUtils.h"
 #include "ToolBar.h"
 #include "TreeView.h"
+
+// The object tree reached its most nodes (TPropsView::MaxTreeNodes).
+RTL_EXCEPTION(ETreeTooLarge, Exception);
 
 class TPropsView : public TForm {
     RTL_CLASS(TPropsView, TForm)
@@ -172,9 +177,14 @@ public:
     // Shows the structure of the component; runs the modal loop unless the
     // window is visible already.
     void ShowFor(TComponent* component);
-    // Clears tree and list and builds the tree anew from the root; an
-    // Exception met on the way is shown and leaves a partial tree.
+    // Clears tree and list and builds the tree anew from the root. An
+    // Exception met on the way is shown, anything else thrown goes to the
+    // loop's error box; either leaves a partial tree, sorted and expanded.
     void RebuildTree();
+    // The most nodes the tree holds. Shared plain objects can make a tree
+    // explode (40 objects each holding the next through two properties have
+    // 2^40 paths); past this the build stops with an ETreeTooLarge.
+    static constexpr int MaxTreeNodes = 2'000'000;
 
     // The object tree.
     void AddChildNodes(TTreeNode* node, TComponent* component);
@@ -200,11 +210,29 @@ private:
     // Checks the preset's action and its radio item, and the filters the preset turns on.
     void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
     void SelectAndReveal(TTreeNode* node);
+    // Forgets every pointer into the tree, before its nodes go.
+    void ForgetTree();
+    // The rows are the viewer's own: their end concerns no shown object.
+    void ClearRows();
+    // Heard for every object that goes. If a node or the list may point at
+    // it, every node and row is dropped at once (the graph is not walked:
+    // the object is half destroyed), and the tree is built anew at the next
+    // idle moment, once the destruction is over.
+    void ObjectDestroyed(const TObject* object);
+    void RebuildIfDropped();
 
     TTreeNode* FRootNode;
     TComponent* FRootComponent;
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
+    TShownObjects FShownObjects;
+    bool FBuilding = false;      // objects that go meanwhile are the build's own
+    bool FClearingRows = false;
+    bool FRebuildPending = false;
+    unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
+    int FDestructionListener = 0;
+    int FObjectDestructionListener = 0;
+    int FIdleListener = 0;
 };
 
 extern TPropsView* PropsView;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Classes.h"
+#include "Listeners.h"
 #include "SysUtils.h"
 
 void RaisePropertyError(const AnsiString& message) { throw EPropertyError(message); }
@@ -167,6 +168,26 @@ TObject* TMetaClass::CreateItem(TCollection* collection) {
 
 // ---------------------------------------------------------------------------
 // TObject
+
+namespace {
+// Never destroyed: objects are destroyed, and announced, while the statics
+// are torn down at exit.
+TListenerList<const TObject*>& ObjectDestructionListeners() {
+    static auto* listeners = new TListenerList<const TObject*>;
+    return *listeners;
+}
+}  // namespace
+
+int AddObjectDestructionListener(TObjectDestructionListener listener) {
+    return ObjectDestructionListeners().Add(std::move(listener));
+}
+
+void RemoveObjectDestructionListener(int id) { ObjectDestructionListeners().Remove(id); }
+
+TObject::~TObject() {
+    auto& listeners = ObjectDestructionListeners();
+    if (!listeners.Empty()) listeners.Call(this);
+}
 
 TClass TObject::StaticClass() {
     static TMetaClass meta("TObject", nullptr, nullptr, nullptr, nullptr);

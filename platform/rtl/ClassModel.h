@@ -3,6 +3,7 @@
 // properties, methods and fields.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,7 +137,7 @@ public:
     TObject() = default;
     TObject(const TObject&) = delete;
     TObject& operator=(const TObject&) = delete;
-    virtual ~TObject() = default;
+    virtual ~TObject();
 
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
@@ -149,6 +150,15 @@ public:
     void* MethodAddress(const AnsiString& name) const;
     void* FieldAddress(const AnsiString& name);
 };
+
+// Process-wide: hears of every object's destruction as its last step, when
+// only its address is left to compare (what its classes held is gone).
+// Components are announced earlier as well (AddDestructionListener in
+// Classes.h). Every destruction pays for the listeners, so keep them quick;
+// a listener must not throw.
+using TObjectDestructionListener = std::function<void(const TObject*)>;
+int AddObjectDestructionListener(TObjectDestructionListener listener);
+void RemoveObjectDestructionListener(int id);
 
 // The registry of classes that form resources may name.
 void RegisterClass(TClass cls);

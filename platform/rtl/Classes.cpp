@@ -1,9 +1,10 @@
 #include "Classes.h"
 
 #include <algorithm>
-#include <map>
+#include <utility>
 
 #include "Filer.h"
+#include "Listeners.h"
 #include "SysUtils.h"
 
 RTL_PUBLISHED(TPersistent) {}
@@ -28,19 +29,26 @@ RTL_PUBLISHED(TComponent) {
 }
 
 namespace {
-std::map<int, TDestructionListener>& DestructionListeners() {
-    static std::map<int, TDestructionListener> listeners;
-    return listeners;
+// Never destroyed: components are destroyed, and announced, while the
+// statics are torn down at exit.
+TListenerList<TComponent*>& DestructionListeners() {
+    static auto* listeners = new TListenerList<TComponent*>;
+    return *listeners;
+}
+
+// How many deletions of held components are running inside each other, and
+// the components whose deletion waits until the outermost one is done.
+constexpr int MaxNestedDestruction = 64;
+int NestedDestruction = 0;
+std::vector<TComponent*>& WaitingDestruction() {
+    static auto* waiting = new std::vector<TComponent*>;
+    return *waiting;
 }
 }  // namespace
 
-int AddDestructionListener(TDestructionListener listener) {
-    static int next = 0;
-    DestructionListeners().emplace(++next, std::move(listener));
-    return next;
-}
+int AddDestructionListener(TDestructionListener listener) { return DestructionListeners().Add(std::move(listener)); }
 
-void RemoveDestructionListener(int id) { DestructionListeners().erase(id); }
+void RemoveDestructionListener(int id) { DestructionListeners().Remove(id); }
 
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);
@@ -48,9 +56,8 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
     FComponentState << csDestroying;
-    // A listener may remove itself while it runs.
-    auto listeners = DestructionListeners();
-    for (auto& [id, listener] : listeners) listener(this);
+    if (FWaitingDestruction) std::erase(WaitingDestruction(), this);
+    DestructionListeners().Call(this);
     while (!FFreeNotifies.empty()) {
         TComponent* c = FFreeNotifies.back();
         FFreeNotifies.pop_back();
@@ -158,7 +165,28 @@ void TComponent::DestroyComponents() {
     while (!FComponents.empty()) {
         TComponent* c = FComponents.back();
         Remove(c);
-        delete c;
+        DeleteHeld(c);
+    }
+}
+
+void TComponent::DeleteHeld(TComponent* held, const std::function<void()>& detach) {
+    if (NestedDestruction >= MaxNestedDestruction || held->FWaitingDestruction) {
+        if (detach) detach();
+        if (!std::exchange(held->FWaitingDestruction, true)) WaitingDestruction().push_back(held);
+        return;
+    }
+    ++NestedDestruction;
+    delete held;
+    --NestedDestruction;
+    if (NestedDestruction > 0) return;
+    auto& waiting = WaitingDestruction();
+    while (!waiting.empty()) {
+        TComponent* next = waiting.back();
+        waiting.pop_back();
+        next->FWaitingDestruction = false;
+        ++NestedDestruction;
+        delete next;
+        --NestedDestruction;
     }
 }
 

@@ -52,6 +52,12 @@ public:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
     void DestroyComponents();
+    // Deletes a component that the one being destroyed holds (one it owns,
+    // a control it parents). Nested deeper than a bound, the deletion waits
+    // until the outermost one is done, so that chains of any depth are
+    // destroyed on a bounded stack; `detach` then takes the component out of
+    // the dying holder's lists at once.
+    static void DeleteHeld(TComponent* held, const std::function<void()>& detach = {});
 
     // Asks to hear (through Notification) when `component` is destroyed.
     void FreeNotification(TComponent* component);
@@ -87,6 +93,7 @@ private:
     mutable std::unique_ptr<TNameIndex> FNameIndex;
     std::vector<TComponent*> FFreeNotifies;
     TComponentState FComponentState;
+    bool FWaitingDestruction = false;
 };
 
 // Process-wide: hears of every component's destruction, before its owned

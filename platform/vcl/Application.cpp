@@ -9,6 +9,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "Listeners.h"
 #include "SysUtils.h"
 
 TApplication* Application = new TApplication(nullptr);
@@ -20,6 +21,11 @@ std::int64_t TInputSource::Now() const {
 }
 
 namespace {
+TListenerList<>& IdleListeners() {
+    static auto* listeners = new TListenerList<>;
+    return *listeners;
+}
+
 // The clock when no input source is installed.
 const struct TSteadyClock final : TInputSource {
     bool WaitForInput(int) override { return false; }
@@ -97,8 +103,13 @@ void TApplication::Run() {
     while (!FTerminated) HandleMessage();
 }
 
+int AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
+
+void RemoveIdleListener(int id) { IdleListeners().Remove(id); }
+
 void TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
+    IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     if (!OnIdle) return;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });

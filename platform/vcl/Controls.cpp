@@ -155,8 +155,12 @@ TControl::~TControl() {
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == FParent) return;
-    for (TWinControl* p = parent; p; p = p->FParent)
-        if (p == this) throw EInvalidOperation("A control cannot be its own parent");
+    // Only a control with controls of its own can stand above the new parent;
+    // the walk up is skipped for the others, so deep chains grow in linear time.
+    auto* window = dynamic_cast<TWinControl*>(this);
+    if (parent == this || (window && window->GetControlCount() > 0))
+        for (TWinControl* p = parent; p; p = p->FParent)
+            if (p == this) throw EInvalidOperation("A control cannot be its own parent");
     if (FParent) FParent->RemoveControl(this);
     if (parent) parent->InsertControl(this);
 }
@@ -356,7 +360,10 @@ RTL_PUBLISHED(TWinControl) {
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
-    while (!FControls.empty()) delete FControls.back();
+    while (!FControls.empty()) {
+        TControl* control = FControls.back();
+        DeleteHeld(control, [this, control] { RemoveControl(control); });
+    }
 }
 
 TControl* TWinControl::GetControl(int index) const {

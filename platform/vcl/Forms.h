@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "Controls.h"
@@ -314,6 +315,12 @@ private:
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
 };
+
+// Process-wide: runs at every idle moment of the loop, before OnIdle, so
+// that code may act once the messages are done without taking over
+// Application's OnIdle. What a listener raises goes to HandleException.
+int AddIdleListener(std::function<void()> listener);
+void RemoveIdleListener(int id);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

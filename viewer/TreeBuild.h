@@ -1,0 +1,49 @@
+// The build of the object tree below a node: the folders and object nodes
+// that AddChildNodes, AddObjectNodes and AddComponentNodes add, in the order
+// their recursive definition adds them, walked depth first on a work stack
+// of its own, so that chains of any depth leave the call stack alone. Past
+// TPropsView::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "PropViewMain.h"
+
+class TTreeBuild {
+public:
+    explicit TTreeBuild(TPropsView& view);
+
+    // Each runs the whole walk that its member of TPropsView starts.
+    void ChildNodes(TTreeNode* node, TComponent* component);
+    void ObjectNodes(TTreeNode* parent, TObject* object);
+    void ComponentNodes(TTreeNode* parent, TObject* object);
+
+private:
+    // What is left to do for one node, most recent last. A start reads what
+    // it needs when it is reached, as the recursion would read it then.
+    struct TStep {
+        enum TKind { StartObjects, StartComponents, FillObjects, FillComponents };
+        TKind Kind;
+        TTreeNode* Node;  // the parent for a start; the folder (or the Components folder) for a fill
+        TObject* Object;
+        TTreeNode* Controls = nullptr;
+        std::unique_ptr<TCClassesPropInfoList> Properties = nullptr;
+        int Next = 0;  // the property or owned component to take next
+    };
+
+    void Walk(TTreeNode* from);
+    void StartObjects(TTreeNode* parent, TObject* object);
+    void StartComponents(TTreeNode* parent, TObject* object);
+    void FillObjects(TStep& step);
+    void FillComponents(TStep& step);
+    TTreeNode* AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image);
+
+    TPropsView& FView;
+    TTreeNodes* FNodes;
+    std::vector<TStep> FSteps;
+    // The plain objects on the path from the root to the node being filled:
+    // one of them met again would repeat that path forever.
+    std::unordered_set<const TObject*> FOnPath;
+};
