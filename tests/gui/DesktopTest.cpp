@@ -118,7 +118,7 @@ TEST(Desktop, BadOptionsAreClearErrors) {
     tiny.width = 0;
     EXPECT_THROW(Desktop{tiny}, std::invalid_argument);
     DesktopOptions noFont;
-    noFont.fonts.bold = "/nonexistent/Bold.ttf";
+    noFont.fonts.sans.bold = "/nonexistent/Bold.ttf";
     EXPECT_THROW(Desktop{noFont}, std::runtime_error);
 }
 

@@ -249,7 +249,7 @@ TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
     pump();
     EXPECT_EQ(controls.ListBox1->GetItemIndex(), 3);
 
-    // The long third line wraps into two rows: five lines fit.
+    // The long third line wraps into two rows: six of the seven lines fit.
     const Rect memo = screenRect(*controls.Memo1);
     wheel(memo.left + 30, memo.top + 30, -1.0f);
     pump();
@@ -284,7 +284,7 @@ TEST(DesktopRenderer, MeasuresTextInItsFontsAndRestoresTheMeasurerBefore) {
         EXPECT_GT(MeasureText(font, "Quorvane").cx, measured.cx);
         font.SetStyle({});
     }
-    EXPECT_EQ(measured.cy, 13) << "the 8-point face's line";
+    EXPECT_EQ(measured.cy, 12) << "the 8-point face's line";
     EXPECT_EQ(MeasureText(font, "Quorvane"), estimate);
 }
 

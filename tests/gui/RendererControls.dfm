@@ -54,7 +54,8 @@ object RendererControls: TRendererControls
       'A long line that the memo wraps at its right edge, between the words.'
       'Parent: PropsView'
       'Owner: PropsView'
-      'Tag: 0')
+      'Tag: 0'
+      'Visible: True')
   end
   object HintsBox: TCheckBox
     Left = 12

@@ -91,12 +91,12 @@ void Desktop::requireFrame(bool open, const char* operation) const {
         throw std::logic_error(std::string(operation) + (open ? " needs an open frame" : " cannot be used inside a frame"));
 }
 
-ImFont& Desktop::fontNow(int pixelSize, bool bold) {
-    ImFont& font = fonts_.font(pixelSize, bold);
+ImFont& Desktop::fontNow(FontFamily family, int pixelSize, bool bold) {
+    ImFont& font = fonts_.font(family, pixelSize, bold);
     if (inFrame() || !fonts_.rebuildPending()) return font;
     session_.use();
     uploadAtlas();
-    return fonts_.font(pixelSize, bold);
+    return fonts_.font(family, pixelSize, bold);
 }
 
 InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSink& sink) {

@@ -36,7 +36,7 @@ struct DesktopOptions {
     int width = 1280;
     int height = 800;
     ImU32 background = palette::desktop;
-    FontFiles fonts = dejaVuSans;
+    FontFamilies fonts = liberationFonts;
 };
 
 // What one waitInput saw.
@@ -85,7 +85,7 @@ public:
     // A font of exactly this size: outside a frame a size not built yet is
     // built at once (the atlas and its texture are remade); inside one it
     // is the nearest built size, as fonts() gives.
-    ImFont& fontNow(int pixelSize, bool bold);
+    ImFont& fontNow(FontFamily family, int pixelSize, bool bold);
     TextureCache& textures() { return textures_; }
     // The checkerboard brush; fetch it each frame (the atlas may have moved).
     DitherBrush dither() const { return ditherTile_.brush(); }

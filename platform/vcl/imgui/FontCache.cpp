@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <imgui_freetype.h>
 
@@ -21,14 +22,14 @@ constexpr ImWchar ansiRanges[] = {
 
 }  // namespace
 
-FontCache::FontCache(ImFontAtlas& atlas, const FontFiles& files)
-    : atlas_(atlas), regular_(FontFile::load(files.regular)), bold_(FontFile::load(files.bold)) {
-    // FreeType's hinter snaps stems to whole pixels; small classic text
-    // stays sharp where stb_truetype would blur it.
+FontCache::FontCache(ImFontAtlas& atlas, FontFamilies files) : atlas_(atlas), files_(std::move(files)) {
+    // FreeType runs the faces' own hints in their strong mode, which snaps
+    // stems to whole pixels across as well as up: small classic text stays
+    // sharp, where the lighter default leaves upright strokes grey.
     atlas_.FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
-    atlas_.FontBuilderFlags = 0;
-    const int size = pixelSize(defaultHeight);
-    pending_ = {{false, size}, {true, size}};
+    atlas_.FontBuilderFlags = ImGuiFreeTypeBuilderFlags_MonoHinting;
+    const int size = pixelSize(FontFamily::Sans, defaultHeight);
+    pending_ = {{FontFamily::Sans, false, size}, {FontFamily::Sans, true, size}};
 }
 
 FontCache::~FontCache() {
@@ -36,30 +37,42 @@ FontCache::~FontCache() {
     atlas_.ClearInputData();
 }
 
-int FontCache::pixelSize(int height) const {
+FontCache::Faces& FontCache::faces(FontFamily family) {
+    if (auto it = loaded_.find(family); it != loaded_.end()) return it->second;
+    const FontFiles& files = files_.of(family);
+    return loaded_.emplace(family, Faces{FontFile::load(files.regular), FontFile::load(files.bold)}).first->second;
+}
+
+int FontCache::pixelSize(FontFamily family, int height) {
     if (height == 0) height = defaultHeight;
-    const double size = height < 0 ? std::round(-static_cast<double>(height) * regular_.cellPerEm) : height;
+    // Both weights take the regular face's ratio, so that bold text keeps the line height.
+    const double cellPerEm = faces(family).regular.cellPerEm;
+    const double size = height < 0 ? std::round(-static_cast<double>(height) * cellPerEm) : height;
     if (size > maxPixelSize)
         throw std::invalid_argument("font height " + std::to_string(height) + " is beyond the largest size, " +
                                     std::to_string(maxPixelSize) + " px");
     return std::max(1, static_cast<int>(size));
 }
 
-ImFont& FontCache::font(const FontRequest& request) { return font(pixelSize(request.height), request.bold); }
+ImFont& FontCache::font(const FontRequest& request) {
+    const FontFamily family = familyOf(request.name, request.fixedPitch);
+    return font(family, pixelSize(family, request.height), request.bold);
+}
 
-ImFont& FontCache::font(int size, bool bold) {
+ImFont& FontCache::font(FontFamily family, int size, bool bold) {
     if (size < 1 || size > maxPixelSize)
         throw std::invalid_argument("font pixel size " + std::to_string(size) + " is out of range");
-    const Key key{bold, size};
+    const Key key{family, bold, size};
     if (auto it = built_.find(key); it != built_.end()) return *it->second;
     pending_.insert(key);
 
     // Until the next rebuild: the built size nearest to the one asked for,
-    // preferring the same weight.
+    // preferring the same family, then the same weight.
     ImFont* nearest = nullptr;
     int bestScore = INT32_MAX;
     for (const auto& [builtKey, builtFont] : built_) {
-        const int score = std::abs(builtKey.second - size) + (builtKey.first == bold ? 0 : 1000);
+        const int score = std::abs(builtKey.size - size) + (builtKey.bold == bold ? 0 : 1000) +
+                          (builtKey.family == family ? 0 : 2000);
         if (score < bestScore) {
             bestScore = score;
             nearest = builtFont;
@@ -72,7 +85,8 @@ ImFont& FontCache::font(int size, bool bold) {
 bool FontCache::rebuild() {
     if (pending_.empty()) return false;
     for (const Key& key : pending_) {
-        FontFile& file = key.first ? bold_ : regular_;
+        Faces& family = faces(key.family);
+        FontFile& file = key.bold ? family.bold : family.regular;
         ImFontConfig config;
         config.FontDataOwnedByAtlas = false;
         // One sample per pixel and whole-pixel advances: classic text is
@@ -81,7 +95,7 @@ bool FontCache::rebuild() {
         config.OversampleV = 1;
         config.PixelSnapH = true;
         ImFont* font = atlas_.AddFontFromMemoryTTF(file.bytes.data(), static_cast<int>(file.bytes.size()),
-                                                   static_cast<float>(key.second), &config, ansiRanges);
+                                                   static_cast<float>(key.size), &config, ansiRanges);
         if (!font) throw std::runtime_error("the font atlas refused a font");
         built_[key] = font;
     }

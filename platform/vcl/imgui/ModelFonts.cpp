@@ -6,17 +6,25 @@
 
 namespace vclimgui {
 
-int ModelFonts::pixelSize(int height) const {
+namespace {
+
+FontFamily familyOfFont(const TFont& font) { return familyOf(font.GetName().str(), font.GetPitch() == fpFixed); }
+
+}  // namespace
+
+int ModelFonts::pixelSize(const TFont& font) {
     try {
-        return desktop_.fonts().pixelSize(height);
+        return desktop_.fonts().pixelSize(familyOfFont(font), font.GetHeight());
     } catch (const std::invalid_argument&) {
         return FontCache::maxPixelSize;
     }
 }
 
-ImFont& ModelFonts::face(const TFont& font) {
-    return desktop_.fonts().font(pixelSize(font.GetHeight()), font.GetStyle().Contains(fsBold));
+ImFont& ModelFonts::face(const TFont& font, bool bold) {
+    return desktop_.fonts().font(familyOfFont(font), pixelSize(font), bold);
 }
+
+ImFont& ModelFonts::face(const TFont& font) { return face(font, font.GetStyle().Contains(fsBold)); }
 
 ImFont& ModelFonts::systemFace(bool bold) {
     return desktop_.fonts().font({.height = FontCache::defaultHeight, .bold = bold});
@@ -25,22 +33,23 @@ ImFont& ModelFonts::systemFace(bool bold) {
 TextStyle ModelFonts::style(const TFont& font, ImU32 color) { return style(font, font.GetStyle(), color); }
 
 TextStyle ModelFonts::style(const TFont& font, TFontStyles styles, ImU32 color) {
-    return {.font = &desktop_.fonts().font(pixelSize(font.GetHeight()), styles.Contains(fsBold)),
+    return {.font = &face(font, styles.Contains(fsBold)),
             .color = color,
             .underline = styles.Contains(fsUnderline),
             .strikeOut = styles.Contains(fsStrikeOut)};
 }
 
-int ModelFonts::lineHeight(const TFont& font) { return pixelSize(font.GetHeight()); }
+int ModelFonts::lineHeight(const TFont& font) { return pixelSize(font); }
 
 TSize ModelFonts::measure(const TFont& font, const AnsiString& text) {
-    const int size = pixelSize(font.GetHeight());
+    const FontFamily family = familyOfFont(font);
+    const int size = pixelSize(font);
     const bool bold = font.GetStyle().Contains(fsBold);
     if (!desktop_.inFrame()) {
-        const Size s = measureText(desktop_.fontNow(size, bold), text);
+        const Size s = measureText(desktop_.fontNow(family, size, bold), text);
         return {s.width, s.height};
     }
-    ImFont& nearest = desktop_.fonts().font(size, bold);
+    ImFont& nearest = desktop_.fonts().font(family, size, bold);
     const ImVec2 s =
         nearest.CalcTextSizeA(static_cast<float>(size), FLT_MAX, 0.0f, text.c_str(), text.c_str() + text.Length());
     return {static_cast<int>(std::ceil(s.x)), size};

@@ -30,9 +30,10 @@ public:
     TSize measure(const TFont& font, const AnsiString& text);
 
 private:
-    // The pixel size of a model height; heights beyond the cache's largest
-    // size are drawn at that size rather than refused.
-    int pixelSize(int height) const;
+    // The pixel size of the font's height in its family; heights beyond the
+    // cache's largest size are drawn at that size rather than refused.
+    int pixelSize(const TFont& font);
+    ImFont& face(const TFont& font, bool bold);
 
     Desktop& desktop_;
 };
