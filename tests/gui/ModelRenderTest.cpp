@@ -1,6 +1,11 @@
 // Pixels of the sample form where the model says how they look: the
-// custom-draw handler's navy, the selection's colours, a checked tool
-// button pressed in, the rows of a million-node tree at its end.
+// custom-draw handler's navy, the selection's colours (a navy row's
+// selection readable), a checked tool button pressed in, the rows of a
+// million-node tree at its end.
+#include <algorithm>
+#include <map>
+
+#include "Contrast.h"
 #include "ModelDesktop.h"
 #include "ModelTypes.h"
 #include "RenderHarness.h"
@@ -12,6 +17,18 @@ Rect drawn(const TDesktopRenderer& renderer, const TPersistent& item) { return m
 
 const Rgba navy = px(modelColor(clNavy));
 
+Rgba mostCommonColour(const Image& image, const Rect& r) {
+    std::map<std::uint32_t, int> counts;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const Rgba c = image.pixel(x, y);
+            ++counts[static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b];
+        }
+    const auto top = std::ranges::max_element(counts, {}, &std::pair<const std::uint32_t, int>::second);
+    return {static_cast<std::uint8_t>(top->first >> 16), static_cast<std::uint8_t>(top->first >> 8),
+            static_cast<std::uint8_t>(top->first), 0xFF};
+}
+
 TEST_F(ModelDesktop, CustomDrawMarksReferencesNavyAndNothingElse) {
     form->SetActiveControl(form->TreeView1);
     const Image image = shot("render_custom_draw");
@@ -21,21 +38,35 @@ TEST_F(ModelDesktop, CustomDrawMarksReferencesNavyAndNothingElse) {
     EXPECT_EQ(countPixels(image, drawn(*renderer, *form->PlainRow), navy), 0);
 }
 
-TEST_F(ModelDesktop, SelectedNodeKeepsTheSelectionColoursAndSelectedRowTheHandlers) {
+TEST_F(ModelDesktop, SelectedNodeKeepsTheSelectionColoursWhateverTheHandlerChose) {
     form->SetActiveControl(form->TreeView1);
     form->TreeView1->SetSelected(form->ReferenceNode);
-    Image image = shot("render_selected_node");
+    const Image image = shot("render_selected_node");
     const Rect node = drawn(*renderer, *form->ReferenceNode);
     EXPECT_GT(countPixels(image, node, px(palette::highlight)), node.width() * 8) << "the whole row is highlighted";
     EXPECT_GT(countPixels(image, node, px(palette::highlightText)), 20);
     EXPECT_EQ(countPixels(image, node, navy), 0);
+}
 
+TEST_F(ModelDesktop, SelectedReferenceRowKeepsTheHandlersNavyOnABackgroundItReadsOn) {
     form->SetActiveControl(form->ListView1);
     form->ListView1->SetSelected(form->ReferenceRow);
-    image = shot("render_selected_row");
+    const Image image = shot("render_selected_row");
     const Rect row = drawn(*renderer, *form->ReferenceRow);
-    EXPECT_GT(countPixels(image, row, px(palette::highlight)), row.width() * 8);
     EXPECT_GT(countPixels(image, row, navy), 20) << "the handler's colour, selected or not";
+    const Rgba background = mostCommonColour(image, row);
+    EXPECT_NE(background, px(palette::window)) << "the selection shows";
+    EXPECT_GE(contrastRatio(modelColor(clNavy), IM_COL32(background.r, background.g, background.b, 255)),
+              readableContrast);
+}
+
+TEST_F(ModelDesktop, SelectedPlainRowHasTheHighlightAndItsText) {
+    form->SetActiveControl(form->ListView1);
+    form->ListView1->SetSelected(form->PlainRow);
+    const Image image = shot("render_selected_plain_row");
+    const Rect row = drawn(*renderer, *form->PlainRow);
+    EXPECT_EQ(mostCommonColour(image, row), px(palette::highlight));
+    EXPECT_GT(countPixels(image, row, px(palette::highlightText)), 20);
 }
 
 TEST_F(ModelDesktop, AFailingCustomDrawHandlerIsReportedOnceAndTheRowsStillDraw) {

@@ -4,6 +4,7 @@
 
 #include "Bevel.h"
 #include "ClassicPalette.h"
+#include "Contrast.h"
 #include "Glyphs.h"
 #include "Lines.h"
 #include "PixelDraw.h"
@@ -14,6 +15,16 @@ namespace {
 
 using testing::px;
 using testing::RenderHarness;
+
+TEST(Contrast, RatiosRunFromOneToTwentyOneAndTintsGoTowardWhite) {
+    EXPECT_NEAR(contrastRatio(palette::windowText, palette::window), 21.0, 1e-9);
+    EXPECT_NEAR(contrastRatio(palette::highlight, palette::highlight), 1.0, 1e-9);
+    EXPECT_GE(contrastRatio(palette::highlightText, palette::highlight), readableContrast);
+    EXPECT_LT(contrastRatio(rgb(0x00, 0x00, 0x80), palette::highlight), 2.0) << "navy on the highlight";
+    EXPECT_EQ(lighten(rgb(0x0A, 0x24, 0x6A), 0.0), rgb(0x0A, 0x24, 0x6A));
+    EXPECT_EQ(lighten(rgb(0x0A, 0x24, 0x6A), 0.5), rgb(0x85, 0x92, 0xB5));
+    EXPECT_EQ(lighten(rgb(0x0A, 0x24, 0x6A), 1.0), palette::window);
+}
 
 class PrimitiveRender : public ::testing::Test {
 protected:

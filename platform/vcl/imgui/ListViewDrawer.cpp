@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "Bevel.h"
+#include "Contrast.h"
 #include "ControlDrawers.h"
 #include "Lines.h"
 #include "PaintContext.h"
@@ -11,6 +12,8 @@ namespace vclimgui {
 namespace {
 
 constexpr int cellPadding = 6;
+// A selection marked in a tint keeps the highlight's hue but reads as light.
+const ImU32 highlightTint = lighten(palette::highlight, 0.75);
 
 struct ListPaint {
     PaintContext& ctx;
@@ -38,6 +41,14 @@ struct ListPaint {
         if (ink == clHighlightText) ink = shown ? clWindowText : list.GetFont()->GetColor();
     }
 
+    // The handler's colour stays, so a selected row it inked in a colour that
+    // reads badly on the highlight (navy for references) is marked with a
+    // light tint of the highlight and a dotted frame instead.
+    bool tintsSelection(const TListItem& item, TColor brush, ImU32 ink) const {
+        return &item == list.GetSelected() && brush == clHighlight &&
+               contrastRatio(ink, palette::highlight) < readableContrast;
+    }
+
     void paintHeader(const Rect& header) const {
         if (header.empty()) return;
         TextStyle style = controlText(ctx, list);
@@ -63,7 +74,9 @@ struct ListPaint {
         const int lastRight = rights.empty() ? row.right : rights.back();
         const Rect marked{row.left, row.top, list.GetRowSelect() ? lastRight : firstRight,
                           row.bottom - (list.GetGridLines() ? 1 : 0)};
-        if (brush != list.GetColor()) fillRect(ctx.dl, marked, modelColor(brush));
+        const ImU32 textColor = enabled ? modelColor(ink) : palette::grayText;
+        const bool tinted = tintsSelection(item, brush, textColor);
+        if (brush != list.GetColor()) fillRect(ctx.dl, marked, tinted ? highlightTint : modelColor(brush));
 
         int textLeft = row.left + 2;
         const ImageTextures image = listImage(ctx, list.GetSmallImages(), item.GetImageIndex());
@@ -72,8 +85,7 @@ struct ListPaint {
         if (metrics.imageWidth > 0) textLeft += metrics.imageWidth + 2;
 
         if (drawn.DefaultDraw) {
-            TextStyle style =
-                ctx.fonts.style(*list.GetFont(), drawn.FontStyle, enabled ? modelColor(ink) : palette::grayText);
+            TextStyle style = ctx.fonts.style(*list.GetFont(), drawn.FontStyle, textColor);
             style.vAlign = VAlign::Center;
             const TStrings& subItems = *item.GetSubItems();
             int left = row.left;
@@ -90,7 +102,8 @@ struct ListPaint {
                 left = rights[i];
             }
         }
-        if (&item == list.GetItemFocused() && focused) drawFocusRect(ctx.dl, marked, palette::highlightText);
+        if (tinted) drawFocusRect(ctx.dl, marked, palette::highlight);
+        else if (&item == list.GetItemFocused() && focused) drawFocusRect(ctx.dl, marked, palette::highlightText);
     }
 };
 
