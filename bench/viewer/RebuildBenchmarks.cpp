@@ -1,6 +1,8 @@
 // RebuildTree as the viewer runs it, the parts of it measured apart on the
 // same graph (walking it, making captions, adding nodes, sorting, clearing),
 // and the peers on the same captions.
+#include <optional>
+
 #include "Benchmarks.h"
 #include "GraphWalk.h"
 #include "ModelTree.h"
@@ -71,24 +73,28 @@ void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
     Check(state, fault);
 }
 
+// Each iteration frees the tree of the one before, as RebuildTree clears
+// the tree it built before; the last one is checked.
 void LowerBound(benchmark::State& state, TScenario& scenario) {
+    std::optional<TPlainTree> tree;
     for (auto _ : state) {
-        TPlainTree tree(*scenario.Captions);
-        benchmark::DoNotOptimize(tree);
+        tree.reset();
+        tree.emplace(*scenario.Captions);
     }
-    TPlainTree tree(*scenario.Captions);
-    if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { tree.Walk(visit); }))
+    if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { tree->Walk(visit); }))
         Check(state, "the plain tree's order differs from the viewer's");
 }
 
 void QtModel(benchmark::State& state, TScenario& scenario) {
+    std::optional<TQtTree> tree;
     for (auto _ : state) {
-        TQtTree tree(*scenario.Captions);
-        benchmark::DoNotOptimize(tree);
+        tree.reset();
+        tree.emplace(*scenario.Captions);
     }
-    TQtTree tree(*scenario.Captions);
-    if (tree.Count() != scenario.Graph->TreeNodes()) Check(state, "the Qt model has " + std::to_string(tree.Count()) + " items");
-    else if (!tree.Sorted()) Check(state, "the Qt model is not sorted");
+    if (tree->Count() != scenario.Graph->TreeNodes())
+        Check(state, "the Qt model has " + std::to_string(tree->Count()) + " items");
+    else if (!tree->Sorted())
+        Check(state, "the Qt model is not sorted");
 }
 
 }  // namespace
@@ -101,5 +107,7 @@ void RegisterRebuild(TGraphShape shape, int size) {
     Register(shape, size, "Sort", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Sort); });
     Register(shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); });
     Register(shape, size, "LowerBound", LowerBound);
-    Register(shape, size, "Qt", QtModel);
+    // Qt's item model takes time quadratic in the rows of one parent: a
+    // million of them would take minutes a build, so it runs up to 100,000.
+    if (shape != TGraphShape::Wide || size <= 100000) Register(shape, size, "Qt", QtModel);
 }

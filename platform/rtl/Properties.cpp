@@ -1,7 +1,6 @@
 #include "Properties.h"
 
-#include <algorithm>
-
+#include "StableSort.h"
 #include "SysUtils.h"
 
 namespace {
@@ -43,7 +42,7 @@ int GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, PPropList list, bool sortL
         ++count;
     }
     if (list && sortList)
-        std::stable_sort(list, list + count, [](PPropInfo a, PPropInfo b) {
+        StableSort(list, list + count, [](PPropInfo a, PPropInfo b) {
             return CompareTextView(a->Name.View(), b->Name.View()) < 0;
         });
     return count;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "StableSort.h"
 #include "SysUtils.h"
 #include "TreeView.h"
 
@@ -251,7 +252,7 @@ void TTreeNodes::SortPending() {
 
 void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
     if (siblings.size() < 2) return;
-    std::stable_sort(siblings.begin(), siblings.end(), TextBefore);
+    StableSort(siblings.begin(), siblings.end(), TextBefore);
     Renumber(siblings, 0);
 }
 
