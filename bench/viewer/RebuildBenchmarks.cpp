@@ -1,7 +1,7 @@
 // RebuildTree as the viewer runs it, the parts of it measured apart on the
 // same graph (walking it, making captions, adding nodes, sorting, clearing),
 // and the peers on the same captions.
-#include <optional>
+#include <memory>
 
 #include "Benchmarks.h"
 #include "GraphWalk.h"
@@ -76,20 +76,20 @@ void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
 // Each iteration frees the tree of the one before, as RebuildTree clears
 // the tree it built before; the last one is checked.
 void LowerBound(benchmark::State& state, TScenario& scenario) {
-    std::optional<TPlainTree> tree;
+    std::unique_ptr<TPlainTree> tree;
     for (auto _ : state) {
         tree.reset();
-        tree.emplace(*scenario.Captions);
+        tree = std::make_unique<TPlainTree>(*scenario.Captions);
     }
     if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { tree->Walk(visit); }))
         Check(state, "the plain tree's order differs from the viewer's");
 }
 
 void QtModel(benchmark::State& state, TScenario& scenario) {
-    std::optional<TQtTree> tree;
+    std::unique_ptr<TQtTree> tree;
     for (auto _ : state) {
         tree.reset();
-        tree.emplace(*scenario.Captions);
+        tree = std::make_unique<TQtTree>(*scenario.Captions);
     }
     if (tree->Count() != scenario.Graph->TreeNodes())
         Check(state, "the Qt model has " + std::to_string(tree->Count()) + " items");
