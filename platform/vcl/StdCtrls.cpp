@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "EditLayout.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "SysUtils.h"
@@ -85,33 +86,6 @@ void TLabel::Loaded() {
 // ---------------------------------------------------------------------------
 // TCustomEdit
 
-namespace {
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-int CharacterCount(const std::string& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
-}
-
-int PreviousBoundary(const std::string& line, int column) {
-    do --column;
-    while (column > 0 && IsContinuationByte(line[static_cast<std::size_t>(column)]));
-    return column;
-}
-
-int NextBoundary(const std::string& line, int column) {
-    do ++column;
-    while (column < static_cast<int>(line.size()) && IsContinuationByte(line[static_cast<std::size_t>(column)]));
-    return column;
-}
-
-// The column itself, or the start of the character it falls in.
-int Boundary(const std::string& line, int column) {
-    column = std::clamp(column, 0, static_cast<int>(line.size()));
-    while (column > 0 && column < static_cast<int>(line.size()) && IsContinuationByte(line[static_cast<std::size_t>(column)]))
-        --column;
-    return column;
-}
-}  // namespace
 
 RTL_PUBLISHED(TCustomEdit) {
     p.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).Default(0);
@@ -129,9 +103,16 @@ void TCustomEdit::DeleteLine(int) {}
 
 void TCustomEdit::SetCaretPos(TCaretPos caret) {
     caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
-    caret.Column = Boundary(LineAt(caret.Line).str(), caret.Column);
+    caret.Column = CharacterStart(LineAt(caret.Line).str(), caret.Column);
     FCaret = caret;
     CaretMoved();
+}
+
+int TCustomEdit::GetLineHeight() const { return std::max(MeasureText(*GetFont(), "").cy, 1); }
+
+void TCustomEdit::HandleInput(const TInputMessage& message) {
+    if (message.Kind == TInputMessage::imClick) SetCaretPos(CaretAt(message.X, message.Y));
+    TWinControl::HandleInput(message);
 }
 
 void TCustomEdit::Changed() {
@@ -168,7 +149,7 @@ void TCustomEdit::InsertText(const std::string& text) {
         int room = FMaxLength - TextLength();
         if (room <= 0) return;
         std::size_t end = 0;
-        for (int n = 0; end < insert.size() && n < room; ++n) end = static_cast<std::size_t>(NextBoundary(insert, static_cast<int>(end)));
+        for (int n = 0; end < insert.size() && n < room; ++n) end = static_cast<std::size_t>(NextCharacter(insert, static_cast<int>(end)));
         insert.resize(end);
     }
     std::string line = LineAt(FCaret.Line).str();
@@ -192,7 +173,7 @@ void TCustomEdit::InsertBreak() {
 void TCustomEdit::DeleteBackward() {
     std::string line = LineAt(FCaret.Line).str();
     if (FCaret.Column > 0) {
-        int start = PreviousBoundary(line, FCaret.Column);
+        int start = PreviousCharacter(line, FCaret.Column);
         line.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(FCaret.Column - start));
         ReplaceLine(FCaret.Line, line);
         FCaret.Column = start;
@@ -211,7 +192,7 @@ void TCustomEdit::DeleteBackward() {
 void TCustomEdit::DeleteForward() {
     std::string line = LineAt(FCaret.Line).str();
     if (FCaret.Column < static_cast<int>(line.size())) {
-        int end = NextBoundary(line, FCaret.Column);
+        int end = NextCharacter(line, FCaret.Column);
         line.erase(static_cast<std::size_t>(FCaret.Column), static_cast<std::size_t>(end - FCaret.Column));
         ReplaceLine(FCaret.Line, line);
     } else if (FCaret.Line + 1 < LineCount() && IsMultiLine()) {
@@ -230,11 +211,11 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCaretPos caret = FCaret;
     switch (key) {
     case VK_LEFT:
-        if (caret.Column > 0) caret.Column = PreviousBoundary(line, caret.Column);
+        if (caret.Column > 0) caret.Column = PreviousCharacter(line, caret.Column);
         else if (caret.Line > 0) caret = {caret.Line - 1, static_cast<int>(LineAt(caret.Line - 1).Length())};
         break;
     case VK_RIGHT:
-        if (caret.Column < length) caret.Column = NextBoundary(line, caret.Column);
+        if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
         else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
         break;
     case VK_UP:
@@ -277,6 +258,16 @@ TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetBounds(0, 0, 121, 21);
 void TEdit::SetCaption(const AnsiString& text) {
     TCustomEdit::SetCaption(text);
     SetCaretPos(GetCaretPos());
+}
+
+int TEdit::GetScrollX() const {
+    const TEditLine line(GetText().str(), MeasuredWidth(*GetFont()));
+    return std::max(0, line.CaretX(GetCaretPos().Column) - GetTextRect().Width() + 1);
+}
+
+TCaretPos TEdit::CaretAt(int x, int) const {
+    const TEditLine line(GetText().str(), MeasuredWidth(*GetFont()));
+    return {0, line.ColumnAt(0, x - GetTextRect().Left + GetScrollX())};
 }
 
 // ---------------------------------------------------------------------------
@@ -342,8 +333,27 @@ void TMemo::DeleteLine(int index) {
 
 int TMemo::GetVisibleLineCount() const {
     if (FVisibleLines > 0) return FVisibleLines;
-    int lineHeight = std::max(MeasureText(*GetFont(), "Ag").cy, 1);
-    return std::max(GetClientHeight() / lineHeight, 1);
+    return std::max(GetClientHeight() / GetLineHeight(), 1);
+}
+
+int TMemo::GetWrapWidth() const { return FWordWrap ? std::max(GetTextRect().Width(), 1) : 0; }
+
+// Rows down from the top line, through the lines each wraps into; below the
+// last row, the last line.
+TCaretPos TMemo::CaretAt(int x, int y) const {
+    const TRect area = GetTextRect();
+    const TTextWidth width = MeasuredWidth(*GetFont());
+    int rowsDown = std::max(y - area.Top, 0) / GetLineHeight();
+    for (int index = FTopLine;; ++index) {
+        const TEditLine line(LineAt(index).str(), width, GetWrapWidth());
+        if (rowsDown >= line.RowCount() && index + 1 < LineCount()) {
+            rowsDown -= line.RowCount();
+            continue;
+        }
+        const int row = std::min(rowsDown, line.RowCount() - 1);
+        const int left = area.Left + AlignedLeft(FAlignment, area.Width(), width(line.RowText(row)));
+        return {index, line.ColumnAt(row, x - left)};
+    }
 }
 
 void TMemo::SetTopLine(int line) { FTopLine = std::clamp(line, 0, std::max(LineCount() - 1, 0)); }

@@ -2,6 +2,8 @@
 // list boxes.
 #pragma once
 
+#include <optional>
+
 #include "Controls.h"
 RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 RTL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
@@ -72,7 +74,9 @@ struct TCaretPos {
 
 // The editing model of edit boxes and memos: a caret in lines of text,
 // typing (TextInput), Backspace, Delete, the arrows, Home and End (with
-// Ctrl: the first or last line). Read-only text only moves the caret.
+// Ctrl: the first or last line), a click (the nearest character boundary,
+// laid out as EditLayout.h lays the text out). Read-only text only moves
+// the caret.
 class TCustomEdit : public TWinControl {
     RTL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -86,12 +90,22 @@ public:
     // Clamped into the text.
     void SetCaretPos(TCaretPos caret);
 
+    // Where the text is drawn, in client coordinates: the renderer tells it
+    // (inside its edge and margins); until then, the client area.
+    TRect GetTextRect() const { return FTextRect ? *FTextRect : GetClientRect(); }
+    void SetTextRect(const TRect& rect) { FTextRect = rect; }
+    // One line of text high in the font, by the text measurer.
+    int GetLineHeight() const;
+
     void TextInput(const AnsiString& text) override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    void HandleInput(const TInputMessage& message) override;
 
     TNotifyEvent OnChange;
 
 protected:
+    // The caret nearest a point in client coordinates.
+    virtual TCaretPos CaretAt(int x, int y) const = 0;
     virtual int LineCount() const = 0;
     virtual AnsiString LineAt(int index) const = 0;
     virtual void ReplaceLine(int index, const AnsiString& text) = 0;
@@ -112,6 +126,7 @@ private:
     bool FReadOnly = false;
     int FMaxLength = 0;
     TCaretPos FCaret;
+    std::optional<TRect> FTextRect;
 };
 
 class TEdit : public TCustomEdit {
@@ -119,8 +134,11 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(TComponent* owner);
     void SetCaption(const AnsiString& text) override;
+    // How far the text slides left so that the caret stays in the text rectangle.
+    int GetScrollX() const;
 
 protected:
+    TCaretPos CaretAt(int x, int y) const override;
     int LineCount() const override { return 1; }
     AnsiString LineAt(int) const override { return GetText(); }
     void ReplaceLine(int, const AnsiString& text) override { TControl::SetCaption(text); }
@@ -152,12 +170,16 @@ public:
     void SetTopLine(int line);
     int GetVisibleLineCount() const;
     void SetVisibleLineCount(int count);
+    // The width lines wrap at: the text rectangle's when the memo wraps, 0
+    // (no wrapping) when it does not.
+    int GetWrapWidth() const;
 
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void TextInput(const AnsiString& text) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
 
 protected:
+    TCaretPos CaretAt(int x, int y) const override;
     int LineCount() const override;
     AnsiString LineAt(int index) const override;
     void ReplaceLine(int index, const AnsiString& text) override;

@@ -234,6 +234,43 @@ TEST_F(ModelDesktop, TypingGoesToTheFocusedEditAndEnterToTheDefaultButton) {
     EXPECT_EQ(controls.GetModalResult(), mrCancel);
 }
 
+// The x of a caret drawn in r: the first column with a run of the colour
+// as high as a line; -1 if there is none.
+int caretIn(const Image& image, const Rect& r, Rgba color, int lineHeight) {
+    for (int x = r.left; x < r.right; ++x)
+        for (int y = r.top, run = 0; y < r.bottom; ++y)
+            if ((run = image.pixel(x, y) == color ? run + 1 : 0) >= lineHeight) return x;
+    return -1;
+}
+
+TEST_F(ModelDesktop, AClickOnAWordInAnEditOrAMemoPutsTheCaretThere) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    const Rgba ink = px(palette::windowText);
+    TEdit& edit = *controls.NameEdit;  // "Quorvane"
+    const Rect editBox = screenRect(edit);
+    const int vLeft = editBox.left + edit.GetTextRect().Left + MeasureText(*edit.GetFont(), "Quor").cx;
+    click(vLeft + 1, editBox.top + editBox.height() / 2);
+    pump();
+    EXPECT_EQ(edit.GetCaretPos(), (TCaretPos{0, 4})) << "before the v, the nearer boundary";
+    EXPECT_EQ(caretIn(shot("input_edit_click"), editBox.inflated(-2), ink, edit.GetLineHeight()), vLeft);
+
+    // The memo's third line wraps; its second row is "between the words.".
+    TMemo& memo = *controls.Memo1;
+    const std::string line = memo.GetLines()->Get(2).str();
+    const Rect memoBox = screenRect(memo);
+    const int lineHeight = memo.GetLineHeight();
+    const int rowTop = memoBox.top + memo.GetTextRect().Top + 3 * lineHeight;
+    const int wordsLeft = memoBox.left + memo.GetTextRect().Left + MeasureText(*memo.GetFont(), "between the ").cx;
+    click(wordsLeft + 1, rowTop + lineHeight / 2);
+    pump();
+    EXPECT_EQ(memo.GetCaretPos(), (TCaretPos{2, static_cast<int>(line.find("words"))}));
+    EXPECT_EQ(caretIn(shot("input_memo_click"), {memoBox.left, rowTop, memoBox.right, rowTop + lineHeight}, ink,
+                      lineHeight),
+              wordsLeft);
+}
+
 TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
     TRendererControls controls(Application);
     controls.Show();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "EditLayout.h"
 #include "HeadlessDriver.h"
 #include "Printers.h"
 #include "StdCtrls.h"
@@ -27,6 +28,21 @@ struct MemoTest : testing::Test {
         Application->ProcessMessages();
     }
 };
+
+// Every character 6 pixels wide and every line 10 high.
+struct FixedMeasurer {
+    TTextMeasurer Before = SetTextMeasurer(
+        [](const TFont&, const AnsiString& text) { return TSize{6 * CharacterCount(text.str()), 10}; });
+    ~FixedMeasurer() { SetTextMeasurer(std::move(Before)); }
+};
+
+void ClickAt(TControl& control, int x, int y) {
+    TInputMessage click;
+    click.Kind = TInputMessage::imClick;
+    click.X = x;
+    click.Y = y;
+    control.HandleInput(click);
+}
 
 }  // namespace
 
@@ -119,6 +135,50 @@ TEST(Edit, OneLineWithAMaximumLength) {
     edit.KeyDown(key, {});
     EXPECT_EQ(edit.GetText(), "bc\xC3\xA9");
     EXPECT_FALSE(edit.WantsKey(VK_RETURN, {}));
+}
+
+TEST(Edit, AClickPutsTheCaretAtTheNearestCharacterBoundary) {
+    FixedMeasurer measurer;
+    TEdit edit(nullptr);
+    edit.SetText("Qu\xC3\xB6rvane");
+    edit.SetTextRect({4, 3, 117, 18});
+    for (auto [x, column] : {std::pair{4 + 12 + 2, 2}, {4 + 12 + 4, 4}, {0, 0}, {110, 9}}) {
+        ClickAt(edit, x, 9);
+        EXPECT_EQ(edit.GetCaretPos(), (TCaretPos{0, column})) << "x " << x;
+    }
+}
+
+TEST(Edit, AClickInTextSlidLeftCountsTheSlide) {
+    FixedMeasurer measurer;
+    TEdit edit(nullptr);
+    edit.SetText("abcdefghijklmnopqrstuvwxyz0123");
+    edit.SetTextRect({4, 3, 64, 18});
+    edit.SetCaretPos({0, 30});
+    EXPECT_EQ(edit.GetScrollX(), 180 - 60 + 1) << "the caret stays at the rectangle's right";
+    ClickAt(edit, 4, 9);
+    EXPECT_EQ(edit.GetCaretPos(), (TCaretPos{0, 20}));
+}
+
+TEST_F(MemoTest, AClickPutsTheCaretInTheRowUnderItFromTheTopLine) {
+    FixedMeasurer measurer;
+    Memo->GetLines()->SetText("one\nthe memo wraps\nthree");
+    Memo->SetTextRect({4, 3, 64, 83});  // ten characters a row
+    const auto click = [&](int x, int y) {
+        Driver.Click(Memo, x, y);
+        Application->ProcessMessages();
+        return Memo->GetCaretPos();
+    };
+    EXPECT_EQ(click(4 + 13, 3 + 25), (TCaretPos{1, 11})) << "the third row is the second line's second";
+    EXPECT_EQ(Form.GetActiveControl(), Memo);
+    EXPECT_EQ(click(4 + 200, 3 + 15), (TCaretPos{1, 8})) << "past a row's end: before the blank of its break";
+    EXPECT_EQ(click(4 + 10, 80), (TCaretPos{2, 2})) << "below the last row: the last line";
+    Memo->SetTopLine(1);
+    EXPECT_EQ(click(4 + 200, 3 + 5), (TCaretPos{1, 8}));
+
+    Memo->SetTopLine(0);
+    Memo->SetWordWrap(false);
+    Memo->SetAlignment(taCenter);
+    EXPECT_EQ(click(4 + 21 + 13, 3 + 5), (TCaretPos{0, 2})) << "\"one\" starts 21 pixels in";
 }
 
 TEST(Label, AutoSizeMeasuresTheTextWithTheInstalledMeasurer) {

@@ -6,26 +6,22 @@
 #include "ControlDrawers.h"
 #include "PaintContext.h"
 #include "TextBox.h"
-#include "WordWrap.h"
 
 namespace vclimgui {
 
 namespace {
 
-// A memo's lines as drawn: tabs laid out, broken into rows when it wraps.
+// A memo's lines as the model lays them out: tabs at their stops, broken
+// into rows at the width the memo wraps at.
 class MemoText {
 public:
-    MemoText(TMemo& memo, ImFont& font, int width) : memo_(memo), font_(font), width_(width) {}
+    MemoText(TMemo& memo, ImFont& font) : memo_(memo), width_(widthIn(font)) {}
 
     int lineCount() const { return std::max(memo_.GetLines()->GetCount(), 1); }
-    std::string line(int index) const { return expandTabs(font_, raw(index)); }
-    // Where the caret falls in its line as drawn.
-    std::size_t caretOffset(const TCaretPos& caret) const {
-        return expandTabs(font_, std::string_view(raw(caret.Line)).substr(0, static_cast<std::size_t>(caret.Column))).size();
-    }
-    std::vector<TextRow> rows(const std::string& text) const {
-        if (memo_.GetWordWrap()) return wrapText(font_, text, width_);
-        return {{0, text.size()}};
+    TEditLine line(int index) const {
+        const std::string raw =
+            index < memo_.GetLines()->GetCount() ? memo_.GetLines()->Get(index).str() : std::string();
+        return TEditLine(raw, width_, memo_.GetWrapWidth());
     }
     // Whole lines that fit from the top line, counting the room below the
     // last line a row a line.
@@ -34,7 +30,7 @@ public:
         int lines = 0;
         int index = memo_.GetTopLine();
         for (; index < lineCount(); ++index, ++lines) {
-            const int height = static_cast<int>(this->rows(line(index)).size());
+            const int height = line(index).RowCount();
             if (rows + height > rowsFit) break;
             rows += height;
         }
@@ -43,13 +39,8 @@ public:
     }
 
 private:
-    std::string raw(int index) const {
-        return index < memo_.GetLines()->GetCount() ? memo_.GetLines()->Get(index).str() : std::string();
-    }
-
     TMemo& memo_;
-    ImFont& font_;
-    int width_;
+    TTextWidth width_;
 };
 
 void tellVisibleLines(TMemo& memo, const MemoText& text, int rowsFit) {
@@ -67,8 +58,7 @@ void tellVisibleLines(TMemo& memo, const MemoText& text, int rowsFit) {
 Rect scrollLines(PaintContext& ctx, TMemo& memo, const MemoText& text, const Rect& inside, int lineHeight) {
     std::vector<std::int64_t> firstRows{0};
     for (int i = 0; i < text.lineCount(); ++i)
-        firstRows.push_back(firstRows.back() +
-                            (memo.GetWordWrap() ? static_cast<std::int64_t>(text.rows(text.line(i)).size()) : 1));
+        firstRows.push_back(firstRows.back() + (memo.GetWordWrap() ? text.line(i).RowCount() : 1));
     const int top = memo.GetTopLine();
     VirtualScrollView& view = ctx.views.of(memo).scroll;
     view.layout(inside, firstRows.back(), lineHeight, 0, VirtualScrollView::Bar::Always);
@@ -87,15 +77,14 @@ Rect scrollLines(PaintContext& ctx, TMemo& memo, const MemoText& text, const Rec
 
 void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     const Rect inside = drawTextBox(ctx.dl, memo, r);
-    TextStyle style = controlText(ctx, memo, hAlignOf(memo.GetAlignment()), VAlign::Top);
+    TextStyle style = controlText(ctx, memo, HAlign::Left, VAlign::Top);
     if (!memo.IsEnabledChain()) style.color = palette::grayText;
-    ImFont& font = *style.font;
-    const int lineHeight = std::max(measureText(font, "").height, 1);
+    const int lineHeight = memo.GetLineHeight();
     const bool scrollBar = memo.GetScrollBars() == ssVertical || memo.GetScrollBars() == ssBoth;
     const Rect rows =
         scrollBar ? Rect{inside.left, inside.top, inside.right - metrics::scrollBarWidth, inside.bottom} : inside;
-    const Rect area = textArea(rows);
-    const MemoText text(memo, font, area.width());
+    const Rect area = textArea(memo, rows);
+    const MemoText text(memo, *style.font);
     if (scrollBar) scrollLines(ctx, memo, text, inside, lineHeight);
     tellVisibleLines(memo, text, std::max(area.height() / lineHeight, 1));
 
@@ -104,22 +93,15 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     ctx.dl.PushClipRect(area.topLeft(), area.bottomRight(), true);
     int y = area.top;
     for (int index = memo.GetTopLine(); index < text.lineCount() && y < area.bottom; ++index) {
-        const std::string line = text.line(index);
-        const std::vector<TextRow> rows = text.rows(line);
-        const std::size_t caretAt = caretShown && caret.Line == index ? text.caretOffset(caret) : std::string::npos;
-        for (std::size_t i = 0; i < rows.size(); ++i, y += lineHeight) {
-            const std::string_view row = std::string_view(line).substr(rows[i].begin, rows[i].end - rows[i].begin);
-            const Rect rowRect{area.left, y, area.right, y + lineHeight};
-            drawText(ctx.dl, rowRect, row, style);
-            const bool lastRow = i + 1 == rows.size();
-            if (caretAt == std::string::npos || caretAt < rows[i].begin || (!lastRow && caretAt >= rows[i + 1].begin))
-                continue;
-            const int width = measureText(font, row).width;
-            const int left = style.hAlign == HAlign::Center  ? area.left + (area.width() - width) / 2
-                             : style.hAlign == HAlign::Right ? area.right - width
-                                                             : area.left;
-            const std::size_t into = std::min(caretAt, rows[i].end) - rows[i].begin;
-            drawCaret(ctx.dl, left + measureText(font, row.substr(0, into)).width, y, lineHeight, style.color);
+        const TEditLine line = text.line(index);
+        const int caretRow = caretShown && caret.Line == index ? line.RowOf(caret.Column) : -1;
+        for (int i = 0; i < line.RowCount(); ++i, y += lineHeight) {
+            const std::string_view row = line.RowText(i);
+            // Aligned as the model reckons a click's column.
+            const int left =
+                area.left + AlignedLeft(memo.GetAlignment(), area.width(), measureText(*style.font, row).width);
+            drawText(ctx.dl, {left, y, area.right, y + lineHeight}, row, style);
+            if (i == caretRow) drawCaret(ctx.dl, left + line.CaretX(caret.Column), y, lineHeight, style.color);
         }
     }
     ctx.dl.PopClipRect();

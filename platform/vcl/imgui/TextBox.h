@@ -1,12 +1,11 @@
-// What edit boxes and memos share: the sunken box, its text area, tabs laid
-// out as spaces, and the caret.
+// What edit boxes and memos share: the sunken box, its text area, which the
+// model is told so that its clicks land where the text is drawn, widths for
+// the model's layout of the text, and the caret.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "Controls.h"
+#include "EditLayout.h"
 #include "Rect.h"
+#include "StdCtrls.h"
 #include "Text.h"
 
 namespace vclimgui {
@@ -14,15 +13,12 @@ namespace vclimgui {
 // Draws the sunken edge and the background (the face colour when disabled)
 // and returns the area inside the edge.
 Rect drawTextBox(ImDrawList& dl, const TControl& control, const Rect& r);
-// Where text goes in an area inside the edge: a small margin from it.
-inline Rect textArea(const Rect& inside) {
-    return {inside.left + 2, inside.top + 1, inside.right - 2, inside.bottom - 1};
-}
+// Where text goes in an area inside the edge: a small margin from it. The
+// control hears of it in its client coordinates.
+Rect textArea(TCustomEdit& control, const Rect& inside);
 
-// Tabs as spaces up to the next tab stop, every eight average characters of
-// the font as the classic edit control sets them, so that tabbed columns
-// line up within a space.
-std::string expandTabs(ImFont& font, std::string_view text);
+// Widths of text in the face, for TEditLine.
+TTextWidth widthIn(ImFont& font);
 
 void drawCaret(ImDrawList& dl, int x, int top, int height, ImU32 color);
 

@@ -1,0 +1,146 @@
+#include "EditLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TabStopCharacters = 8;
+constexpr std::string_view AverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+std::size_t Next(std::string_view text, std::size_t offset) {
+    do ++offset;
+    while (offset < text.size() && IsContinuationByte(text[offset]));
+    return offset;
+}
+
+}  // namespace
+
+TTextWidth MeasuredWidth(const TFont& font) {
+    return [font = &font](std::string_view text) { return MeasureText(*font, AnsiString(text)).cx; };
+}
+
+int NextCharacter(std::string_view text, int offset) {
+    return static_cast<int>(Next(text, static_cast<std::size_t>(std::max(offset, 0))));
+}
+
+int PreviousCharacter(std::string_view text, int offset) {
+    do --offset;
+    while (offset > 0 && IsContinuationByte(text[static_cast<std::size_t>(offset)]));
+    return offset;
+}
+
+int CharacterStart(std::string_view text, int offset) {
+    offset = std::clamp(offset, 0, static_cast<int>(text.size()));
+    const auto inside = [&] { return offset > 0 && offset < static_cast<int>(text.size()); };
+    while (inside() && IsContinuationByte(text[static_cast<std::size_t>(offset)])) --offset;
+    return offset;
+}
+
+int CharacterCount(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char c) { return !IsContinuationByte(c); }));
+}
+
+int AlignedLeft(TAlignment alignment, int room, int width) {
+    if (alignment == taCenter) return (room - width) / 2;
+    return alignment == taRightJustify ? room - width : 0;
+}
+
+TEditLine::TEditLine(std::string_view text, TTextWidth width, int wrapWidth) : FText(text), FWidth(std::move(width)) {
+    if (FText.find('\t') == std::string::npos) {
+        FDrawn = FText;
+    } else {
+        const int average = FWidth(AverageSample) / static_cast<int>(AverageSample.size());
+        const int stop = std::max(TabStopCharacters * average, 1);
+        const int space = std::max(FWidth(" "), 1);
+        for (char c : FText) {
+            FDrawnOffsets.push_back(FDrawn.size());
+            if (c != '\t') {
+                FDrawn += c;
+                continue;
+            }
+            const int x = FWidth(FDrawn);
+            const int next = (x / stop + 1) * stop;
+            FDrawn.append(static_cast<std::size_t>((next - x + space - 1) / space), ' ');
+        }
+        FDrawnOffsets.push_back(FDrawn.size());
+    }
+    FRows = wrapWidth > 0 ? Wrap(wrapWidth) : std::vector<TTextRow>{{0, FDrawn.size()}};
+}
+
+std::vector<TTextRow> TEditLine::Wrap(int wrapWidth) const {
+    const std::string_view line = FDrawn;
+    const std::size_t size = line.size();
+    const auto fits = [&](std::size_t begin, std::size_t end) {
+        return FWidth(line.substr(begin, end - begin)) <= wrapWidth;
+    };
+    std::vector<TTextRow> rows;
+    std::size_t at = 0;
+    do {
+        // Whole words while they fit, the blanks before each with it.
+        std::size_t fit = at;
+        for (std::size_t end = at; end < size;) {
+            while (end < size && line[end] == ' ') ++end;
+            while (end < size && line[end] != ' ') ++end;
+            if (!fits(at, end)) break;
+            fit = end;
+        }
+        if (fit == at && at < size) {
+            // Not even one word fits: as many characters as do, at least one.
+            fit = Next(line, at);
+            while (fit < size && fits(at, Next(line, fit))) fit = Next(line, fit);
+        }
+        rows.push_back({at, fit});
+        at = fit;
+        while (at < size && line[at] == ' ') ++at;
+    } while (at < size);
+    return rows;
+}
+
+std::string_view TEditLine::RowText(int row) const {
+    const TTextRow& r = FRows[static_cast<std::size_t>(std::clamp(row, 0, RowCount() - 1))];
+    return std::string_view(FDrawn).substr(r.Begin, r.End - r.Begin);
+}
+
+std::size_t TEditLine::DrawnOffset(int column) const {
+    const auto at = static_cast<std::size_t>(std::clamp(column, 0, static_cast<int>(FText.size())));
+    return FDrawnOffsets.empty() ? at : FDrawnOffsets[at];
+}
+
+int TEditLine::RowOf(int column) const {
+    const std::size_t offset = DrawnOffset(column);
+    const auto after = std::ranges::upper_bound(FRows, offset, {}, &TTextRow::Begin);
+    return std::max(static_cast<int>(after - FRows.begin()) - 1, 0);
+}
+
+int TEditLine::CaretX(int column) const {
+    const TTextRow& row = FRows[static_cast<std::size_t>(RowOf(column))];
+    const std::size_t into = std::clamp(DrawnOffset(column), row.Begin, row.End) - row.Begin;
+    return FWidth(std::string_view(FDrawn).substr(row.Begin, into));
+}
+
+int TEditLine::ColumnAt(int row, int x) const {
+    row = std::clamp(row, 0, RowCount() - 1);
+    const TTextRow& r = FRows[static_cast<std::size_t>(row)];
+    const std::size_t limit = row + 1 < RowCount() ? FRows[static_cast<std::size_t>(row) + 1].Begin : FDrawn.size() + 1;
+    // The columns of the characters the row holds (a character cut by the
+    // row's start included), and its end on the last row.
+    std::vector<int> columns;
+    const int size = static_cast<int>(FText.size());
+    for (int column = 0; column <= size; column = NextCharacter(FText, column)) {
+        const std::size_t offset = DrawnOffset(column);
+        if (offset >= limit) break;
+        const std::size_t reach = column < size ? DrawnOffset(NextCharacter(FText, column)) : offset + 1;
+        if (reach > r.Begin) columns.push_back(column);
+    }
+    const auto xOf = [&](int column) {
+        const std::size_t into = std::clamp(DrawnOffset(column), r.Begin, r.End) - r.Begin;
+        return FWidth(std::string_view(FDrawn).substr(r.Begin, into));
+    };
+    // Carets lie left to right: the first at or past x, or the one before it.
+    const auto past = std::ranges::partition_point(columns, [&](int column) { return xOf(column) < x; });
+    if (past == columns.begin()) return columns.front();
+    if (past == columns.end()) return columns.back();
+    return x - xOf(*(past - 1)) <= xOf(*past) - x ? *(past - 1) : *past;
+}
