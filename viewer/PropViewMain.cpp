@@ -1,9 +1,10 @@
 #include "PropViewMain.h"
 
+#include <exception>
+
 #include "Dialogs.h"
 #include "ImageIndex.h"
 #include "ItemsUpdate.h"
-#include "ScopedFlag.h"
 #include "SysUtils.h"
 
 TPropsView* PropsView = nullptr;
@@ -154,15 +155,12 @@ TPropsView::TPropsView(TComponent* Owner)
     : TForm(Owner), FRootNode(nullptr), FRootComponent(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
     ReadFormResource();
     FPropInfoList = new TCPropInfoList;
-    FDestructionListener = AddDestructionListener([this](TComponent* component) { ObjectDestroyed(component); });
-    FObjectDestructionListener = AddObjectDestructionListener([this](const TObject* object) { ObjectDestroyed(object); });
     FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
 }
 
 TPropsView::~TPropsView() {
     RemoveIdleListener(FIdleListener);
-    RemoveObjectDestructionListener(FObjectDestructionListener);
-    RemoveDestructionListener(FDestructionListener);
+    StopWatching();
     delete FPropInfoList;
 }
 
@@ -192,48 +190,29 @@ void TPropsView::RebuildTree() {
     FRootNode->SetImageIndex(ImageIndex::ObjectNode);
     FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
     unsigned generation = FTreeGeneration;
+    std::exception_ptr failure;
     try {
-        TScopedFlag building(FBuilding);
         AddChildNodes(FRootNode, FRootComponent);
-    } catch (const Exception& e) {
-        ShowMessage(e.Message);
     } catch (...) {
-        Application->HandleException(this);
+        failure = std::current_exception();
     }
-    // A message box runs the loop, where the tree may have been dropped or built anew.
+    WatchShownObjects();
+    // The message box runs the loop, where the tree may be dropped or built anew.
+    if (failure) ReportBuildFailure(failure);
     if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
     FRootNode->Expand(false);
 }
 
-void TPropsView::ForgetTree() {
-    // Go back must never reach a freed node.
-    FBackNode = nullptr;
-    FRootNode = nullptr;
-    FShownObjects.Forget();
-    ++FTreeGeneration;
-}
-
-void TPropsView::ClearRows() {
-    TScopedFlag own(FClearingRows);
-    ListView1->GetItems()->Clear();
-}
-
-void TPropsView::ObjectDestroyed(const TObject* object) {
-    if (FBuilding || FClearingRows) return;
-    bool shown = object == FPropInfoList->Object() || (FRootNode && FShownObjects.Holds(*TreeView1->GetItems(), object));
-    if (!shown) return;
-    if (object == FRootComponent) FRootComponent = nullptr;
-    ForgetTree();
-    FPropInfoList->Clear();
-    ClearRows();
-    TreeView1->GetItems()->Clear();
-    FRebuildPending = true;
-}
-
-// Hidden, the window waits: showing it again rebuilds the tree anyway.
-void TPropsView::RebuildIfDropped() {
-    if (FRebuildPending && GetVisible()) RebuildTree();
+// An Exception tells its own message; anything else goes to the loop's error box.
+void TPropsView::ReportBuildFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& e) {
+        ShowMessage(e.Message);
+    } catch (...) {
+        Application->HandleException(this);
+    }
 }
 
 void TPropsView::FormActivate(TObject*) {

@@ -4,6 +4,8 @@
 // the object selected in the tree under the chosen type kinds.
 #pragma once
 
+#include <exception>
+
 #include "ActnList.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -210,14 +212,18 @@ private:
     // Checks the preset's action and its radio item, and the filters the preset turns on.
     void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
     void SelectAndReveal(TTreeNode* node);
+    void ReportBuildFailure(std::exception_ptr failure);
+
+    // Objects that go while a tree is shown (DestroyedObjects.cpp): the
+    // viewer hears of each, and if a node or the list may point at it,
+    // drops every node and row at once and builds the tree anew at the next
+    // idle moment.
+    void WatchShownObjects();
+    void StopWatching();
     // Forgets every pointer into the tree, before its nodes go.
     void ForgetTree();
     // The rows are the viewer's own: their end concerns no shown object.
     void ClearRows();
-    // Heard for every object that goes. If a node or the list may point at
-    // it, every node and row is dropped at once (the graph is not walked:
-    // the object is half destroyed), and the tree is built anew at the next
-    // idle moment, once the destruction is over.
     void ObjectDestroyed(const TObject* object);
     void RebuildIfDropped();
 
@@ -226,11 +232,10 @@ private:
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
     TShownObjects FShownObjects;
-    bool FBuilding = false;      // objects that go meanwhile are the build's own
     bool FClearingRows = false;
     bool FRebuildPending = false;
     unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
-    int FDestructionListener = 0;
+    int FDestructionListener = 0;  // these two while a tree is shown
     int FObjectDestructionListener = 0;
     int FIdleListener = 0;
 };
