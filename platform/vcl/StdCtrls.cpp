@@ -86,7 +86,6 @@ void TLabel::Loaded() {
 // ---------------------------------------------------------------------------
 // TCustomEdit
 
-
 RTL_PUBLISHED(TCustomEdit) {
     p.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).Default(0);
     p.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).Default(0);
@@ -149,7 +148,8 @@ void TCustomEdit::InsertText(const std::string& text) {
         int room = FMaxLength - TextLength();
         if (room <= 0) return;
         std::size_t end = 0;
-        for (int n = 0; end < insert.size() && n < room; ++n) end = static_cast<std::size_t>(NextCharacter(insert, static_cast<int>(end)));
+        for (int n = 0; end < insert.size() && n < room; ++n)
+            end = static_cast<std::size_t>(NextCharacter(insert, static_cast<int>(end)));
         insert.resize(end);
     }
     std::string line = LineAt(FCaret.Line).str();
