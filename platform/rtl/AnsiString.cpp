@@ -74,20 +74,13 @@ AnsiString AnsiString::Trim() const {
     return AnsiString(FText.substr(first, last - first + 1));
 }
 
-namespace {
-unsigned char Fold(char c) {
-    auto u = static_cast<unsigned char>(c);
-    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
-}
-}  // namespace
-
 int CompareText(const AnsiString& left, const AnsiString& right) { return CompareTextView(left, right); }
 
 int CompareTextView(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (a[i] == b[i]) continue;  // most of a shared prefix, without folding
-        int d = Fold(a[i]) - Fold(b[i]);
+        int d = FoldChar(a[i]) - FoldChar(b[i]);
         if (d != 0) return d;
     }
     return (a.size() < b.size()) ? -1 : (a.size() > b.size() ? 1 : 0);

@@ -51,6 +51,12 @@ private:
 // A printf-style formatted string; the short form of AnsiString().sprintf(...).
 AnsiString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// A character as case-insensitive comparison sees it: ASCII letters upper-cased.
+inline unsigned char FoldChar(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+}
+
 // Case-insensitive comparison (ASCII letters); 0 when equal, negative or
 // positive as left sorts before or after right.
 int CompareText(const AnsiString& left, const AnsiString& right);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "StableSort.h"
+#include "TextSort.h"
 #include "SysUtils.h"
 #include "TreeView.h"
 
@@ -252,7 +252,8 @@ void TTreeNodes::SortPending() {
 
 void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
     if (siblings.size() < 2) return;
-    StableSort(siblings.begin(), siblings.end(), TextBefore);
+    StableSortByText(siblings.begin(), siblings.end(),
+                     [](const TTreeNode* node) -> const AnsiString& { return node->FText; });
     Renumber(siblings, 0);
 }
 

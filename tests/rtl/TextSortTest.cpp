@@ -1,0 +1,72 @@
+// Sorting by text gives the order of std::stable_sort by CompareText, on
+// ranges long enough to be sorted by keys: shared prefixes longer than a
+// key, case differences, equal texts (kept in their order), texts that end
+// where others go on, and bytes of zero.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "SysUtils.h"
+#include "TextSort.h"
+
+namespace {
+
+struct TItem {
+    AnsiString Text;
+    int Serial;
+};
+
+std::vector<TItem> RandomItems(unsigned seed, int count) {
+    std::mt19937 random(seed);
+    const char* const prefixes[] = {"", "TButton* Button", "tbutton* button", "TGraphPart* DataSourceCustomers", "a"};
+    const char tails[] = {'a', 'B', 'z', 'Z', '_', '0', '9', '\0', '~'};
+    std::vector<TItem> items;
+    for (int i = 0; i < count; ++i) {
+        std::string text = prefixes[random() % std::size(prefixes)];
+        for (int n = static_cast<int>(random() % 24); n > 0; --n) text += tails[random() % std::size(tails)];
+        items.push_back({AnsiString(text), i});
+    }
+    return items;
+}
+
+void ExpectSameOrderAsStableSort(std::vector<TItem> items) {
+    std::vector<TItem> expected = items;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const TItem& a, const TItem& b) { return CompareText(a.Text, b.Text) < 0; });
+    StableSortByText(items.begin(), items.end(), [](const TItem& item) -> const AnsiString& { return item.Text; });
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) ASSERT_EQ(items[i].Serial, expected[i].Serial) << "at " << i;
+}
+
+TEST(TextSort, GivesTheStableCompareTextOrderOnLongRanges) {
+    for (unsigned seed = 1; seed <= 20; ++seed) ExpectSameOrderAsStableSort(RandomItems(seed, 2000));
+}
+
+TEST(TextSort, GivesTheStableCompareTextOrderOnShortRanges) {
+    for (unsigned seed = 1; seed <= 200; ++seed)
+        ExpectSameOrderAsStableSort(RandomItems(seed, static_cast<int>(seed % 70)));
+}
+
+TEST(TextSort, TextsThatAllShareOnePrefixOrOneText) {
+    std::vector<TItem> same, prefixed;
+    for (int i = 0; i < 500; ++i) {
+        same.push_back({AnsiString(i % 2 ? "Same" : "SAME"), i});
+        prefixed.push_back({AnsiString("TComponent* Component" + std::to_string((i * 7919) % 500)), i});
+    }
+    ExpectSameOrderAsStableSort(same);
+    ExpectSameOrderAsStableSort(prefixed);
+}
+
+TEST(TextSort, KeysCompareAsTheFoldedBytes) {
+    EXPECT_EQ(TextKey("ab", 0).High, TextKey("AB", 0).High);
+    EXPECT_LT(TextKey("A", 0).High, TextKey("AB", 0).High);
+    EXPECT_LT(TextKey("xxxxxxxxA", 0).Low, TextKey("xxxxxxxxB", 0).Low);
+    EXPECT_EQ(TextKey("prefixZ", 6).High, TextKey("Z", 0).High);
+    EXPECT_EQ(SharedFoldedPrefix("Button12", "BUTTON120"), 8u);
+    EXPECT_EQ(SharedFoldedPrefix("", "x"), 0u);
+}
+
+}  // namespace
