@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
-TTextKey TextKey(std::string_view text, std::size_t from) {
-    TTextKey key;
-    for (std::size_t i = 0; i < 16; ++i) {
-        std::uint64_t byte = from + i < text.size() ? FoldChar(text[from + i]) : 0;
-        std::uint64_t& half = i < 8 ? key.High : key.Low;
-        half = half << 8 | byte;
-    }
+std::uint64_t TextKey(std::string_view text, std::size_t from) {
+    std::uint64_t key = 0;
+    for (std::size_t i = from; i < from + 8; ++i) key = key << 8 | (i < text.size() ? FoldChar(text[i]) : 0u);
     return key;
 }
 

@@ -1,61 +1,56 @@
 // Items sorted stably by their texts in CompareText order. A long range is
-// sorted by keys: sixteen folded bytes of each text packed into integers,
+// sorted by keys: eight folded bytes of each text packed into an integer,
 // first those after the prefix all the texts share, then, within a run of
-// equal keys, the next sixteen, and so on; so the sort compares integers
-// that lie beside each other instead of texts scattered over the heap, and
-// reads each text once a level. Texts whose keys stay equal to their ends
-// are put in order by CompareText itself.
+// equal keys, the next eight, and so on; so the sort compares integers that
+// lie beside each other instead of texts scattered over the heap, and reads
+// each text once a level. Texts whose keys stay equal to their ends are put
+// in order by CompareText itself. Beside the range it takes 16 bytes an
+// item while it sorts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 #include <vector>
 
 #include "AnsiString.h"
 #include "StableSort.h"
 
-// Sixteen folded bytes of a text from `from` on, zero past its end; keys
-// compare (High, then Low) as those bytes do.
-struct TTextKey {
-    std::uint64_t High = 0;
-    std::uint64_t Low = 0;
-    friend bool operator==(const TTextKey&, const TTextKey&) = default;
-    friend bool operator<(const TTextKey& a, const TTextKey& b) {
-        return a.High != b.High ? a.High < b.High : a.Low < b.Low;
-    }
-};
-TTextKey TextKey(std::string_view text, std::size_t from);
+// Eight folded bytes of a text from `from` on, zero past its end, as an
+// integer that compares as those bytes do.
+std::uint64_t TextKey(std::string_view text, std::size_t from);
 // How many leading characters the two texts share, case folded.
 std::size_t SharedFoldedPrefix(std::string_view a, std::string_view b);
 
 namespace text_sort {
 
-template <class TItem>
+// An item by its place in the range before sorting, which also breaks ties.
 struct TEntry {
-    TTextKey Key;
-    TItem Item;
+    std::uint64_t Key;
+    std::uint32_t Position;
 };
 
 // Sorts entries whose texts agree, folded, on their first `from` bytes.
-template <class TItem, class TextOf>
-void SortFrom(TEntry<TItem>* first, TEntry<TItem>* last, std::size_t from, TextOf& textOf) {
-    for (TEntry<TItem>* e = first; e != last; ++e) e->Key = TextKey(textOf(e->Item), from);
-    std::stable_sort(first, last, [](const TEntry<TItem>& a, const TEntry<TItem>& b) { return a.Key < b.Key; });
-    for (TEntry<TItem>* run = first; run != last;) {
-        TEntry<TItem>* end = run + 1;
-        bool goesOn = textOf(run->Item).Length() > static_cast<int>(from + 16);
-        for (; end != last && end->Key == run->Key; ++end)
-            goesOn = goesOn || textOf(end->Item).Length() > static_cast<int>(from + 16);
-        if (end - run > 1) {
-            if (goesOn) {
-                SortFrom(run, end, from + 16, textOf);
-            } else {
-                // Equal, folded, to their ends: only their lengths and bytes of zero tell them apart.
-                StableSort(run, end, [&](const TEntry<TItem>& a, const TEntry<TItem>& b) {
-                    return CompareText(textOf(a.Item), textOf(b.Item)) < 0;
-                });
-            }
+template <class It, class TextOf>
+void SortFrom(TEntry* first, TEntry* last, std::size_t from, It items, TextOf& textOf) {
+    auto text = [&](const TEntry& e) -> decltype(auto) { return textOf(items[e.Position]); };
+    for (TEntry* e = first; e != last; ++e) e->Key = TextKey(text(*e), from);
+    std::sort(first, last, [](const TEntry& a, const TEntry& b) {
+        return a.Key != b.Key ? a.Key < b.Key : a.Position < b.Position;
+    });
+    const int next = static_cast<int>(from + 8);
+    for (TEntry* run = first; run != last;) {
+        TEntry* end = run + 1;
+        bool goesOn = text(*run).Length() > next;
+        for (; end != last && end->Key == run->Key; ++end) goesOn = goesOn || text(*end).Length() > next;
+        if (end - run > 1 && goesOn) {
+            SortFrom(run, end, from + 8, items, textOf);
+        } else if (end - run > 1) {
+            // Equal, folded, to their ends: only their lengths and bytes of zero tell them apart.
+            std::sort(run, end, [&](const TEntry& a, const TEntry& b) {
+                int order = CompareText(text(a), text(b));
+                return order != 0 ? order < 0 : a.Position < b.Position;
+            });
         }
         run = end;
     }
@@ -73,10 +68,24 @@ void StableSortByText(It first, It last, TextOf textOf) {
     std::size_t shared = head.size();
     for (It i = first; i != last && shared > 0; ++i) shared = SharedFoldedPrefix(head.substr(0, shared), textOf(*i));
 
-    using TItem = typename std::iterator_traits<It>::value_type;
-    std::vector<text_sort::TEntry<TItem>> entries;
-    entries.reserve(static_cast<std::size_t>(last - first));
-    for (It i = first; i != last; ++i) entries.push_back({TTextKey(), *i});
-    text_sort::SortFrom(entries.data(), entries.data() + entries.size(), shared, textOf);
-    for (const auto& entry : entries) *first++ = entry.Item;
+    std::vector<text_sort::TEntry> order(static_cast<std::size_t>(last - first));
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = {0, static_cast<std::uint32_t>(i)};
+    text_sort::SortFrom(order.data(), order.data() + order.size(), shared, first, textOf);
+
+    // Item i of the result is the one at order[i].Position: moved in place, a cycle at a time.
+    constexpr std::uint32_t Placed = UINT32_MAX;
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start].Position == Placed) continue;
+        auto held = std::move(first[start]);
+        for (std::size_t to = start;;) {
+            std::size_t from = order[to].Position;
+            order[to].Position = Placed;
+            if (from == start) {
+                first[to] = std::move(held);
+                break;
+            }
+            first[to] = std::move(first[from]);
+            to = from;
+        }
+    }
 }

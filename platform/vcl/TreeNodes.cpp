@@ -194,6 +194,14 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
     return FFlat[static_cast<std::size_t>(index)];
 }
 
+// Sorting reorders everything: the flat index goes before the sort rather
+// than after it, so the sort's buffers do not come on top of it, and it is
+// made anew at its exact size.
+void TTreeNodes::DropIndex() {
+    FFlat = {};
+    FIndexValid = false;
+}
+
 void TTreeNodes::StructureChanged() {
     FIndexValid = false;
     FOwner->RowsChanged();
@@ -239,6 +247,7 @@ void TTreeNodes::SortEverythingLater() {
 // One pass over the tree; a node's children are sorted before the walk
 // enters them, so the walk sees every node once.
 void TTreeNodes::SortPending() {
+    DropIndex();
     bool sorting = Sorting();
     bool everything = FSortEverything;
     if ((FRootsSortPending || everything) && sorting) SortSiblings(FRoots);
@@ -260,6 +269,7 @@ void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
 // What it sorts needs no pending sort any more: sorting sorted siblings
 // again (stably, by the same comparison) would change nothing.
 void TTreeNodes::AlphaSort(bool recurse) {
+    DropIndex();
     SortSiblings(FRoots);
     FRootsSortPending = false;
     if (recurse) {

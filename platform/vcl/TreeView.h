@@ -153,6 +153,7 @@ private:
     // node in absolute order, so the flat index can simply grow.
     bool EndsTheOrder(const TTreeNode* parent) const;
     void EnsureIndex() const;
+    void DropIndex();
     void StructureChanged();
     void Remove(TTreeNode* top, bool deleteTop);
     // Takes the node out of every reference to it; true when it was the selection.

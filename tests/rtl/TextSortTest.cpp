@@ -61,10 +61,11 @@ TEST(TextSort, TextsThatAllShareOnePrefixOrOneText) {
 }
 
 TEST(TextSort, KeysCompareAsTheFoldedBytes) {
-    EXPECT_EQ(TextKey("ab", 0).High, TextKey("AB", 0).High);
-    EXPECT_LT(TextKey("A", 0).High, TextKey("AB", 0).High);
-    EXPECT_LT(TextKey("xxxxxxxxA", 0).Low, TextKey("xxxxxxxxB", 0).Low);
-    EXPECT_EQ(TextKey("prefixZ", 6).High, TextKey("Z", 0).High);
+    EXPECT_EQ(TextKey("ab", 0), TextKey("AB", 0));
+    EXPECT_LT(TextKey("A", 0), TextKey("AB", 0));
+    EXPECT_LT(TextKey("xxxxxxxA", 0), TextKey("xxxxxxxB", 0));
+    EXPECT_EQ(TextKey("xxxxxxxxA", 0), TextKey("xxxxxxxxB", 0)) << "past its eight bytes";
+    EXPECT_EQ(TextKey("prefixZ", 6), TextKey("Z", 0));
     EXPECT_EQ(SharedFoldedPrefix("Button12", "BUTTON120"), 8u);
     EXPECT_EQ(SharedFoldedPrefix("", "x"), 0u);
 }
