@@ -1,6 +1,7 @@
 # make run            install what is missing, build, start the IDE host with the package
 # make test           install what is missing, build, run every test
 # make test-sanitize  the same tests built with AddressSanitizer and UBSan
+# make test-valgrind  the end-to-end scripts under valgrind's memcheck
 # make bench          build and run the benchmarks
 # make fuzz           build the fuzz targets with clang and run each for FUZZ_SECONDS
 
@@ -33,7 +34,7 @@ install-missing = missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || m
 	  $(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y $$missing; \
 	fi
 
-.PHONY: all deps bench-deps fuzz-deps build test test-sanitize run bench fuzz clean
+.PHONY: all deps bench-deps fuzz-deps build test test-sanitize test-valgrind run bench fuzz clean
 
 all: build
 
@@ -61,6 +62,13 @@ $(SANITIZE_DIR)/build.ninja:
 test-sanitize: deps $(SANITIZE_DIR)/build.ninja
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+
+# Every end-to-end script played by an ide under memcheck: any error it
+# reports, a leak included, fails (tests/e2e/RunScript.cmake); the reports
+# are in $(BUILD)/tests/e2e/valgrind.
+test-valgrind: build
+	@$(call install-missing,valgrind)
+	cd $(BUILD) && E2E_VALGRIND=1 ctest --output-on-failure -j $(JOBS) -R '^e2e\.'
 
 # Prints Google Benchmark's report, then the table of figures, ratios and
 # goals (kept in $(BENCH_DIR)/bench-table.txt). BENCH_ARGS passes options,

@@ -5,6 +5,11 @@
 # The ide runs in WORKDIR with `--script SCRIPT` after the arguments that a
 # first line "#! ARGS" of the script gives, or `--headless` without one.
 # Arguments without --headless run the window offscreen.
+#
+# With the environment variable E2E_VALGRIND set, the ide runs under
+# valgrind's memcheck, and any error it reports, a leak included, fails the
+# test whatever exit code the script expects; the report is left in
+# WORKDIR/valgrind/FOLDER.NAME.log.
 cmake_minimum_required(VERSION 3.25)
 foreach(var IDE SCRIPT EXPECTED WORKDIR)
   if(NOT DEFINED ${var})
@@ -22,14 +27,31 @@ if(NOT "--headless" IN_LIST args)
   set(ENV{SDL_VIDEODRIVER} offscreen)
 endif()
 
+get_filename_component(name ${SCRIPT} NAME_WE)
+get_filename_component(folder ${SCRIPT} DIRECTORY)
+get_filename_component(group ${folder} NAME)
+set(launcher "")
+if(DEFINED ENV{E2E_VALGRIND})
+  set(valgrindLog ${WORKDIR}/valgrind/${group}.${name}.log)
+  file(MAKE_DIRECTORY ${WORKDIR}/valgrind)
+  set(launcher valgrind --error-exitcode=1 --leak-check=full --log-file=${valgrindLog})
+endif()
+
 execute_process(
-  COMMAND ${IDE} ${args} --script ${SCRIPT}
+  COMMAND ${launcher} ${IDE} ${args} --script ${SCRIPT}
   WORKING_DIRECTORY ${WORKDIR}
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE code
-  TIMEOUT 120)
+  TIMEOUT 600)
 set(actual "${output}[exit ${code}]\n")
+
+if(DEFINED valgrindLog)
+  file(READ ${valgrindLog} report)
+  if(NOT report MATCHES "ERROR SUMMARY: 0 errors")
+    message(FATAL_ERROR "valgrind found errors in ide ${args} --script ${SCRIPT}:\n${report}")
+  endif()
+endif()
 
 if(NOT EXISTS ${EXPECTED})
   set(expected "")
@@ -37,7 +59,6 @@ else()
   file(READ ${EXPECTED} expected)
 endif()
 if(NOT actual STREQUAL expected)
-  get_filename_component(name ${SCRIPT} NAME_WE)
   set(actualFile ${WORKDIR}/${name}.actual)
   file(WRITE ${actualFile} "${actual}")
   execute_process(COMMAND diff -u ${EXPECTED} ${actualFile} OUTPUT_VARIABLE diff)
