@@ -3,12 +3,15 @@
 #include <charconv>
 
 const char* const UsageText =
-    "usage: ide [--package PATH]... [--script FILE] [--headless] [--size WxH]\n"
-    "  --package PATH  load this design package (repeatable); without any, the\n"
-    "                  built Quorvane6 package is loaded\n"
-    "  --script FILE   play FILE as the user's input, then exit (1 if a command failed)\n"
-    "  --headless      run without a window\n"
-    "  --size WxH      the desktop size in pixels (default 1280x800)\n";
+    "usage: ide [--package PATH]... [--script FILE] [--headless] [--size WxH] [--free-after MS NAME]...\n"
+    "  --package PATH         load this design package (repeatable); without any, the\n"
+    "                         built Quorvane6 package is loaded\n"
+    "  --script FILE          play FILE as the user's input, then exit (1 if a command failed)\n"
+    "  --headless             run without a window\n"
+    "  --size WxH             the desktop size in pixels (default 1280x800)\n"
+    "  --free-after MS NAME   free the IDE's component NAME (names from the application's\n"
+    "                         down, joined by '.') by a timer due after MS milliseconds,\n"
+    "                         which a script passes with wait (repeatable)\n";
 
 namespace {
 constexpr int MinSize = 320;
@@ -20,6 +23,14 @@ int Dimension(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < MinSize || value > MaxSize) return -1;
     return value;
+}
+
+void ReadRelease(const std::string& ms, const std::string& name, THostOptions& options) {
+    int value = 0;
+    auto [end, error] = std::from_chars(ms.data(), ms.data() + ms.size(), value);
+    if (error != std::errc() || end != ms.data() + ms.size() || value < 1)
+        throw ECommandLine("--free-after wants a number of milliseconds from 1 up, not \"" + ms + "\"");
+    options.Releases.push_back({value, name});
 }
 
 void ReadSize(const std::string& text, THostOptions& options) {
@@ -51,6 +62,9 @@ THostOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.Headless = true;
         } else if (arg == "--size") {
             ReadSize(value(), options);
+        } else if (arg == "--free-after") {
+            const std::string& ms = value();
+            ReadRelease(ms, value(), options);
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else {

@@ -1,10 +1,17 @@
 // The IDE host's command line:
-//   ide [--package PATH]... [--script FILE] [--headless] [--size WxH]
+//   ide [--package PATH]... [--script FILE] [--headless] [--size WxH] [--free-after MS NAME]...
 #pragma once
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// One of the IDE's components to free when a timer is due: the IDE changing
+// its objects while a modal window is up, as end-to-end scripts need it.
+struct TTimedRelease {
+    int Milliseconds = 0;
+    std::string Name;  // names from Application's down, joined by '.'
+};
 
 struct THostOptions {
     std::vector<std::string> Packages;  // none given: the default package
@@ -13,6 +20,7 @@ struct THostOptions {
     int Width = 1280;
     int Height = 800;
     bool Help = false;
+    std::vector<TTimedRelease> Releases;
 };
 
 // Why a command line was refused.

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "DefaultPackage.h"
 #include "Ide.h"
+#include "ReleaseTimer.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "WindowDisplay.h"
@@ -62,6 +63,9 @@ int Run(const THostOptions& options) {
     std::optional<TScriptPlayer> player;
     if (script) player.emplace(std::move(*script), window.get(), std::cout);
     else if (window) Application->SetInputSource(&window->Input());
+    std::vector<std::unique_ptr<TReleaseTimer>> releases;
+    for (const TTimedRelease& release : options.Releases)
+        releases.push_back(std::make_unique<TReleaseTimer>(release.Milliseconds, AnsiString(release.Name)));
     ide.Start(PackagesToLoad(options));
     ide.Run();
     if (player) player->Finish();

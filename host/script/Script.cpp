@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include <charconv>
 #include <utility>
 
 RTL_PUBLISHED(EScriptError) {}
@@ -43,6 +44,7 @@ public:
         if (FVerb == "hover") return Hover();
         if (FVerb == "dump") return Dump();
         if (FVerb == "screenshot") return WithText(TScriptVerb::Screenshot, "a file name");
+        if (FVerb == "wait") return Wait();
         Fail("unknown command \"" + Str(FVerb) + "\"");
     }
 
@@ -91,6 +93,16 @@ private:
         if (!key) Fail("unknown key \"" + Str(FRest) + "\"");
         TScriptCommand command = Bare(TScriptVerb::Key);
         command.Key = key;
+        return command;
+    }
+
+    TScriptCommand Wait() const {
+        int ms = 0;
+        auto [end, error] = std::from_chars(FRest.data(), FRest.data() + FRest.size(), ms);
+        if (FRest.empty() || error != std::errc() || end != FRest.data() + FRest.size() || ms < 0)
+            Fail("wait needs a number of milliseconds, not \"" + Str(FRest) + "\"");
+        TScriptCommand command = Bare(TScriptVerb::Wait);
+        command.Milliseconds = ms;
         return command;
     }
 

@@ -10,6 +10,7 @@
 //   node Root|Child         row Caption
 //   dump NAME               dump actions    dump menu View    dump forms
 //   screenshot out.png
+//   wait 1000               (the IDE's timers due within that many milliseconds fire)
 //
 // Menu and node paths are texts joined by "|", menu captions without the
 // "&" of their access letters; blanks around each text are not compared.
@@ -48,6 +49,7 @@ enum class TScriptVerb {
     DumpMenu,    // Path; empty: the menu bar
     DumpForms,
     Screenshot,  // Text: the file
+    Wait,        // Milliseconds
 };
 
 struct TScriptCommand {
@@ -57,6 +59,7 @@ struct TScriptCommand {
     AnsiString Text;
     std::vector<AnsiString> Path;
     TShortCut Key = TShortCut(0);
+    int Milliseconds = 0;
 };
 
 // Raises EScriptError for the first line that is no command: an unknown

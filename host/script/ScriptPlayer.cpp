@@ -241,5 +241,8 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
             FDisplay->Screenshot(c.Text.str());
         });
         return;
+    case TScriptVerb::Wait:
+        step([this, &c] { FClock += c.Milliseconds; });
+        return;
     }
 }

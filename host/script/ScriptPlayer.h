@@ -7,7 +7,8 @@
 // A command that cannot be carried out prints "line N: reason" and ends the
 // input, which closes every modal loop; so does the end of the script.
 // While the player lives, ShellExecuteA prints "shell: FILE" instead of
-// starting anything.
+// starting anything. Its clock stands still but for `wait`, so that the
+// IDE's timers fire exactly where a script says.
 #pragma once
 
 #include <deque>
@@ -39,6 +40,7 @@ public:
     TScriptPlayer& operator=(const TScriptPlayer&) = delete;
 
     bool WaitForInput(int timeoutMs) override;
+    std::int64_t Now() const override { return FClock; }
 
     // Once the loop has ended: a script the IDE left before its end fails
     // too, with the line of the first command not played.
@@ -58,6 +60,7 @@ private:
     TScriptDisplay* FDisplay;
     std::ostream& FOut;
     bool FFailed = false;
+    std::int64_t FClock = 0;
     TShellExecuteHandler FShellBefore;
     TInputSource* FSourceBefore;
 };

@@ -21,6 +21,15 @@ TEST(CommandLine, TakesPackagesInOrderAScriptHeadlessAndASize) {
     EXPECT_EQ(options.Height, 768);
 }
 
+TEST(CommandLine, TakesComponentsToFreeByATimer) {
+    THostOptions options = ParseCommandLine({"--free-after", "1000", "Main.Button", "--free-after", "5", "Other"});
+    ASSERT_EQ(options.Releases.size(), 2u);
+    EXPECT_EQ(options.Releases[0].Milliseconds, 1000);
+    EXPECT_EQ(options.Releases[0].Name, "Main.Button");
+    EXPECT_EQ(options.Releases[1].Milliseconds, 5);
+    EXPECT_EQ(options.Releases[1].Name, "Other");
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frobnicate"},
@@ -36,6 +45,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--size", "1024x768px"},
         {"--size", "-1024x768"},
         {"--size", "1024X768"},
+        {"--free-after", "1000"},
+        {"--free-after", "0", "Main"},
+        {"--free-after", "soon", "Main"},
     };
     for (const auto& args : bad) {
         std::string line;

@@ -47,6 +47,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_TRUE(One("dump menu").Path.empty());
     EXPECT_EQ(Texts(One("dump menu View").Path), (std::vector<std::string>{"View"}));
     EXPECT_EQ(One("screenshot shots/main.png").Text.str(), "shots/main.png");
+    EXPECT_EQ(One("wait 1500").Milliseconds, 1500);
 }
 
 TEST(Script, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
@@ -76,6 +77,9 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"hover menu", "line 2: hover needs a menu path after \"hover menu\""},
         {"dump", "line 2: dump needs a control name"},
         {"screenshot", "line 2: screenshot needs a file name"},
+        {"wait", "line 2: wait needs a number of milliseconds, not \"\""},
+        {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
+        {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
     };
     for (const auto& [line, message] : bad) {
         try {

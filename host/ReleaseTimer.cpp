@@ -1,0 +1,32 @@
+#include "ReleaseTimer.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "Forms.h"
+
+RTL_PUBLISHED(TReleaseTimer) { p.Method("TimerFired", &TReleaseTimer::TimerFired); }
+
+namespace {
+
+TComponent* FindByNames(const AnsiString& names) {
+    TComponent* component = Application;
+    std::stringstream parts(names.str());
+    for (std::string part; component && std::getline(parts, part, '.');)
+        component = component->FindComponent(AnsiString(part));
+    return component == Application ? nullptr : component;
+}
+
+}  // namespace
+
+TReleaseTimer::TReleaseTimer(int milliseconds, const AnsiString& name)
+    : TComponent(nullptr), FTimer(new TTimer(this)), FName(name) {
+    FTimer->SetInterval(milliseconds);
+    FTimer->OnTimer = TNotifyEvent(this, &TReleaseTimer::TimerFired);
+}
+
+void TReleaseTimer::TimerFired(TObject*) {
+    FTimer->SetEnabled(false);
+    if (TComponent* component = FindByNames(FName)) delete component;
+    else std::cerr << "ide: there is no component " << FName.str() << " to free\n";
+}
