@@ -18,6 +18,14 @@ TTreeNode* TObjectNodeIndex::Find(const TTreeNodes& nodes, const void* object, c
     return Slot(object);
 }
 
+TTreeNode* TObjectNodeIndex::Scan(const TTreeNodes& nodes, const void* object, const THomeTest& isHome) {
+    for (int i = 0; i < nodes.GetCount(); ++i) {
+        TTreeNode* node = nodes.GetNodeFromIndex(i);
+        if (node->GetData() == object && isHome(node)) return node;
+    }
+    return nullptr;
+}
+
 void TObjectNodeIndex::Clear() {
     FSlots = {};
     FUsed = 0;

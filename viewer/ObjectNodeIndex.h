@@ -23,6 +23,9 @@ public:
     TTreeNode* Find(const TTreeNodes& nodes, const void* object, const THomeTest& isHome);
     // Forgets the nodes; call it whenever the tree is cleared.
     void Clear();
+    // The same answer by a scan of the nodes in absolute order, which the
+    // index is checked and measured against.
+    static TTreeNode* Scan(const TTreeNodes& nodes, const void* object, const THomeTest& isHome);
 
 private:
     void Build(const TTreeNodes& nodes, const THomeTest& isHome);

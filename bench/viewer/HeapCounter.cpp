@@ -22,7 +22,8 @@ void* Allocate(std::size_t size) {
 }
 
 void Release(void* block) {
-    if (block && Counting.load(std::memory_order_relaxed)) Net -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
+    if (block && Counting.load(std::memory_order_relaxed))
+        Net -= static_cast<std::ptrdiff_t>(malloc_usable_size(block));
     std::free(block);
 }
 

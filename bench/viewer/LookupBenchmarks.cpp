@@ -1,6 +1,6 @@
-// FindObjectNode as the viewer has it (a scan), the home-node index that
-// answers the same, and ShowProperties of 500 properties, 100 of them
-// class-typed, each of which looks its object's node up.
+// FindObjectNode's answer by a scan in absolute order and by the home-node
+// index, and ShowProperties of 500 properties, 100 of them class-typed,
+// each of which looks its object's node up.
 #include "Benchmarks.h"
 #include "ObjectNodeIndex.h"
 #include "Scenario.h"
@@ -8,9 +8,7 @@
 namespace {
 
 TTreeNode* Indexed(TObjectNodeIndex& index, TObject* object) {
-    TPropsView& view = Viewer();
-    return index.Find(*view.TreeView1->GetItems(), object,
-                      [&view](TTreeNode* node) { return !view.IsReferenceNode(node); });
+    return index.Find(*Viewer().TreeView1->GetItems(), object, IsHome);
 }
 
 void Register(TGraphShape shape, int size, const char* what, int iterations,
@@ -32,7 +30,9 @@ void LookUpSample(benchmark::State& state, TScenario& scenario, Lookup lookup) {
 }
 
 void Scan(benchmark::State& state, TScenario& scenario) {
-    LookUpSample(state, scenario, [](TObject* object) { return Viewer().FindObjectNode(object); });
+    LookUpSample(state, scenario, [](TObject* object) {
+        return TObjectNodeIndex::Scan(*Viewer().TreeView1->GetItems(), object, IsHome);
+    });
 }
 
 void Index(benchmark::State& state, TScenario& scenario) {
@@ -91,10 +91,12 @@ void ShowPropertiesNearRoot(benchmark::State& state, TScenario& scenario) {
     view.SetAllKindFilters(true);
     for (auto _ : state) view.ShowProperties(many);
     TListItems* rows = view.ListView1->GetItems();
+    TTreeNode* rootNode = view.TreeView1->GetItems()->GetFirstNode();
     int linked = 0;
-    for (int r = 0; r < rows->GetCount(); ++r) linked += rows->GetItem(r)->GetData() == view.TreeView1->GetItems()->GetFirstNode();
+    for (int r = 0; r < rows->GetCount(); ++r) linked += rows->GetItem(r)->GetData() == rootNode;
     for (int i = 0; i < TManyProperties::ClassCount; ++i) many->SetHeld(i, held[static_cast<std::size_t>(i)]);
-    if (rows->GetCount() != 500 || linked != TManyProperties::ClassCount) state.SkipWithError("the rows are not the 500 expected");
+    if (rows->GetCount() != 500 || linked != TManyProperties::ClassCount)
+        state.SkipWithError("the rows are not the 500 expected");
 }
 
 // The index's lookups of one fill: the objects of the 100 class-typed rows.

@@ -13,7 +13,8 @@ double CaptionTextBytes(TTreeNodes& nodes) {
     double bytes = 0;
     for (int i = 0; i < nodes.GetCount(); ++i) {
         const std::string& text = nodes.GetNodeFromIndex(i)->GetText().str();
-        if (text.capacity() > std::string().capacity()) bytes += static_cast<double>(HeapCounter::BlockSize(text.data()));
+        if (text.capacity() > std::string().capacity())
+            bytes += static_cast<double>(HeapCounter::BlockSize(text.data()));
     }
     return bytes;
 }
@@ -36,7 +37,7 @@ void Memory(benchmark::State& state, TScenario& scenario) {
 
         TObjectNodeIndex index;
         HeapCounter::Start();
-        index.Find(nodes, scenario.Graph->Root(), [&view](TTreeNode* node) { return !view.IsReferenceNode(node); });
+        index.Find(nodes, scenario.Graph->Root(), IsHome);
         HeapCounter::Stop();
         state.counters["index"] = static_cast<double>(HeapCounter::Current()) / count;
     }

@@ -41,7 +41,8 @@ void Walk(benchmark::State& state, TScenario& scenario, bool captions) {
         result = WalkGraph(scenario.Graph->Root(), captions);
         benchmark::DoNotOptimize(result);
     }
-    if (result.Nodes != scenario.Graph->TreeNodes()) Check(state, "the walk met " + std::to_string(result.Nodes) + " nodes");
+    if (result.Nodes != scenario.Graph->TreeNodes())
+        Check(state, "the walk met " + std::to_string(result.Nodes) + " nodes");
     if (captions && result.CaptionLength == 0) Check(state, "no captions made");
 }
 

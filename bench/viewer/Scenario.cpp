@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "ObjectNodeIndex.h"
 #include "SysUtils.h"
 
 namespace {
@@ -23,6 +24,8 @@ TPropsView& Viewer() {
     }();
     return *view;
 }
+
+bool IsHome(TTreeNode* node) { return !Viewer().IsReferenceNode(node); }
 
 void ShowNothing() {
     static TComponent nothing(nullptr);
@@ -58,6 +61,7 @@ TScenario& Scenario(TGraphShape shape, int size) {
     Current.Sample = Current.Graph->Objects();
     std::shuffle(Current.Sample.begin(), Current.Sample.end(), std::mt19937(Seed));
     Current.Sample.resize(std::min(Current.Sample.size(), SampleSize));
-    for (TObject* object : Current.Sample) Current.Homes.push_back(IndexOf(view.FindObjectNode(object)));
+    for (TObject* object : Current.Sample)
+        Current.Homes.push_back(IndexOf(TObjectNodeIndex::Scan(nodes, object, IsHome)));
     return Current;
 }

@@ -29,6 +29,8 @@ TPropsView& Viewer();
 TScenario& Scenario(TGraphShape shape, int size);
 // Lets the viewer show a root of one node.
 void ShowNothing();
+// Whether a node may be its object's home: it is no reference node of the viewer.
+bool IsHome(TTreeNode* node);
 
 // The tree has that many nodes and every node's children are in CompareText
 // order; otherwise the reason.

@@ -61,7 +61,9 @@ constexpr double Ns = 1e9, Us = 1e6, Ms = 1e3;
 std::vector<TRow> Rows(bool frames) {
     auto ns = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ns); }; };
     auto rebuild = ns("RebuildTree");
-    auto captions = [](TGraphShape s, int n) { return Scaled(Minus(Per(s, n, "WalkWithCaptions"), Per(s, n, "Walk")), Ns); };
+    auto captions = [](TGraphShape s, int n) {
+        return Scaled(Minus(Per(s, n, "WalkWithCaptions"), Per(s, n, "Walk")), Ns);
+    };
     auto rest = [](TGraphShape s, int n) {
         TValue parts = Per(s, n, "WalkWithCaptions");
         for (const char* part : {"AddNodes", "Sort", "Clear"})
@@ -94,8 +96,9 @@ std::vector<TRow> Rows(bool frames) {
         {"  the rest (viewer's own)", rest, "", nullptr},
         {"lower bound, ns/node", ns("LowerBound"), "", nullptr},
         {"Qt QStandardItemModel, ns/node", ns("Qt"), "", nullptr},
-        {"ours / lower bound", [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); },
-         "<= 2", [](double v) { return v <= 2; }},
+        {"ours / lower bound",
+         [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); }, "<= 2",
+         [](double v) { return v <= 2; }},
         {"Qt / ours", [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, "Qt"), Ns), rebuild(s, n)); }, ">= 3",
          [](double v) { return v >= 3; }, false, true},
         {"FindObjectNode scan, us/call", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindScan"), Us); }, "",

@@ -61,8 +61,8 @@ void SortFrom(TEntry* first, TEntry* last, std::size_t from, It items, TextOf& t
 template <class It, class TextOf>
 void StableSortByText(It first, It last, TextOf textOf) {
     constexpr std::ptrdiff_t Keyed = 64;  // below this the texts are few enough to compare directly
-    if (last - first < Keyed)
-        return StableSort(first, last, [&](const auto& a, const auto& b) { return CompareText(textOf(a), textOf(b)) < 0; });
+    auto before = [&](const auto& a, const auto& b) { return CompareText(textOf(a), textOf(b)) < 0; };
+    if (last - first < Keyed) return StableSort(first, last, before);
 
     std::string_view head = textOf(*first);
     std::size_t shared = head.size();

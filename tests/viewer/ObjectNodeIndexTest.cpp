@@ -1,6 +1,7 @@
-// The index of home nodes answers as the viewer's scan does: on a sorted
-// tree by hand, and for every object of generated graphs of each shape under
-// several view switches; it follows a tree that grew and forgets one cleared.
+// The index of home nodes answers as a scan in absolute order does, and so
+// does the viewer's FindObjectNode: on a sorted tree by hand, and for every
+// object of generated graphs of each shape under several view switches; it
+// follows a tree that grew and forgets one cleared.
 #include "ObjectGraph.h"
 #include "ObjectNodeIndex.h"
 #include "ViewerFixture.h"
@@ -23,6 +24,8 @@ TEST(ObjectNodeIndex, FindsTheFirstHomeInAbsoluteOrderOfTheSortedTree) {
     EXPECT_EQ(index.Find(*nodes, &shared, Anywhere), early);
     EXPECT_EQ(index.Find(*nodes, &alone, Anywhere), only);
     EXPECT_EQ(index.Find(*nodes, &nowhere, Anywhere), nullptr);
+    EXPECT_EQ(TObjectNodeIndex::Scan(*nodes, &shared, Anywhere), early);
+    EXPECT_EQ(TObjectNodeIndex::Scan(*nodes, &nowhere, Anywhere), nullptr);
     EXPECT_EQ(index.Find(*nodes, &shared, [&](TTreeNode* node) { return node != early; }), early)
         << "built once: a later test is not asked";
     index.Clear();
@@ -62,9 +65,12 @@ struct TSwitchCase {
 class ObjectNodeIndexOnGraphs : public ViewerTest,
                                 public ::testing::WithParamInterface<std::tuple<TGraphShape, TSwitchCase>> {
 protected:
-    TTreeNode* Indexed(TObject* object) {
-        return Index.Find(*View->TreeView1->GetItems(), object,
-                          [this](TTreeNode* node) { return !View->IsReferenceNode(node); });
+    TTreeNode* Indexed(TObject* object) { return Index.Find(*View->TreeView1->GetItems(), object, IsHome()); }
+    TTreeNode* Scanned(TObject* object) {
+        return TObjectNodeIndex::Scan(*View->TreeView1->GetItems(), object, IsHome());
+    }
+    TObjectNodeIndex::THomeTest IsHome() {
+        return [this](TTreeNode* node) { return !View->IsReferenceNode(node); };
     }
     TObjectNodeIndex Index;
 };
@@ -82,8 +88,9 @@ TEST_P(ObjectNodeIndexOnGraphs, AgreesWithTheScanOnEveryObject) {
         ASSERT_EQ(Indexed(graph.Root()), View->TreeView1->GetItems()->GetFirstNode());
         int homes = 0;
         for (TObject* object : graph.Objects()) {
-            TTreeNode* scanned = View->FindObjectNode(object);
+            TTreeNode* scanned = Scanned(object);
             ASSERT_EQ(Indexed(object), scanned) << object->ClassName().c_str() << ", seed " << seed;
+            ASSERT_EQ(View->FindObjectNode(object), scanned) << object->ClassName().c_str() << ", seed " << seed;
             homes += scanned != nullptr;
         }
         EXPECT_GT(homes, 0);
