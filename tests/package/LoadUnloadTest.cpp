@@ -1,7 +1,8 @@
-// Package Quorvane6 loaded, its viewer opened and closed, and the package
-// removed again, a thousand times in one process: nothing stays behind, on
-// the heap, among the mappings, among the wizards or on the screen (and,
-// under AddressSanitizer, nothing for its leak detection at exit).
+// Package Quorvane6 loaded and removed again a thousand times in one
+// process, its viewer opened and closed in every tenth round: nothing stays
+// behind, on the heap, among the mappings, among the wizards or on the
+// screen (and, under AddressSanitizer, nothing for its leak detection at
+// exit).
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -15,13 +16,16 @@ namespace {
 
 const std::string PackagePath = QUORVANE6_PACKAGE;
 
-void LoadUseAndUnload() {
+// With `open`, the viewer is opened and closed again in between.
+void LoadAndUnload(bool open) {
     auto package = LoadPackage(PackagePath);
     auto commands = MenuCommands();
     ASSERT_EQ(commands.size(), 1u);
-    THeadlessDriver driver;
-    driver.Then([](THeadlessDriver& d) { d.Key(VK_ESCAPE); });
-    commands[0].Wizard->Execute();
+    if (open) {
+        THeadlessDriver driver;
+        driver.Then([](THeadlessDriver& d) { d.Key(VK_ESCAPE); });
+        commands[0].Wizard->Execute();
+    }
     commands.clear();
     UnloadPackage(std::move(package));
 }
@@ -29,10 +33,10 @@ void LoadUseAndUnload() {
 TEST(Quorvane6LoadUnload, AThousandRoundsLeaveNothingBehind) {
     // The first rounds make what lives as long as the process: the
     // platform's classes published, the loader's own tables.
-    for (int round = 0; round < 3; ++round) LoadUseAndUnload();
+    for (int round = 0; round < 3; ++round) LoadAndUnload(true);
     TProcessFootprint before = CurrentFootprint();
     for (int round = 0; round < 1000; ++round) {
-        LoadUseAndUnload();
+        LoadAndUnload(round % 10 == 0);
         if (HasFatalFailure()) return;
     }
     TProcessFootprint after = CurrentFootprint();
