@@ -3,6 +3,9 @@
 // before, plain objects held by the one before. Built, searched, selected
 // and destroyed on the ordinary stack, however deep (under AddressSanitizer
 // too, whose frames are large).
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <memory>
 
 #include "ViewerFixture.h"
@@ -76,8 +79,26 @@ struct TChainKind {
     std::unique_ptr<TChain> (*Make)(TPart* root);
 };
 
+// The ordinary 8 MB stack for the test's while, whatever the shell allows:
+// the main thread's stack grows only as far as the limit at the time.
+class TOrdinaryStack {
+public:
+    TOrdinaryStack() {
+        getrlimit(RLIMIT_STACK, &FBefore);
+        rlimit ordinary = FBefore;
+        ordinary.rlim_cur = std::min<rlim_t>(FBefore.rlim_cur, 8 << 20);
+        setrlimit(RLIMIT_STACK, &ordinary);
+    }
+    ~TOrdinaryStack() { setrlimit(RLIMIT_STACK, &FBefore); }
+
+private:
+    rlimit FBefore{};
+};
+
 class DeepGraphTest : public ViewerTest, public ::testing::WithParamInterface<TChainKind> {
 protected:
+    TOrdinaryStack Stack;
+
     // The node of the last link, found by walking the chain's path.
     TTreeNode* FollowChain(const TChain& chain) {
         TTreeNode* node = View->TreeView1->GetItems()->GetFirstNode();
