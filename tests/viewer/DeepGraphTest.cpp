@@ -77,6 +77,7 @@ private:
 struct TChainKind {
     const char* Name;
     std::unique_ptr<TChain> (*Make)(TPart* root);
+    friend void PrintTo(const TChainKind& kind, std::ostream* out) { *out << kind.Name; }
 };
 
 // The ordinary 8 MB stack for the test's while, whatever the shell allows:
