@@ -31,7 +31,9 @@ get_filename_component(name ${SCRIPT} NAME_WE)
 get_filename_component(folder ${SCRIPT} DIRECTORY)
 get_filename_component(group ${folder} NAME)
 set(launcher "")
+set(timeout 120)
 if(DEFINED ENV{E2E_VALGRIND})
+  set(timeout 600)
   set(valgrindLog ${WORKDIR}/valgrind/${group}.${name}.log)
   file(MAKE_DIRECTORY ${WORKDIR}/valgrind)
   set(launcher valgrind --error-exitcode=1 --leak-check=full --log-file=${valgrindLog})
@@ -43,7 +45,7 @@ execute_process(
   OUTPUT_VARIABLE output
   ERROR_VARIABLE errors
   RESULT_VARIABLE code
-  TIMEOUT 600)
+  TIMEOUT ${timeout})
 set(actual "${output}[exit ${code}]\n")
 
 if(DEFINED valgrindLog)
