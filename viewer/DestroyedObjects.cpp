@@ -26,6 +26,7 @@ void TPropsView::ForgetTree() {
     FBackNode = nullptr;
     FRootNode = nullptr;
     FShownObjects.Forget();
+    FObjectNodes.Clear();
     ++FTreeGeneration;
 }
 

@@ -19,13 +19,11 @@ void TPropsView::AddComponentNodes(TTreeNode* parent, TObject* object) {
     TTreeBuild(*this).ComponentNodes(parent, object);
 }
 
+// The first non-reference node in absolute order that holds the object; the
+// index answers as that scan would, in constant time.
 TTreeNode* TPropsView::FindObjectNode(TObject* object) {
-    TTreeNodes* nodes = TreeView1->GetItems();
-    for (int i = 0; i < nodes->GetCount(); ++i) {
-        TTreeNode* node = nodes->GetNodeFromIndex(i);
-        if (DataOf(node) == object && !IsReferenceNode(node)) return node;
-    }
-    return nullptr;
+    return FObjectNodes.Find(*TreeView1->GetItems(), object,
+                             [this](TTreeNode* node) { return !IsReferenceNode(node); });
 }
 
 TTreeNode* TPropsView::OwnerObjectNode(TTreeNode* node) {

@@ -201,6 +201,7 @@ void TPropsView::RebuildTree() {
     if (failure) ReportBuildFailure(failure);
     if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
+    FObjectNodes.Clear();  // a lookup under the message box saw the unsorted order
     FRootNode->Expand(false);
 }
 

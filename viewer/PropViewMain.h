@@ -18,6 +18,7 @@
 #include "SysUtils.h"
 #include "ToolBar.h"
 #include "TreeView.h"
+#include "ObjectNodeIndex.h"
 
 // The object tree reached its most nodes (TPropsView::MaxTreeNodes).
 RTL_EXCEPTION(ETreeTooLarge, Exception);
@@ -232,6 +233,7 @@ private:
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
     TShownObjects FShownObjects;
+    TObjectNodeIndex FObjectNodes;  // the home node of each object in the tree, made at the first lookup
     bool FClearingRows = false;
     bool FRebuildPending = false;
     unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
