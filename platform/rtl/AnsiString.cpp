@@ -196,6 +196,19 @@ AnsiString WideString::ToAnsi() const {
     return out;
 }
 
+AnsiString ShownWhole(const AnsiString& text) {
+    const WideString wide(text);
+    std::u16string shown;
+    for (char16_t unit : wide.str()) {
+        if (unit >= 0x20 && (unit < 0x7F || unit >= 0xA0)) {
+            shown += unit;
+        } else {
+            for (char c : "#" + std::to_string(unit)) shown += static_cast<char16_t>(c);
+        }
+    }
+    return WideString(shown).ToAnsi();
+}
+
 void ShortString::Assign(std::string_view text) {
     Length = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), sizeof Text));
     std::copy_n(text.data(), Length, Text);

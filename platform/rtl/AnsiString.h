@@ -85,6 +85,11 @@ private:
     std::u16string FText;
 };
 
+// The text as it shows whole and on one line wherever it is shown, for
+// messages that quote input holding any bytes: stray bytes as U+FFFD,
+// control characters as #<code> (a NUL would cut a message short).
+AnsiString ShownWhole(const AnsiString& text);
+
 // A length byte followed by up to 255 characters, as type information stores names.
 struct ShortString {
     std::uint8_t Length = 0;

@@ -349,14 +349,5 @@ TFormObject ParseFormText(std::string_view text, const AnsiString& resourceName)
 }
 
 AnsiString ReadErrorText(const AnsiString& resourceName, int line, const AnsiString& fault) {
-    const WideString message(resourceName + "(" + IntToStr(line) + "): " + fault);
-    std::u16string shown;
-    for (char16_t unit : message.str()) {
-        if (unit >= 0x20 && (unit < 0x7F || unit >= 0xA0)) {
-            shown += unit;
-        } else {
-            for (char c : "#" + std::to_string(unit)) shown += static_cast<char16_t>(c);
-        }
-    }
-    return WideString(shown).ToAnsi();
+    return ShownWhole(resourceName + "(" + IntToStr(line) + "): " + fault);
 }

@@ -30,8 +30,6 @@ struct TFormObject {
 // one well-formed object.
 TFormObject ParseFormText(std::string_view text, const AnsiString& resourceName);
 
-// "<resourceName>(<line>): <fault>", as every read error is worded. Faults
-// quote the resource, which may hold any bytes: stray bytes are shown as
-// U+FFFD and control characters as #<code>, so that the message shows whole,
-// on one line, wherever it is shown.
+// "<resourceName>(<line>): <fault>", as every read error is worded, shown
+// whole (ShownWhole): faults quote the resource, which may hold any bytes.
 AnsiString ReadErrorText(const AnsiString& resourceName, int line, const AnsiString& fault);

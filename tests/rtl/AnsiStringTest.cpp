@@ -28,3 +28,14 @@ TEST(AnsiString, StrToInt64ReadsDecimalAndHexadecimal) {
     EXPECT_EQ(StrToInt("-2147483648"), INT32_MIN);
     EXPECT_THROW(StrToInt("2147483648"), EConvertError);
 }
+
+TEST(AnsiString, ShownWholeNamesControlCharactersAndReplacesStrayBytes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain text, \xC3\xA4 and \xF0\x9F\x99\x82 kept", "plain text, \xC3\xA4 and \xF0\x9F\x99\x82 kept"},
+        {std::string("a\0b", 3), "a#0b"},
+        {"tab\there\r\nnext", "tab#9here#13#10next"},
+        {"del\x7F c1\xC2\x85", "del#127 c1#133"},
+        {"stray \xFF and cut \xE2\x82", "stray \xEF\xBF\xBD and cut \xEF\xBF\xBD\xEF\xBF\xBD"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ShownWhole(text).str(), shown) << text;
+}
