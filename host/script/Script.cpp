@@ -6,7 +6,7 @@
 RTL_PUBLISHED(EScriptError) {}
 
 EScriptError::EScriptError(int line, const AnsiString& reason)
-    : Exception(Format("line %d: %s", line, reason.c_str())), Line(line) {}
+    : Exception(ShownWhole("line " + IntToStr(line) + ": " + reason)), Line(line) {}
 
 namespace {
 constexpr std::string_view Blanks = " \t\r";

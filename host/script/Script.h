@@ -22,7 +22,8 @@
 #include "Controls.h"
 #include "SysUtils.h"
 
-// A script line that cannot be carried out: its message is "line N: reason".
+// A script line that cannot be carried out: its message is "line N: reason",
+// shown whole (ShownWhole), since reasons quote the script's own bytes.
 class EScriptError : public Exception {
     RTL_CLASS(EScriptError, Exception)
 public:

@@ -80,6 +80,10 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"wait", "line 2: wait needs a number of milliseconds, not \"\""},
         {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
         {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
+        // What a reason quotes shows whole: a NUL cut the message short.
+        {std::string("wait 1\0""2", 8), "line 2: wait needs a number of milliseconds, not \"1#02\""},
+        {"click A\tB\r", "line 2: click takes one control name, not \"A#9B\""},
+        {"\xFF\x01", "line 2: unknown command \"\xEF\xBF\xBD#1\""},
     };
     for (const auto& [line, message] : bad) {
         try {
