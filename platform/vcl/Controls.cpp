@@ -70,9 +70,10 @@ std::uint16_t KeyFromName(const AnsiString& name) {
         char c = name.UpperCase().c_str()[0];
         if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<std::uint16_t>(c);
     }
-    if ((name.c_str()[0] == 'F' || name.c_str()[0] == 'f') && name.Length() <= 3) {
-        int n = std::atoi(name.c_str() + 1);
-        if (n >= 1 && n <= 12) return static_cast<std::uint16_t>(VK_F1 + n - 1);
+    // F1 to F12 as written, not "F1x" or "F 5".
+    if (name.c_str()[0] == 'F' || name.c_str()[0] == 'f') {
+        for (int n = 1; n <= 12; ++n)
+            if (name.str().substr(1) == std::to_string(n)) return static_cast<std::uint16_t>(VK_F1 + n - 1);
     }
     return 0;
 }

@@ -81,7 +81,8 @@ TEST(Controls, ShortcutTexts) {
         EXPECT_EQ(ShortCutToText(c.Key), c.Text);
         EXPECT_EQ(TextToShortCut(c.Text), c.Key) << c.Text;
     }
-    EXPECT_EQ(TextToShortCut("Hyper+Q"), 0);
+    for (const char* text : {"Hyper+Q", "F1x", "F 5", "F05", "F0", "F13", "Ctrl+"})
+        EXPECT_EQ(TextToShortCut(text), 0) << text;
     EXPECT_EQ(ShortCutToText(TShortCut(0)), "");
 }
 
