@@ -94,32 +94,45 @@ TCPropInfoList::~TCPropInfoList() { Clear(); }
 void TCPropInfoList::Clear() {
     delete[] FList;
     FList = nullptr;
+    FCapacity = 0;
     FObject = nullptr;
     FCount = 0;
 }
 
 int TCPropInfoList::Fill(TObject* object, const TTypeKinds& kinds) {
-    Clear();
-    if (!object) return FCount;
+    if (!object) {
+        Clear();
+        return FCount;
+    }
+    FCount = 0;
     FObject = object;
     PTypeInfo info = object->ClassType()->ClassInfo();
-    // Sized once for every published property, so the filtered entries are
-    // written straight into it. FCount stays 0 until they are there.
-    FList = new PPropInfo[GetTypeData(info)->PropCount];
+    // Room for every published property, so the filtered entries are written
+    // straight into it; an array of the last fill that is large enough is
+    // kept, as the object tree fills one list for object after object.
+    int needed = GetTypeData(info)->PropCount;
+    if (!FList || FCapacity < needed) {
+        delete[] FList;
+        FList = nullptr;
+        FCapacity = 0;
+        FList = new PPropInfo[needed];
+        FCapacity = needed;
+    }
     FCount = GetPropList(info, kinds, FList, true);
     return FCount;
 }
 
 PPropInfo TCPropInfoList::FindByName(const AnsiString& name) const {
     for (int i = 0; i < FCount; ++i)
-        if (CompareText(NameOf(FList[i]), name) == 0) return FList[i];
+        if (CompareTextView(FList[i]->Name.View(), name) == 0) return FList[i];
     return nullptr;
 }
 
 TObject* TCPropInfoList::GetObject(int index) const {
     PPropInfo prop = GetItem(index);
     if (TypeOf(prop)->Kind != tkClass) return nullptr;
-    return GetObjectProp(FObject, NameOf(prop), nullptr);
+    // The entry is the property the object's class publishes under its name.
+    return GetObjectProp(FObject, prop, nullptr);
 }
 
 AnsiString TCPropInfoList::GetValueText(PPropInfo prop) const {
@@ -144,8 +157,11 @@ AnsiString TCPropInfoList::GetObjectCaption(int index) const {
     return TypeOf(prop)->Name.ToAnsi() + "* " + GetValueText(prop);
 }
 
-TCClassesPropInfoList::TCClassesPropInfoList(TObject* object)
-    : TCPropInfoList(object, TTypeKinds().Include(tkClass)) {}
+TCClassesPropInfoList::TCClassesPropInfoList(TObject* object) : TCPropInfoList(object, ClassKinds()) {}
+
+int TCClassesPropInfoList::Fill(TObject* object) { return TCPropInfoList::Fill(object, ClassKinds()); }
+
+TTypeKinds TCClassesPropInfoList::ClassKinds() { return TTypeKinds().Include(tkClass); }
 
 // ---------------------------------------------------------------------------
 // The property info report

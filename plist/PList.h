@@ -22,7 +22,8 @@ public:
     ~TCPropInfoList() override;
 
     void Clear();
-    // Replaces the content; a null object leaves the list empty.
+    // Replaces the content; a null object leaves the list empty (and
+    // releases the array, as Clear does).
     int Fill(TObject* object, const TTypeKinds& kinds);
     // The first entry whose name matches case-insensitively, or null.
     PPropInfo FindByName(const AnsiString& name) const;
@@ -49,6 +50,7 @@ private:
     PPropInfo* FList;
     int FCount;
     TObject* FObject;
+    int FCapacity = 0;  // of FList
 };
 
 // The same list fixed to class-typed properties.
@@ -56,6 +58,11 @@ class TCClassesPropInfoList : public TCPropInfoList {
     RTL_CLASS(TCClassesPropInfoList, TCPropInfoList)
 public:
     explicit TCClassesPropInfoList(TObject* object);
+    // Refills it for another object, still with class-typed properties only.
+    int Fill(TObject* object);
+
+private:
+    static TTypeKinds ClassKinds();
 };
 
 // How a GetProc, SetProc or StoredProc value reaches the property:

@@ -6,6 +6,7 @@
 
 #include "Classes.h"
 #include "Listeners.h"
+#include "StableSort.h"
 #include "SysUtils.h"
 
 void RaisePropertyError(const AnsiString& message) { throw EPropertyError(message); }
@@ -117,6 +118,33 @@ void TMetaClass::MergeProperties() {
 const std::vector<PPropInfo>& TMetaClass::Properties() {
     MergeProperties();
     return FProperties;
+}
+
+// Properties() never changes once merged, so neither do its sorted copies.
+void TMetaClass::SortProperties() {
+    if (FSorted) return;
+    FByName = Properties();
+    StableSort(FByName.begin(), FByName.end(),
+               [](PPropInfo a, PPropInfo b) { return CompareTextView(a->Name.View(), b->Name.View()) < 0; });
+    FByKind = FByName;
+    auto kindOf = [](PPropInfo p) { return (*p->PropType)->Kind; };
+    StableSort(FByKind.begin(), FByKind.end(), [&](PPropInfo a, PPropInfo b) { return kindOf(a) < kindOf(b); });
+    for (int kind = 0; kind <= TypeKindCount; ++kind)
+        FKindStart[static_cast<std::size_t>(kind)] = static_cast<std::size_t>(
+            std::partition_point(FByKind.begin(), FByKind.end(), [&](PPropInfo p) { return kindOf(p) < kind; }) -
+            FByKind.begin());
+    FSorted = true;
+}
+
+const std::vector<PPropInfo>& TMetaClass::PropertiesByName() {
+    SortProperties();
+    return FByName;
+}
+
+std::span<const PPropInfo> TMetaClass::PropertiesByName(TTypeKind kind) {
+    SortProperties();
+    if (kind >= TypeKindCount) return {};
+    return std::span<const PPropInfo>(FByKind).subspan(FKindStart[kind], FKindStart[kind + 1] - FKindStart[kind]);
 }
 
 PPropInfo TMetaClass::FindProperty(const AnsiString& name) {

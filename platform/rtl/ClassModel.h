@@ -3,8 +3,10 @@
 // properties, methods and fields.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,11 @@ public:
     // redeclared property takes the place of the one it redeclares.
     const std::vector<PPropInfo>& Properties();
     PPropInfo FindProperty(const AnsiString& name);
+    // The same properties sorted by name case-insensitively, equal names in
+    // declaration order; and those of one kind, in that order. Sorted once
+    // per class on first use and kept with it, so they go with its module.
+    const std::vector<PPropInfo>& PropertiesByName();
+    std::span<const PPropInfo> PropertiesByName(TTypeKind kind);
 
     // Methods and fields are searched in this class, then in its ancestors.
     AnsiString MethodName(const void* code) const;
@@ -114,6 +121,7 @@ public:
 
 private:
     void MergeProperties();
+    void SortProperties();
 
     AnsiString FName;
     TClass FParent;
@@ -126,6 +134,10 @@ private:
     PTypeInfo FSelfInfo;
     std::vector<std::unique_ptr<TPropEntry>> FOwnProperties;
     std::vector<PPropInfo> FProperties;
+    bool FSorted = false;
+    std::vector<PPropInfo> FByName;
+    std::vector<PPropInfo> FByKind;                        // FByName grouped by kind
+    std::array<std::size_t, TypeKindCount + 1> FKindStart{};  // where each kind's group begins in FByKind
     std::vector<std::unique_ptr<TMethodEntry>> FMethods;
     std::vector<std::unique_ptr<TFieldEntry>> FFields;
 

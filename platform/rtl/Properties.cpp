@@ -1,6 +1,8 @@
 #include "Properties.h"
 
-#include "StableSort.h"
+#include <algorithm>
+#include <bit>
+
 #include "SysUtils.h"
 
 namespace {
@@ -33,18 +35,24 @@ int IdentifierIndex(const TTypeData& data, const AnsiString& identifier) {
 
 }  // namespace
 
+// Sorted lists are taken from the class's sorted copies: the properties of
+// some kinds, picked from a stable sort of all, are in the order a stable
+// sort of just those would give.
 int GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, PPropList list, bool sortList) {
     if (!typeInfo || typeInfo->Kind != tkClass) return 0;
+    TClass cls = GetTypeData(typeInfo)->ClassType;
+    bool sorted = list && sortList;
+    if (sorted && std::has_single_bit(kinds.Bits())) {
+        auto ofKind = cls->PropertiesByName(static_cast<TTypeKind>(std::countr_zero(kinds.Bits())));
+        std::copy(ofKind.begin(), ofKind.end(), list);
+        return static_cast<int>(ofKind.size());
+    }
     int count = 0;
-    for (PPropInfo p : GetTypeData(typeInfo)->ClassType->Properties()) {
+    for (PPropInfo p : sorted ? cls->PropertiesByName() : cls->Properties()) {
         if (!kinds.Contains((*p->PropType)->Kind)) continue;
         if (list) list[count] = p;
         ++count;
     }
-    if (list && sortList)
-        StableSort(list, list + count, [](PPropInfo a, PPropInfo b) {
-            return CompareTextView(a->Name.View(), b->Name.View()) < 0;
-        });
     return count;
 }
 

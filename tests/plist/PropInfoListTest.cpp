@@ -38,7 +38,17 @@ int IndexOf(const TCPropInfoList& list, const char* name) {
     return 0;
 }
 
+// Redeclares Font with a field of its own, so the inherited record would
+// read another object than the one the class publishes under that name.
+class TRedeclaring : public TSample {
+    RTL_CLASS(TRedeclaring, TSample)
+public:
+    TSampleFont* FOwnFont = nullptr;
+};
+
 }  // namespace
+
+RTL_PUBLISHED(TRedeclaring) { p.Property("FONT", &TRedeclaring::FOwnFont, &TRedeclaring::FOwnFont); }
 
 TEST(KindName, NamesEveryKindAndUnknownOutsideTheTable) {
     const char* names[] = {"Unknown", "Integer", "Char",      "Enumeration", "Float", "String",
@@ -187,4 +197,37 @@ TEST(PropInfoListGetObject, ReadsOnlyClassTypedEntries) {
     EXPECT_EQ(list.GetObject(IndexOf(list, "Font")), nullptr);
     // The list catches nothing: a failing getter reaches the caller.
     EXPECT_THROW(list.GetObject(IndexOf(list, "Failing")), EPropertyError);
+}
+
+TEST(PropInfoListGetObject, ReadsTheRedeclaredPropertyAsItsNameDoes) {
+    TSampleGraph graph;
+    TSampleFont own;
+    TRedeclaring object;
+    object.FFont = &graph.Font;
+    object.FOwnFont = &own;
+    TCClassesPropInfoList list(&object);
+    int font = IndexOf(list, "FONT");
+    EXPECT_EQ(list.GetItem(font), GetPropInfo(&object, "Font"));
+    EXPECT_EQ(list.GetObject(font), &own);
+    EXPECT_EQ(list.GetObject(font), GetObjectProp(&object, "Font"));
+}
+
+// A list keeps its array for the next fill when it is large enough; each
+// fill must still list what a fresh list lists.
+TEST(PropInfoListFill, RefillsListWhatFreshListsList) {
+    TSampleGraph graph;
+    TRedeclaring redeclaring;
+    TObject* objects[] = {&graph.Font, &graph.Sample, &graph.Handler, &redeclaring, &graph.Font, &graph.Sample};
+    TCPropInfoList list;
+    TCClassesPropInfoList classes(&graph.Handler);
+    for (TObject* object : objects) {
+        SCOPED_TRACE(object->ClassName().str());
+        for (TTypeKinds kinds : {AllKinds(), TTypeKinds{tkClass}, TTypeKinds{tkInteger, tkMethod}}) {
+            EXPECT_EQ(list.Fill(object, kinds), TCPropInfoList(object, kinds).Count());
+            EXPECT_EQ(Items(list), Items(TCPropInfoList(object, kinds)));
+            EXPECT_EQ(list.Object(), object);
+        }
+        EXPECT_EQ(classes.Fill(object), TCClassesPropInfoList(object).Count());
+        EXPECT_EQ(Items(classes), Items(TCClassesPropInfoList(object)));
+    }
 }

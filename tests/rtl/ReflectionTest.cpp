@@ -21,7 +21,28 @@ TTypeKinds AllKinds() {
     return k;
 }
 
+std::vector<PPropInfo> PropList(TClass cls, TTypeKinds kinds, bool sorted) {
+    std::vector<PPropInfo> list(GetTypeData(cls->ClassInfo())->PropCount);
+    list.resize(static_cast<std::size_t>(GetPropList(cls->ClassInfo(), kinds, list.data(), sorted)));
+    return list;
+}
+
+// Published on first use, after the sorted lists of its ancestors were made:
+// it redeclares a class-typed property and adds one that sorts first.
+class TLateChild : public TFixtureChild {
+    RTL_CLASS(TLateChild, TFixtureChild)
+public:
+    using TFixtureChild::TFixtureChild;
+    TFixturePart* FOtherPart = nullptr;
+    TFixturePart* FFirst = nullptr;
+};
+
 }  // namespace
+
+RTL_PUBLISHED(TLateChild) {
+    p.Property("PART", &TLateChild::FOtherPart, &TLateChild::FOtherPart);
+    p.Property("Aardvark", &TLateChild::FFirst, &TLateChild::FFirst);
+}
 
 TEST(ClassModel, NamesParentsAndInheritance) {
     TFixtureChild child(nullptr);
@@ -46,6 +67,30 @@ TEST(ClassModel, PropertiesKeepDeclarationOrderAndSortByName) {
     EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
                                [](auto& a, auto& b) { return CompareText(a, b) < 0; }));
     EXPECT_EQ(GetTypeData(TFixture::StaticClass()->ClassInfo())->PropCount, static_cast<int>(unsorted.size()));
+}
+
+// The sorted lists come from copies each class sorts once; they must be what
+// sorting the declared properties of those kinds gives, every time.
+TEST(ClassModel, SortedPropertyListsAreTheDeclaredOnesSortedByName) {
+    std::vector<TTypeKinds> kindSets = {AllKinds(), TTypeKinds(), TTypeKinds{tkClass, tkInteger}};
+    for (int kind = 0; kind < TypeKindCount; ++kind) kindSets.push_back(TTypeKinds{kind});
+    PropList(TFixtureChild::StaticClass(), AllKinds(), true);
+    PropList(TFixtureChild::StaticClass(), TTypeKinds{tkClass}, true);
+    for (int pass = 0; pass < 2; ++pass)
+        for (TClass cls : {TFixture::StaticClass(), TFixtureChild::StaticClass(), TLateChild::StaticClass()})
+            for (TTypeKinds kinds : kindSets) {
+                SCOPED_TRACE(cls->ClassName().str() + ", kinds " + std::to_string(kinds.Bits()));
+                std::vector<PPropInfo> expected = PropList(cls, kinds, false);
+                std::stable_sort(expected.begin(), expected.end(), [](PPropInfo a, PPropInfo b) {
+                    return CompareText(a->Name.ToAnsi(), b->Name.ToAnsi()) < 0;
+                });
+                EXPECT_EQ(PropList(cls, kinds, true), expected);
+            }
+    PPropInfo redeclared = GetPropInfo(TLateChild::StaticClass(), "Part");
+    EXPECT_EQ(PropList(TLateChild::StaticClass(), TTypeKinds{tkClass}, true),
+              (std::vector<PPropInfo>{GetPropInfo(TLateChild::StaticClass(), "Aardvark"), redeclared,
+                                      GetPropInfo(TLateChild::StaticClass(), "Sibling")}));
+    EXPECT_NE(redeclared, GetPropInfo(TFixtureChild::StaticClass(), "Part"));
 }
 
 TEST(ClassModel, RedeclaredPropertyReplacesTheInheritedOne) {
