@@ -7,9 +7,18 @@ RTL_PUBLISHED(ETreeTooLarge) {}
 
 namespace {
 
-void DeleteIfEmpty(TTreeNode* folder) {
-    if (folder->GetCount() == 0) folder->Delete();
-}
+enum TFolderKind { ObjectsFolder, ComponentsFolder, ControlsFolder };
+
+struct TFolderLook {
+    const char* Caption;
+    int Image;
+};
+
+const TFolderLook Folders[] = {
+    {"Objects", ImageIndex::ObjectsFolder},
+    {"Components", ImageIndex::ComponentsFolder},
+    {"Controls", ImageIndex::ControlsFolder},
+};
 
 bool IsPlainObject(const TObject* object) { return !dynamic_cast<const TComponent*>(object); }
 
@@ -37,49 +46,63 @@ void TTreeBuild::Walk(TTreeNode* from) {
     for (TTreeNode* above = from; above; above = above->GetParent())
         if (auto* object = static_cast<TObject*>(above->GetData()); object && IsPlainObject(object))
             FOnPath.insert(object);
-    while (!FSteps.empty()) {
-        TStep& step = FSteps.back();
-        switch (step.Kind) {
-        case TStep::StartObjects:
-        case TStep::StartComponents: {
-            TStep start = std::move(step);
-            FSteps.pop_back();
-            if (start.Kind == TStep::StartObjects) StartObjects(start.Node, start.Object);
-            else StartComponents(start.Node, start.Object);
-            break;
+    try {
+        while (!FSteps.empty()) {
+            TStep& step = FSteps.back();
+            switch (step.Kind) {
+            case TStep::StartObjects:
+            case TStep::StartComponents: {
+                TStep start = std::move(step);
+                FSteps.pop_back();
+                if (start.Kind == TStep::StartObjects) StartObjects(start.Node, start.Object);
+                else StartComponents(start.Node, start.Object);
+                break;
+            }
+            case TStep::FillObjects:
+                FillObjects(step);
+                break;
+            case TStep::FillComponents:
+                FillComponents(step);
+                break;
+            }
         }
-        case TStep::FillObjects:
-            FillObjects(step);
-            break;
-        case TStep::FillComponents:
-            FillComponents(step);
-            break;
-        }
+    } catch (...) {
+        MakeDueFolders();
+        throw;
     }
 }
 
 void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object) {
     if (!FView.ViewClassesAction->GetChecked()) return;
-    auto properties = std::make_unique<TCClassesPropInfoList>(object);
-    if (properties->Count() == 0) return;
-    TTreeNode* folder = AddNode(parent, "Objects", nullptr, ImageIndex::ObjectsFolder);
+    std::unique_ptr<TCClassesPropInfoList> properties = ClassesList(object);
+    if (properties->Count() == 0) {
+        FSpareLists.push_back(std::move(properties));
+        return;
+    }
+    CheckBudget();
     if (IsPlainObject(object)) FOnPath.insert(object);
-    FSteps.push_back({TStep::FillObjects, folder, object, nullptr, std::move(properties)});
+    FSteps.push_back({TStep::FillObjects, parent, object});
+    FSteps.back().Properties = std::move(properties);
+    ++FDueFolders;
 }
 
 // One property a pass; the step is not touched once another is pushed.
 void TTreeBuild::FillObjects(TStep& step) {
     TCClassesPropInfoList& properties = *step.Properties;
     if (step.Next == properties.Count()) {
-        DeleteIfEmpty(step.Node);
+        if (!step.Folder) --FDueFolders;  // the recursion deletes it again, empty
         FOnPath.erase(step.Object);
+        FSpareLists.push_back(std::move(step.Properties));
         FSteps.pop_back();
         return;
     }
     int i = step.Next++;
     TObject* held = properties.GetObject(i);
     if (!held) return;
-    TTreeNode* node = AddNode(step.Node, properties.GetObjectCaption(i), held, ImageIndex::ObjectNode);
+    AnsiString caption = properties.GetObjectCaption(i);
+    CheckBudget();
+    if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
+    TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode);
     // A component is expanded where its owner lists it. An object that
     // already stands on the path above would repeat that path forever.
     if (IsPlainObject(held) && !FOnPath.contains(held)) FSteps.push_back({TStep::StartObjects, node, held});
@@ -88,40 +111,79 @@ void TTreeBuild::FillObjects(TStep& step) {
 void TTreeBuild::StartComponents(TTreeNode* parent, TObject* object) {
     auto* owner = dynamic_cast<TComponent*>(object);
     if (!owner || owner->GetComponentCount() == 0) return;
-    TTreeNode* components = AddNode(parent, "Components", nullptr, ImageIndex::ComponentsFolder);
-    TTreeNode* controls = AddNode(parent, "Controls", nullptr, ImageIndex::ControlsFolder);
-    FSteps.push_back({TStep::FillComponents, components, owner, controls});
+    // The recursion adds "Components", then "Controls", each past a budget check.
+    CheckBudget();
+    FSteps.push_back({TStep::FillComponents, parent, owner});
+    ++FDueFolders;
+    CheckBudget();
+    FSteps.back().ControlsDue = true;
+    ++FDueFolders;
 }
 
 // One owned component a pass; the count is read afresh on each.
 void TTreeBuild::FillComponents(TStep& step) {
     auto* owner = static_cast<TComponent*>(step.Object);
     if (step.Next >= owner->GetComponentCount()) {
-        DeleteIfEmpty(step.Node);
-        DeleteIfEmpty(step.Controls);
+        // What the recursion deletes again, empty, is either never made or
+        // made only to keep "Components" before "Controls".
+        if (!step.Folder) --FDueFolders;
+        else if (step.Folder->GetCount() == 0) step.Folder->Delete();
+        if (!step.Controls) --FDueFolders;
         FSteps.pop_back();
         return;
     }
     TComponent* component = owner->GetComponent(step.Next++);
     if (component->GetName().IsEmpty() && !FView.ViewNonamesAction->GetChecked()) return;
-    TTreeNode* node;
-    if (dynamic_cast<TControl*>(component)) {
-        if (!FView.ViewControlsAction->GetChecked()) return;
-        int image = dynamic_cast<TWinControl*>(component) ? ImageIndex::WinControl : ImageIndex::Control;
-        node = AddNode(step.Controls, TPropsView::ComponentCaption(component), component, image);
-    } else {
-        if (!FView.ViewComponentsAction->GetChecked()) return;
-        node = AddNode(step.Node, TPropsView::ComponentCaption(component), component, ImageIndex::ObjectNode);
-    }
+    bool control = dynamic_cast<TControl*>(component);
+    if (!(control ? FView.ViewControlsAction : FView.ViewComponentsAction)->GetChecked()) return;
+    int image = !control ? ImageIndex::ObjectNode
+                : dynamic_cast<TWinControl*>(component) ? ImageIndex::WinControl
+                                                        : ImageIndex::Control;
+    AnsiString caption = TPropsView::ComponentCaption(component);
+    CheckBudget();
+    if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+    if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
+    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, caption, component, image);
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image) {
-    if (FNodes->GetCount() >= TPropsView::MaxTreeNodes)
+std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) {
+    if (FSpareLists.empty()) return std::make_unique<TCClassesPropInfoList>(object);
+    std::unique_ptr<TCClassesPropInfoList> list = std::move(FSpareLists.back());
+    FSpareLists.pop_back();
+    list->Fill(object);
+    return list;
+}
+
+// A due folder made: the node count the budget sees stays the same.
+TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, int which) {
+    TTreeNode* folder = FNodes->AddChild(parent, Folders[which].Caption);
+    folder->SetImageIndex(Folders[which].Image);
+    folder->SetSelectedIndex(Folders[which].Image);
+    --FDueFolders;
+    return folder;
+}
+
+// Each of an object node's folders is the last child it has when made, so
+// making it now puts it where the recursion would have.
+void TTreeBuild::MakeDueFolders() {
+    for (TStep& step : FSteps) {
+        if (step.Kind == TStep::FillObjects && !step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
+        if (step.Kind != TStep::FillComponents) continue;
+        if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+        if (step.ControlsDue && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
+    }
+}
+
+void TTreeBuild::CheckBudget() const {
+    if (FNodes->GetCount() + FDueFolders >= TPropsView::MaxTreeNodes)
         throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
                                    TPropsView::MaxTreeNodes));
+}
+
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image) {
     TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);

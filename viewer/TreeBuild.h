@@ -26,9 +26,14 @@ private:
     struct TStep {
         enum TKind { StartObjects, StartComponents, FillObjects, FillComponents };
         TKind Kind;
-        TTreeNode* Node;  // the parent for a start; the folder (or the Components folder) for a fill
+        TTreeNode* Node;  // the parent for a start; the node whose folders a fill fills
         TObject* Object;
+        // A fill's folders ("Objects", or "Components" and "Controls"), made
+        // when their first child comes; until then they are due: the
+        // recursion would have made them already.
+        TTreeNode* Folder = nullptr;
         TTreeNode* Controls = nullptr;
+        bool ControlsDue = false;
         std::unique_ptr<TCClassesPropInfoList> Properties = nullptr;
         int Next = 0;  // the property or owned component to take next
     };
@@ -38,11 +43,20 @@ private:
     void StartComponents(TTreeNode* parent, TObject* object);
     void FillObjects(TStep& step);
     void FillComponents(TStep& step);
+    std::unique_ptr<TCClassesPropInfoList> ClassesList(TObject* object);
+    TTreeNode* MakeFolder(TTreeNode* parent, int which);
+    // A failed walk leaves every folder the recursion would have left.
+    void MakeDueFolders();
+    // As the recursion would raise ETreeTooLarge here, counting its due folders.
+    void CheckBudget() const;
     TTreeNode* AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image);
 
     TPropsView& FView;
     TTreeNodes* FNodes;
     std::vector<TStep> FSteps;
+    int FDueFolders = 0;
+    // Lists of finished fills, filled again for the next objects.
+    std::vector<std::unique_ptr<TCClassesPropInfoList>> FSpareLists;
     // The plain objects on the path from the root to the node being filled:
     // one of them met again would repeat that path forever.
     std::unordered_set<const TObject*> FOnPath;

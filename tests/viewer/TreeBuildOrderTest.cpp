@@ -1,10 +1,11 @@
 // The tree the viewer builds on its own work stack, node for node against
 // the recursive definition of AddChildNodes, AddObjectNodes and
 // AddComponentNodes: on random graphs (unnamed siblings of one caption keep
-// the order they were added in), and cut short by a getter that fails at each
+// the order they were added in), cut short by a getter that fails at each
 // of its reads in turn (the partial tree keeps the folders the recursion
-// would leave behind).
+// would leave behind), and stopped by the node budget at each node in turn.
 #include <sstream>
+#include <vector>
 
 #include "RandomGraph.h"
 #include "ViewerFixture.h"
@@ -14,7 +15,9 @@ namespace {
 // The algorithm as it is defined, recursion and all, building into any tree.
 class TRecursiveBuild {
 public:
-    TRecursiveBuild(TPropsView& view, TTreeNodes* nodes) : FView(view), FNodes(nodes) {}
+    // Past `budget` nodes in its tree it raises ETreeTooLarge, as the viewer does past its own.
+    TRecursiveBuild(TPropsView& view, TTreeNodes* nodes, int budget = TPropsView::MaxTreeNodes)
+        : FView(view), FNodes(nodes), FBudget(budget) {}
 
     void ChildNodes(TTreeNode* node, TComponent* component) {
         ObjectNodes(node, component);
@@ -23,6 +26,9 @@ public:
 
 private:
     TTreeNode* Add(TTreeNode* parent, const AnsiString& caption, TObject* data, int image) {
+        if (FNodes->GetCount() >= FBudget)
+            throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
+                                       TPropsView::MaxTreeNodes));
         TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
         node->SetImageIndex(image);
         node->SetSelectedIndex(image);
@@ -76,6 +82,7 @@ private:
 
     TPropsView& FView;
     TTreeNodes* FNodes;
+    int FBudget;
 };
 
 // Its Next property counts every read and fails at the one a test picks.
@@ -107,6 +114,21 @@ std::string Nodes(TTreeNodes* nodes) {
         TTreeNode* n = nodes->GetNodeFromIndex(i);
         out << n->GetLevel() << ' ' << n->GetText().str() << ' ' << n->GetData() << ' ' << n->GetImageIndex() << ' '
             << n->GetSelectedIndex() << '\n';
+    }
+    return out.str();
+}
+
+// The nodes of a subtree depth first, in the order of adding unless sorted,
+// as Nodes() prints them; walked through the children, not the flat index.
+std::string Subtree(TTreeNode* top) {
+    std::ostringstream out;
+    std::vector<TTreeNode*> pending{top};
+    while (!pending.empty()) {
+        TTreeNode* n = pending.back();
+        pending.pop_back();
+        out << n->GetLevel() << ' ' << n->GetText().str() << ' ' << n->GetData() << ' ' << n->GetImageIndex() << ' '
+            << n->GetSelectedIndex() << '\n';
+        for (int i = n->GetCount() - 1; i >= 0; --i) pending.push_back(n->GetItem(i));
     }
     return out.str();
 }
@@ -181,6 +203,52 @@ TEST_F(TreeBuildOrderTest, AReadThatFailsLeavesThePartialTreeTheRecursionLeaves)
         ASSERT_EQ(built, defined);
     }
     TFlaky::FailAt = 0;
+}
+
+// Filler nodes in the viewer's tree leave room for a given number of nodes
+// below the budget; the trees are compared in the order of adding, folders
+// made late included.
+TEST_F(TreeBuildOrderTest, TheBudgetStopsTheBuildWhereItStopsTheRecursion) {
+    TTreeNodes* nodes = View.TreeView1->GetItems();
+    View.TreeView1->SetSortType(stNone);
+    TTreeNode* filler = nodes->AddChild(nullptr, "filler");
+    auto leaveRoom = [&](int room) {
+        while (nodes->GetCount() < TPropsView::MaxTreeNodes - room) nodes->AddChild(filler, "f");
+        while (nodes->GetCount() > TPropsView::MaxTreeNodes - room) filler->GetLastChild()->Delete();
+    };
+    TTreeView reference(nullptr);
+    TTreeNodes* referenceNodes = reference.GetItems();
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        TRandomGraph graph(seed);
+        View.ViewClassesAction->SetChecked(graph.Switches.Objects);
+        View.ViewComponentsAction->SetChecked(graph.Switches.Components);
+        View.ViewControlsAction->SetChecked(graph.Switches.Controls);
+        View.ViewNonamesAction->SetChecked(graph.Switches.NoNames);
+        AnsiString caption = TPropsView::ComponentCaption(graph.Root);
+        // Empty folders the recursion deletes again may need room while they last.
+        for (int room = 1;; ++room) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", room for " + std::to_string(room));
+            std::string raised[2];
+            referenceNodes->Clear();
+            TTreeNode* top = referenceNodes->AddChildObject(nullptr, caption, graph.Root);
+            try {
+                TRecursiveBuild(View, referenceNodes, room).ChildNodes(top, graph.Root);
+            } catch (const ETreeTooLarge& e) {
+                raised[0] = e.Message.str();
+            }
+            leaveRoom(room);
+            TTreeNode* built = nodes->AddChildObject(nullptr, caption, graph.Root);
+            try {
+                View.AddChildNodes(built, graph.Root);
+            } catch (const ETreeTooLarge& e) {
+                raised[1] = e.Message.str();
+            }
+            ASSERT_EQ(raised[1], raised[0]);
+            ASSERT_EQ(Subtree(built), Subtree(top));
+            built->Delete();
+            if (raised[0].empty()) break;
+        }
+    }
 }
 
 }  // namespace
