@@ -1,7 +1,7 @@
 // Tree nodes and the node list of a tree view: structure, absolute index,
 // sorting and deletion.
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "TextSort.h"
 #include "SysUtils.h"
@@ -12,11 +12,11 @@
 
 RTL_PUBLISHED(TTreeNode) {}
 
-TTreeNode::TTreeNode(TTreeNode* parent, const AnsiString& text, void* data)
-    : FText(text), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, AnsiString&& text, void* data)
+    : FText(std::move(text)), FOwner(owner), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
 
-TTreeNode::~TTreeNode() {
-    if (FOwner) FOwner->Remove(this, false);
+void TTreeNode::operator delete(TTreeNode* node, std::destroying_delete_t) {
+    if (node) node->Delete();
 }
 
 void TTreeNode::SetText(const AnsiString& text) {
@@ -40,7 +40,7 @@ TTreeNode* TTreeNode::GetItem(int index) const {
     return FChildren[static_cast<std::size_t>(index)];
 }
 
-const std::vector<TTreeNode*>& TTreeNode::Siblings() const { return FParent ? FParent->FChildren : FOwner->FRoots; }
+const TNodeList<TTreeNode>& TTreeNode::Siblings() const { return FParent ? FParent->FChildren : FOwner->FRoots; }
 
 TTreeNode* TTreeNode::GetNextSibling() const {
     const auto& siblings = Siblings();
@@ -126,17 +126,15 @@ void TTreeNodes::CheckOwn(const TTreeNode* node, const char* what) const {
     if (node && node->FOwner != this) throw EInvalidOperation(Format("The %s is not a node of this tree", what));
 }
 
-TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, const AnsiString& text) {
-    return AddChildObject(parent, text, nullptr);
+TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, AnsiString text) {
+    return AddChildObject(parent, std::move(text), nullptr);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text, void* data) {
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, void* data) {
     CheckOwn(parent, "parent");
     auto& siblings = SiblingsOf(parent);
-    // Owned by the tree only once it is in it, so a failed insert just frees it.
-    std::unique_ptr<TTreeNode> made(new TTreeNode(parent, text, data));
-    TTreeNode* node = made.get();
-    auto at = siblings.end();
+    TTreeNode* node = FArena.Make(this, parent, std::move(text), data);
+    TTreeNode** at = siblings.end();
     if (Sorting()) {
         if (IsUpdating())
             SortLater(parent);
@@ -144,9 +142,12 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, const AnsiString& text,
             at = SortedPlace(siblings, node);
     }
     bool last = at == siblings.end() && EndsTheOrder(parent);
-    at = siblings.insert(at, node);
-    node->FOwner = this;
-    made.release();
+    try {
+        at = siblings.insert(at, node);
+    } catch (...) {
+        FArena.Destroy(node);
+        throw;
+    }
     Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
     ++FCount;
     if (last) {
@@ -220,11 +221,11 @@ void TTreeNodes::EndUpdate() {
 bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) { return CompareText(a->FText, b->FText) < 0; }
 
 // After the siblings of equal text, so adding keeps their order.
-std::vector<TTreeNode*>::iterator TTreeNodes::SortedPlace(std::vector<TTreeNode*>& siblings, const TTreeNode* node) {
+TTreeNode** TTreeNodes::SortedPlace(TSiblings& siblings, const TTreeNode* node) {
     return std::upper_bound(siblings.begin(), siblings.end(), node, TextBefore);
 }
 
-void TTreeNodes::Renumber(std::vector<TTreeNode*>& siblings, std::size_t from) {
+void TTreeNodes::Renumber(TSiblings& siblings, std::size_t from) {
     for (std::size_t i = from; i < siblings.size(); ++i) siblings[i]->FIndex = static_cast<std::int32_t>(i);
 }
 
@@ -259,7 +260,7 @@ void TTreeNodes::SortPending() {
     StructureChanged();
 }
 
-void TTreeNodes::SortSiblings(std::vector<TTreeNode*>& siblings) {
+void TTreeNodes::SortSiblings(TSiblings& siblings) {
     if (siblings.size() < 2) return;
     StableSortByText(siblings.begin(), siblings.end(),
                      [](const TTreeNode* node) -> const AnsiString& { return node->FText; });
@@ -295,21 +296,18 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
 // ---------------------------------------------------------------------------
 // Deletion
 
-void TTreeNodes::Delete(TTreeNode* node) {
-    if (!node) throw EInvalidOperation("No node to delete");
-    CheckOwn(node, "node to delete");
-    Remove(node, true);
-}
-
 bool TTreeNodes::Discard(TTreeNode* node) {
     InputQueue().Forget(node);
-    node->FOwner = nullptr;
-    return FOwner->NodeRemoved(node);
+    bool selected = FOwner->NodeRemoved(node);
+    FArena.Destroy(node);
+    return selected;
 }
 
 // Deepest last child first: no recursion, and every step pops the back of
-// a child vector.
-void TTreeNodes::Remove(TTreeNode* top, bool deleteTop) {
+// a child array.
+void TTreeNodes::Delete(TTreeNode* top) {
+    if (!top) throw EInvalidOperation("No node to delete");
+    CheckOwn(top, "node to delete");
     bool selectionLost = false;
     int removed = 1;
     TTreeNode* node = top;
@@ -320,35 +318,33 @@ void TTreeNodes::Remove(TTreeNode* top, bool deleteTop) {
         parent->FChildren.pop_back();
         selectionLost |= Discard(node);
         ++removed;
-        delete node;
         node = parent;
     }
     TTreeNode* parent = top->FParent;
     auto& siblings = SiblingsOf(parent);
-    siblings.erase(siblings.begin() + top->FIndex);
-    Renumber(siblings, static_cast<std::size_t>(top->FIndex));
+    std::size_t index = static_cast<std::size_t>(top->FIndex);
+    siblings.erase(siblings.begin() + index);
+    Renumber(siblings, index);
     if (parent && siblings.empty()) parent->ChangeExpanded(false);
     selectionLost |= Discard(top);
-    if (deleteTop) delete top;
     FCount -= removed;
     ++FRemovals;
     StructureChanged();
     if (selectionLost) FOwner->Change(nullptr);
 }
 
+// Destroying the nodes in the order of their slots reads memory from one
+// end to the other, where the tree's order, after sorting, jumps all over it.
 void TTreeNodes::Clear() {
-    if (FRoots.empty()) return;
-    EnsureIndex();
-    bool selectionLost = false;
-    for (TTreeNode* node : FFlat) {
-        selectionLost |= Discard(node);
-        delete node;
-    }
-    FRoots = {};
+    bool any = !FRoots.empty();
+    FArena.DestroyAll([](TTreeNode* node) { InputQueue().Forget(node); });
+    if (!any) return;
+    FRoots.reset();
     FFlat = {};
     FIndexValid = true;
     FCount = 0;
     ++FRemovals;
+    bool selectionLost = FOwner->NodesCleared();
     FOwner->RowsChanged();
     if (selectionLost) FOwner->Change(nullptr);
 }

@@ -92,6 +92,11 @@ bool TCustomTreeView::NodeRemoved(const TTreeNode* node) {
     return true;
 }
 
+bool TCustomTreeView::NodesCleared() {
+    FScrollRequest = nullptr;
+    return std::exchange(FSelected, nullptr) != nullptr;
+}
+
 void TCustomTreeView::AlphaSort(bool recurse) { FItems->AlphaSort(recurse); }
 
 void TCustomTreeView::FullExpand() {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "Controls.h"
 #include "CustomDraw.h"
 #include "ImgList.h"
+#include "NodeArena.h"
+#include "NodeList.h"
 #include "RowKeys.h"
 
 class TTreeNodes;
@@ -25,7 +28,9 @@ RTL_ENUM(TSortType, stNone, stData, stText, stBoth);
 class TTreeNode : public TPersistent {
     RTL_CLASS(TTreeNode, TPersistent)
 public:
-    ~TTreeNode() override;
+    // The nodes live in their tree's arena: delete is Delete.
+    static void operator delete(TTreeNode* node, std::destroying_delete_t);
+    ~TTreeNode() override = default;
 
     const AnsiString& GetText() const { return FText; }
     // With SortType stText or stBoth the node moves to its sorted place
@@ -76,19 +81,21 @@ public:
 private:
     friend class TTreeNodes;
     friend class TCustomTreeView;
-    TTreeNode(TTreeNode* parent, const AnsiString& text, void* data);
-    const std::vector<TTreeNode*>& Siblings() const;
+    friend class TNodeArena<TTreeNode>;
+    TTreeNode(TTreeNodes* owner, TTreeNode* parent, AnsiString&& text, void* data);
+    const TNodeList<TTreeNode>& Siblings() const;
     // Sets the expanded flag alone; true when it changed.
     bool ChangeExpanded(bool expanded);
 
     enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2 };
 
-    // A million nodes are common, so the layout is kept tight: 112 bytes
-    // with libstdc++, beside the children's slots and the owner's index slot.
+    // A million nodes are common, so the layout is kept tight: 104 bytes
+    // with libstdc++, in an arena slot, beside the children's slots and the
+    // owner's index slot.
     AnsiString FText;
-    TTreeNodes* FOwner = nullptr;  // null while the node is made and while it is discarded
+    TTreeNodes* FOwner;
     TTreeNode* FParent;
-    std::vector<TTreeNode*> FChildren;
+    TNodeList<TTreeNode> FChildren;
     void* FData;
     std::int32_t FAbsoluteIndex = 0;  // valid while the owner's index is
     std::int32_t FIndex = 0;
@@ -98,7 +105,7 @@ private:
     std::uint8_t FFlags = 0;
 };
 
-// All nodes of a tree view (its Items). Nodes are kept as child vectors;
+// All nodes of a tree view (its Items). Nodes are kept as child arrays;
 // the depth-first order is a flat array rebuilt in one pass when a change
 // invalidated it, so scanning by absolute index costs constant time a node.
 // Nothing here recurses: deep chains are fine.
@@ -113,11 +120,13 @@ public:
     // the siblings of equal text (inside BeginUpdate/EndUpdate the parent is
     // sorted once at the outermost EndUpdate). Raises EInvalidOperation for
     // a parent of another tree.
-    TTreeNode* AddChild(TTreeNode* parent, const AnsiString& text);
-    TTreeNode* AddChildObject(TTreeNode* parent, const AnsiString& text, void* data);
+    TTreeNode* AddChild(TTreeNode* parent, AnsiString text);
+    TTreeNode* AddChildObject(TTreeNode* parent, AnsiString text, void* data);
     // Deletes the node with its subtree; raises EInvalidOperation for a node
     // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
     void Delete(TTreeNode* node);
+    // Destroys every node, in the order they lie in memory rather than the
+    // tree's, and frees their storage.
     void Clear();
 
     int GetCount() const { return FCount; }  // every node, at any level
@@ -135,18 +144,19 @@ private:
     friend class TTreeNode;
     friend class TCustomTreeView;
 
-    std::vector<TTreeNode*>& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
+    using TSiblings = TNodeList<TTreeNode>;
+    TSiblings& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
     // The node after `node` in depth-first order, into its children when
     // `descend`, never leaving the subtree of `top` (null: the whole tree).
     static TTreeNode* Following(const TTreeNode* node, const TTreeNode* top, bool descend);
     static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
-    static std::vector<TTreeNode*>::iterator SortedPlace(std::vector<TTreeNode*>& siblings, const TTreeNode* node);
-    static void Renumber(std::vector<TTreeNode*>& siblings, std::size_t from);
+    static TTreeNode** SortedPlace(TSiblings& siblings, const TTreeNode* node);
+    static void Renumber(TSiblings& siblings, std::size_t from);
     bool Sorting() const;
     void SortLater(TTreeNode* parent);
     void SortEverythingLater();
     void SortPending();
-    void SortSiblings(std::vector<TTreeNode*>& siblings);
+    void SortSiblings(TSiblings& siblings);
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     // True when a node added as the last child of parent is also the last
@@ -155,13 +165,14 @@ private:
     void EnsureIndex() const;
     void DropIndex();
     void StructureChanged();
-    void Remove(TTreeNode* top, bool deleteTop);
-    // Takes the node out of every reference to it; true when it was the selection.
+    // Takes the node out of every reference to it and destroys it; true
+    // when it was the selection.
     bool Discard(TTreeNode* node);
     void CheckOwn(const TTreeNode* node, const char* what) const;
 
     TCustomTreeView* FOwner;
-    std::vector<TTreeNode*> FRoots;
+    TNodeArena<TTreeNode> FArena;
+    TSiblings FRoots;
     mutable std::vector<TTreeNode*> FFlat;
     mutable bool FIndexValid = true;
     int FCount = 0;
@@ -273,6 +284,8 @@ private:
     void NavigateFrom(TTreeNode* node, std::uint16_t key);
     // Takes the node out of the view's references; true when it was the selection.
     bool NodeRemoved(const TTreeNode* node);
+    // The same for every node at once.
+    bool NodesCleared();
     void EnsureRows() const;
     // The node a message names; null for none, EInvalidOperation for a foreign one.
     TTreeNode* MessageNode(const TInputMessage& message) const;

@@ -168,6 +168,46 @@ TEST(TreeNodes, DeleteTakesTheWholeSubtree) {
     EXPECT_EQ(Shape(tree.GetItems()), "a(a2) c");
     EXPECT_EQ(Find(tree, "c")->GetIndex(), 1);
     EXPECT_EQ(Find(tree, "c")->GetAbsoluteIndex(), 2);
+
+    delete static_cast<TObject*>(Find(tree, "a"));  // and so through the base class
+    EXPECT_EQ(Shape(tree.GetItems()), "c");
+}
+
+// Deleting nodes inside a big tree leaves free slots among the live ones,
+// which later nodes take again; Clear must destroy every live node once,
+// skip the free slots, and leave a tree that works as a new one.
+TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
+    int destroyed = 0;
+    int listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        TTreeView tree(nullptr);
+        TTreeNodes* items = tree.GetItems();
+        destroyed = 0;
+        int made = 0;
+        for (int step = 0; step < 3000; ++step) {
+            auto count = static_cast<unsigned>(items->GetCount());
+            TTreeNode* any = count ? items->GetNodeFromIndex(static_cast<int>(random() % count)) : nullptr;
+            if (any && random() % 8 == 0) {
+                any->Delete();
+            } else {
+                // Longer than a string keeps in place, so a caption not freed is a leak.
+                items->AddChild(random() % 8 ? any : nullptr, Format("node number %d, with a long caption", made));
+                ++made;
+            }
+        }
+        items->GetNodeFromIndex(items->GetCount() / 2)->Delete();
+        ASSERT_GT(items->GetCount(), 1000);
+        EXPECT_EQ(destroyed + items->GetCount(), made);
+        items->Clear();
+        EXPECT_EQ(destroyed, made);
+        EXPECT_EQ(items->GetCount(), 0);
+        Build(items, "a(a1 a2) b");
+        EXPECT_EQ(Shape(items), "a(a1 a2) b");
+        EXPECT_EQ(Find(tree, "b")->GetAbsoluteIndex(), 3);
+    }
+    RemoveObjectDestructionListener(listener);
 }
 
 TEST(TreeNodes, RemovingTheLastChildCollapsesTheParent) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "Fixtures.h"
@@ -255,6 +256,20 @@ TEST_F(TreeView, MessagesForFreedNodesAreDropped) {
     EXPECT_EQ(InputQueue().Size(), 1u);
     Tree->GetItems()->Clear();
     EXPECT_TRUE(InputQueue().Empty());
+}
+
+// The next node made takes the slot a deleted node leaves, so a message
+// kept for the deleted node would reach the new one.
+TEST_F(TreeView, ANodeInAFreedSlotGetsNoMessageForTheNodeBefore) {
+    Build(Tree->GetItems(), "a b");
+    auto freed = reinterpret_cast<std::uintptr_t>(N("a"));
+    Post(TInputMessage::imSelectNode, N("a"));
+    N("a")->Delete();
+    TTreeNode* again = Tree->GetItems()->AddChild(nullptr, "again");
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(again), freed) << "the slot is taken again";
+    DispatchInput();
+    EXPECT_EQ(Tree->GetSelected(), nullptr);
+    EXPECT_TRUE(Log.TreeChanges.empty());
 }
 
 TEST_F(TreeView, HandlersMayDeleteTheNodeTheyAreCalledFor) {

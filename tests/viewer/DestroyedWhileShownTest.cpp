@@ -5,6 +5,7 @@
 // builds the tree anew at the next idle moment; nothing reads freed memory
 // (AddressSanitizer would say so).
 #include <functional>
+#include <utility>
 
 #include "ViewerFixture.h"
 
@@ -43,10 +44,8 @@ public:
     TLinesOwner(TComponent* owner, const char* name) : TComponent(owner), FLines(new TStringList) { SetName(name); }
     ~TLinesOwner() override { delete FLines; }
     TStrings* GetLines() const { return FLines; }
-    void ReplaceLines() {
-        delete FLines;
-        FLines = new TStringList;
-    }
+    // The new list is made first, so that it cannot take the old one's address.
+    void ReplaceLines() { delete std::exchange(FLines, new TStringList); }
 
 private:
     TStringList* FLines;
@@ -95,7 +94,6 @@ protected:
 };
 
 TEST_F(DestroyedWhileShownTest, AShownComponentThatGoesDropsEverythingAtOnceAndTheTreeIsBuiltAgain) {
-    TTreeNode* rootBefore = Node("TPart* Root");
     TTreeNode* victim = Node("TPart* Root|Components|TPart* Victim");
     TAtOnce atOnce = HostActs("TPart* Root|Components|TPart* Holder", "Link", [&] {
         EXPECT_EQ(View->TreeView1->GetSelected(), victim) << "the jump reached the victim";
@@ -105,7 +103,7 @@ TEST_F(DestroyedWhileShownTest, AShownComponentThatGoesDropsEverythingAtOnceAndT
     EXPECT_EQ(atOnce.Nodes, 0) << "no node outlives the component";
     EXPECT_EQ(atOnce.Rows, 0);
     EXPECT_NE(View->TreeView1->GetItems()->GetFirstNode(), nullptr) << "built again once idle";
-    EXPECT_NE(View->TreeView1->GetItems()->GetFirstNode(), rootBefore);
+    EXPECT_NE(FindNode(View->TreeView1, "TPart* Root|Components|TPart* Holder"), nullptr) << Tree();
     EXPECT_EQ(FindNode(View->TreeView1, "TPart* Root|Components|TPart* Victim"), nullptr);
     EXPECT_EQ(FindNode(View->TreeView1, "TPart* Root|Components|TPart* Holder|Objects"), nullptr) << Tree();
     EXPECT_TRUE(View->TreeView1->GetItems()->GetFirstNode()->GetExpanded());

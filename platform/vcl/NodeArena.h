@@ -1,0 +1,123 @@
+// Storage for the nodes of one tree: objects of one type made in slots of
+// blocks that hold hundreds of them, so that making one takes no heap block
+// of its own and clearing the tree destroys the objects in the order they
+// lie in memory and frees a block at a time. A slot given back by Destroy
+// is the next one made. Under AddressSanitizer the free slots stay
+// poisoned, so a pointer kept to a destroyed object is still caught.
+#pragma once
+
+#include <sanitizer/asan_interface.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+template <class T>
+class TNodeArena {
+public:
+    TNodeArena() = default;
+    TNodeArena(const TNodeArena&) = delete;
+    TNodeArena& operator=(const TNodeArena&) = delete;
+    ~TNodeArena() {
+        DestroyAll([](T*) {});
+    }
+
+    template <class... Args>
+    T* Make(Args&&... args) {
+        void* slot = TakeSlot();
+        try {
+            return ::new (slot) T(std::forward<Args>(args)...);
+        } catch (...) {
+            GiveBack(slot);
+            throw;
+        }
+    }
+
+    void Destroy(T* object) {
+        object->~T();
+        GiveBack(object);
+    }
+
+    // Calls before(object) and destroys the object, for every object made
+    // and not destroyed, in the order of their slots; then frees the blocks.
+    template <class Before>
+    void DestroyAll(Before before) {
+        std::vector<std::byte*> free = FreeSlots();
+        for (const TBlock& block : FBlocks) {
+            std::byte* slot = block.Slots.get();
+            std::byte* end = slot + block.Used * sizeof(T);
+            auto nextFree = std::lower_bound(free.begin(), free.end(), slot, std::less<>());
+            for (; slot != end; slot += sizeof(T)) {
+                if (nextFree != free.end() && *nextFree == slot) {
+                    ++nextFree;
+                    continue;
+                }
+                T* object = std::launder(reinterpret_cast<T*>(slot));
+                before(object);
+                object->~T();
+            }
+            ASAN_UNPOISON_MEMORY_REGION(block.Slots.get(), block.Count * sizeof(T));
+        }
+        FBlocks.clear();
+        FFree = nullptr;
+    }
+
+private:
+    // What a free slot holds: the next free slot.
+    struct TFreeSlot {
+        TFreeSlot* Next;
+    };
+    struct TBlock {
+        std::unique_ptr<std::byte[]> Slots;
+        std::size_t Count;
+        std::size_t Used;
+    };
+    static_assert(sizeof(T) >= sizeof(TFreeSlot) && alignof(T) >= alignof(TFreeSlot));
+    static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+    // Blocks double from the first size to the last, so a small tree takes
+    // little and a big one few blocks, each below the size glibc would map
+    // on its own (unmapped again when freed, and faulted in anew by the next tree).
+    static constexpr std::size_t FirstBlock = 8;
+    static constexpr std::size_t LastBlock = 1024;
+
+    void* TakeSlot() {
+        if (TFreeSlot* slot = FFree) {
+            FFree = slot->Next;
+            ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(T));
+            return slot;
+        }
+        if (FBlocks.empty() || FBlocks.back().Used == FBlocks.back().Count) AddBlock();
+        TBlock& block = FBlocks.back();
+        std::byte* slot = block.Slots.get() + block.Used++ * sizeof(T);
+        ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(T));
+        return slot;
+    }
+
+    void GiveBack(void* slot) {
+        FFree = ::new (slot) TFreeSlot{FFree};
+        ASAN_POISON_MEMORY_REGION(static_cast<std::byte*>(slot) + sizeof(TFreeSlot), sizeof(T) - sizeof(TFreeSlot));
+    }
+
+    void AddBlock() {
+        std::size_t count = FBlocks.empty() ? FirstBlock : std::min(FBlocks.back().Count * 2, LastBlock);
+        auto memory = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(T));
+        ASAN_POISON_MEMORY_REGION(memory.get(), count * sizeof(T));
+        FBlocks.push_back({std::move(memory), count, 0});
+    }
+
+    // In address order, for DestroyAll to skip them.
+    std::vector<std::byte*> FreeSlots() const {
+        std::vector<std::byte*> found;
+        for (TFreeSlot* slot = FFree; slot; slot = slot->Next) found.push_back(reinterpret_cast<std::byte*>(slot));
+        std::sort(found.begin(), found.end(), std::less<>());
+        return found;
+    }
+
+    std::vector<TBlock> FBlocks;
+    TFreeSlot* FFree = nullptr;
+};
