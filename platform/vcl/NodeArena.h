@@ -2,7 +2,8 @@
 // blocks that hold hundreds of them, so that making one takes no heap block
 // of its own and clearing the tree destroys the objects in the order they
 // lie in memory and frees a block at a time. A slot given back by Destroy
-// is the next one made. Under AddressSanitizer the free slots stay
+// is the next one made. Only T itself is made here, so its destructor is
+// called without a virtual call. Under AddressSanitizer the free slots stay
 // poisoned, so a pointer kept to a destroyed object is still caught.
 #pragma once
 
@@ -39,30 +40,35 @@ public:
     }
 
     void Destroy(T* object) {
-        object->~T();
+        object->T::~T();
         GiveBack(object);
     }
 
-    // Calls before(object) and destroys the object, for every object made
-    // and not destroyed, in the order of their slots; then frees the blocks.
-    template <class Before>
-    void DestroyAll(Before before) {
+    // Calls each(object) for every object made and not destroyed, in the
+    // order of their slots, which reads memory from one end to the other.
+    template <class Each>
+    void ForEach(Each each) const {
         std::vector<std::byte*> free = FreeSlots();
         for (const TBlock& block : FBlocks) {
             std::byte* slot = block.Slots.get();
             std::byte* end = slot + block.Used * sizeof(T);
             auto nextFree = std::lower_bound(free.begin(), free.end(), slot, std::less<>());
             for (; slot != end; slot += sizeof(T)) {
-                if (nextFree != free.end() && *nextFree == slot) {
-                    ++nextFree;
-                    continue;
-                }
-                T* object = std::launder(reinterpret_cast<T*>(slot));
-                before(object);
-                object->~T();
+                if (nextFree != free.end() && *nextFree == slot) ++nextFree;
+                else each(std::launder(reinterpret_cast<T*>(slot)));
             }
-            ASAN_UNPOISON_MEMORY_REGION(block.Slots.get(), block.Count * sizeof(T));
         }
+    }
+
+    // Calls before(object) and destroys the object, for each of them in
+    // the order of ForEach; then frees the blocks.
+    template <class Before>
+    void DestroyAll(Before before) {
+        ForEach([&before](T* object) {
+            before(object);
+            object->T::~T();
+        });
+        for (const TBlock& block : FBlocks) ASAN_UNPOISON_MEMORY_REGION(block.Slots.get(), block.Count * sizeof(T));
         FBlocks.clear();
         FFree = nullptr;
     }

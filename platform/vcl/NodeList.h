@@ -31,7 +31,7 @@ public:
         std::size_t place = static_cast<std::size_t>(at - begin());
         if (FCount == FCapacity) Grow();
         T** items = begin();
-        std::memmove(items + place + 1, items + place, (FCount - place) * sizeof(T*));
+        if (place < FCount) std::memmove(items + place + 1, items + place, (FCount - place) * sizeof(T*));
         items[place] = item;
         ++FCount;
         return items + place;
@@ -51,8 +51,10 @@ public:
 
 private:
     bool Inline() const { return FCapacity == 1; }
+    // 1, 3, 7, 15...: an array of 2^n - 1 pointers and glibc's 8-byte
+    // header fill a heap block of 2^(n+3) bytes with nothing to spare.
     void Grow() {
-        std::uint32_t capacity = FCapacity * 2;
+        std::uint32_t capacity = FCapacity * 2 + 1;
         T** items = new T*[capacity];
         std::copy(begin(), end(), items);
         if (!Inline()) delete[] FMany;

@@ -245,17 +245,17 @@ void TTreeNodes::SortEverythingLater() {
     FSortPending = true;
 }
 
-// One pass over the tree; a node's children are sorted before the walk
-// enters them, so the walk sees every node once.
+// Every sibling list is sorted on its own, so the nodes are visited in the
+// order of their slots rather than walked in the tree's order.
 void TTreeNodes::SortPending() {
     DropIndex();
     bool sorting = Sorting();
     bool everything = FSortEverything;
     if ((FRootsSortPending || everything) && sorting) SortSiblings(FRoots);
-    for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
+    FArena.ForEach([&](TTreeNode* n) {
         if (((n->FFlags & TTreeNode::nfSortPending) || everything) && sorting) SortSiblings(n->FChildren);
         n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
-    }
+    });
     FSortPending = FRootsSortPending = FSortEverything = false;
     StructureChanged();
 }
@@ -274,10 +274,10 @@ void TTreeNodes::AlphaSort(bool recurse) {
     SortSiblings(FRoots);
     FRootsSortPending = false;
     if (recurse) {
-        for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
+        FArena.ForEach([this](TTreeNode* n) {
             SortSiblings(n->FChildren);
             n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
-        }
+        });
         FSortPending = FSortEverything = false;
     }
     StructureChanged();
@@ -337,7 +337,10 @@ void TTreeNodes::Delete(TTreeNode* top) {
 // end to the other, where the tree's order, after sorting, jumps all over it.
 void TTreeNodes::Clear() {
     bool any = !FRoots.empty();
-    FArena.DestroyAll([](TTreeNode* node) { InputQueue().Forget(node); });
+    TMessageQueue& queue = InputQueue();
+    FArena.DestroyAll([&queue](TTreeNode* node) {
+        if (!queue.Empty()) queue.Forget(node);
+    });
     if (!any) return;
     FRoots.reset();
     FFlat = {};

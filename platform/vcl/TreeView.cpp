@@ -21,10 +21,6 @@ TCustomTreeView::~TCustomTreeView() {
 // ---------------------------------------------------------------------------
 // Settings
 
-void TCustomTreeView::Changed() {
-    if (!FItems->IsUpdating()) Invalidate();
-}
-
 template <class Setting>
 void TCustomTreeView::SetDrawing(Setting& setting, Setting value) {
     if (setting == value) return;

@@ -310,6 +310,11 @@ private:
     bool FDestroying = false;
 };
 
+// Inline: every node added and every image set asks for it.
+inline void TCustomTreeView::Changed() {
+    if (!FItems->IsUpdating()) Invalidate();
+}
+
 class TTreeView : public TCustomTreeView {
     RTL_CLASS(TTreeView, TCustomTreeView)
 public:
