@@ -24,6 +24,8 @@ TWalkResult WalkGraph(TComponent* root, bool makeCaptions) {
     if (makeCaptions) result.CaptionLength += TPropsView::ComponentCaption(root).Length();
     std::vector<TVisit> pending{{root, 0}};
     std::vector<TObject*> path;
+    // One list filled again for each object, as the viewer reuses its lists.
+    TCClassesPropInfoList properties(nullptr);
     while (!pending.empty()) {
         TVisit visit = pending.back();
         pending.pop_back();
@@ -31,7 +33,7 @@ TWalkResult WalkGraph(TComponent* root, bool makeCaptions) {
         path.resize(visit.Depth);
         if (!component) path.push_back(visit.Object);
 
-        TCClassesPropInfoList properties(visit.Object);
+        properties.Fill(visit.Object);
         int held = 0;
         for (int i = 0; i < properties.Count(); ++i) {
             TObject* object = properties.GetObject(i);

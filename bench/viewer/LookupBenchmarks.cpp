@@ -1,6 +1,6 @@
 // FindObjectNode's answer by a scan in absolute order and by the home-node
 // index, and ShowProperties of 500 properties, 100 of them class-typed,
-// each of which looks its object's node up.
+// each of which looks its object's node up through the viewer's index.
 #include "Benchmarks.h"
 #include "ObjectNodeIndex.h"
 #include "Scenario.h"
@@ -69,46 +69,15 @@ std::string CheckRows(TScenario& scenario, TObjectNodeIndex& index) {
     return linked == TManyProperties::ClassCount ? std::string() : std::to_string(linked) + " rows have a node";
 }
 
+// The fill as every selection after the first makes it: the first lookup
+// after a rebuild indexes the tree, which IndexBuild measures apart.
 void ShowProperties(benchmark::State& state, TScenario& scenario) {
     TPropsView& view = Viewer();
     view.SetAllKindFilters(true);
+    view.ShowProperties(scenario.Graph->Many());
     for (auto _ : state) view.ShowProperties(scenario.Graph->Many());
     TObjectNodeIndex index;
     if (std::string fault = CheckRows(scenario, index); !fault.empty()) state.SkipWithError(fault.c_str());
-}
-
-// The same fill with every class-typed property holding the root, whose
-// home is the first node: each scan ends at once, so this is the fill with
-// lookups as cheap as the index's, but for the lookups themselves.
-void ShowPropertiesNearRoot(benchmark::State& state, TScenario& scenario) {
-    TPropsView& view = Viewer();
-    TManyProperties* many = scenario.Graph->Many();
-    std::vector<TComponent*> held;
-    for (int i = 0; i < TManyProperties::ClassCount; ++i) {
-        held.push_back(many->Held(i));
-        many->SetHeld(i, scenario.Graph->Root());
-    }
-    view.SetAllKindFilters(true);
-    for (auto _ : state) view.ShowProperties(many);
-    TListItems* rows = view.ListView1->GetItems();
-    TTreeNode* rootNode = view.TreeView1->GetItems()->GetFirstNode();
-    int linked = 0;
-    for (int r = 0; r < rows->GetCount(); ++r) linked += rows->GetItem(r)->GetData() == rootNode;
-    for (int i = 0; i < TManyProperties::ClassCount; ++i) many->SetHeld(i, held[static_cast<std::size_t>(i)]);
-    if (rows->GetCount() != 500 || linked != TManyProperties::ClassCount)
-        state.SkipWithError("the rows are not the 500 expected");
-}
-
-// The index's lookups of one fill: the objects of the 100 class-typed rows.
-void HeldIndexed(benchmark::State& state, TScenario& scenario) {
-    TObjectNodeIndex index;
-    Indexed(index, scenario.Graph->Root());
-    TManyProperties* many = scenario.Graph->Many();
-    int found = 0;
-    for (auto _ : state)
-        for (int i = 0; i < TManyProperties::ClassCount; ++i) found += Indexed(index, many->Held(i)) != nullptr;
-    if (found != TManyProperties::ClassCount * static_cast<int>(state.iterations()))
-        state.SkipWithError("an object of a row has no home");
 }
 
 }  // namespace
@@ -120,7 +89,5 @@ void RegisterLookups(TGraphShape shape, int size) {
 }
 
 void RegisterShowProperties(TGraphShape shape, int size) {
-    Register(shape, size, "ShowProperties", 5, ShowProperties);
-    Register(shape, size, "ShowPropertiesNearRoot", 20, ShowPropertiesNearRoot);
-    Register(shape, size, "HeldIndexed", 1000, HeldIndexed);
+    Register(shape, size, "ShowProperties", 20, ShowProperties);
 }

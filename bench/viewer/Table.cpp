@@ -79,10 +79,6 @@ std::vector<TRow> Rows(bool frames) {
         }
         return Scaled(worst, Ms);
     };
-    auto showWithIndex = [](TGraphShape s, int n) {
-        TValue near = Per(s, n, "ShowPropertiesNearRoot"), lookups = Per(s, n, "HeldIndexed");
-        return near && lookups ? Scaled(*near + *lookups, Ms) : std::nullopt;
-    };
     auto bytes = [](const char* counter) {
         return [=](TGraphShape s, int n) { return Counter(s, n, "Memory", counter); };
     };
@@ -107,7 +103,6 @@ std::vector<TRow> Rows(bool frames) {
         {"  index build, ns/node", ns("IndexBuild"), "", nullptr},
         {"ShowProperties of 500, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "ShowProperties"), Ms); },
          "< 1", [](double v) { return v < 1; }, true},
-        {"  with the index (derived), ms", showWithIndex, "< 1", [](double v) { return v < 1; }, true},
         {"peak heap beside captions, B/node", bytes("peak"), "<= 150", [](double v) { return v <= 150; }, true},
         {"  kept after the rebuild, B/node", bytes("kept"), "", nullptr, true},
         {"  caption text, B/node", bytes("text"), "", nullptr, true},
