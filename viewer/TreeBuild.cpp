@@ -1,5 +1,7 @@
 #include "TreeBuild.h"
 
+#include <utility>
+
 #include "ImageIndex.h"
 #include "SysUtils.h"
 
@@ -7,13 +9,12 @@ RTL_PUBLISHED(ETreeTooLarge) {}
 
 namespace {
 
-enum TFolderKind { ObjectsFolder, ComponentsFolder, ControlsFolder };
-
 struct TFolderLook {
     const char* Caption;
     int Image;
 };
 
+// By TTreeBuild::TFolder.
 const TFolderLook Folders[] = {
     {"Objects", ImageIndex::ObjectsFolder},
     {"Components", ImageIndex::ComponentsFolder},
@@ -102,7 +103,7 @@ void TTreeBuild::FillObjects(TStep& step) {
     AnsiString caption = properties.GetObjectCaption(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
-    TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode);
+    TTreeNode* node = AddNode(step.Folder, std::move(caption), held, ImageIndex::ObjectNode);
     // A component is expanded where its owner lists it. An object that
     // already stands on the path above would repeat that path forever.
     if (IsPlainObject(held) && !FOnPath.contains(held)) FSteps.push_back({TStep::StartObjects, node, held});
@@ -143,7 +144,7 @@ void TTreeBuild::FillComponents(TStep& step) {
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
-    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, caption, component, image);
+    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, std::move(caption), component, image);
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -158,7 +159,7 @@ std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) 
 }
 
 // A due folder made: the node count the budget sees stays the same.
-TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, int which) {
+TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which) {
     TTreeNode* folder = FNodes->AddChild(parent, Folders[which].Caption);
     folder->SetImageIndex(Folders[which].Image);
     folder->SetSelectedIndex(Folders[which].Image);
@@ -183,8 +184,8 @@ void TTreeBuild::CheckBudget() const {
                                    TPropsView::MaxTreeNodes));
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image) {
-    TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, AnsiString caption, TObject* data, int image) {
+    TTreeNode* node = FNodes->AddChildObject(parent, std::move(caption), data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
     return node;

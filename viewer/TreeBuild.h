@@ -1,7 +1,9 @@
 // The build of the object tree below a node: the folders and object nodes
 // that AddChildNodes, AddObjectNodes and AddComponentNodes add, in the order
 // their recursive definition adds them, walked depth first on a work stack
-// of its own, so that chains of any depth leave the call stack alone. Past
+// of its own, so that chains of any depth leave the call stack alone. A
+// folder is made when its first child comes, not made and deleted again
+// when it stays empty; the tree, whole or cut short, is the same. Past
 // TPropsView::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
 #pragma once
 
@@ -38,18 +40,20 @@ private:
         int Next = 0;  // the property or owned component to take next
     };
 
+    enum TFolder { ObjectsFolder, ComponentsFolder, ControlsFolder };
+
     void Walk(TTreeNode* from);
     void StartObjects(TTreeNode* parent, TObject* object);
     void StartComponents(TTreeNode* parent, TObject* object);
     void FillObjects(TStep& step);
     void FillComponents(TStep& step);
     std::unique_ptr<TCClassesPropInfoList> ClassesList(TObject* object);
-    TTreeNode* MakeFolder(TTreeNode* parent, int which);
+    TTreeNode* MakeFolder(TTreeNode* parent, TFolder which);
     // A failed walk leaves every folder the recursion would have left.
     void MakeDueFolders();
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
     void CheckBudget() const;
-    TTreeNode* AddNode(TTreeNode* parent, const AnsiString& caption, TObject* data, int image);
+    TTreeNode* AddNode(TTreeNode* parent, AnsiString caption, TObject* data, int image);
 
     TPropsView& FView;
     TTreeNodes* FNodes;
