@@ -262,6 +262,10 @@ void TTreeNodes::SortPending() {
 
 void TTreeNodes::SortSiblings(TSiblings& siblings) {
     if (siblings.size() < 2) return;
+    // The siblings' captions lie all over the heap. Asked for side by side
+    // here, they arrive together, where the comparisons would wait for one
+    // after the other.
+    for (const TTreeNode* node : siblings) __builtin_prefetch(node->FText.c_str());
     StableSortByText(siblings.begin(), siblings.end(),
                      [](const TTreeNode* node) -> const AnsiString& { return node->FText; });
     Renumber(siblings, 0);

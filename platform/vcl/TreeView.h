@@ -105,7 +105,8 @@ private:
     std::uint8_t FFlags = 0;
 };
 
-// All nodes of a tree view (its Items). Nodes are kept as child arrays;
+// All nodes of a tree view (its Items). Nodes live in slots of the tree's
+// arena (NodeArena.h), which Clear frees in bulk, and are kept as child arrays;
 // the depth-first order is a flat array rebuilt in one pass when a change
 // invalidated it, so scanning by absolute index costs constant time a node.
 // Nothing here recurses: deep chains are fine.
