@@ -154,7 +154,7 @@ int TCPropInfoList::GetRowTexts(int index, AnsiString& name, AnsiString& details
 
 AnsiString TCPropInfoList::GetObjectCaption(int index) const {
     PPropInfo prop = GetItem(index);
-    return TypeOf(prop)->Name.ToAnsi() + "* " + GetValueText(prop);
+    return Concat({TypeOf(prop)->Name.View(), "* ", GetValueText(prop)});
 }
 
 TCClassesPropInfoList::TCClassesPropInfoList(TObject* object) : TCPropInfoList(object, ClassKinds()) {}

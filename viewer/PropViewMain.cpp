@@ -165,7 +165,7 @@ TPropsView::~TPropsView() {
 }
 
 AnsiString TPropsView::ComponentCaption(TComponent* component) {
-    return component->ClassName() + "* " + component->GetName();
+    return Concat({component->ClassName(), "* ", component->GetName()});
 }
 
 void TPropsView::ShowFor(TComponent* component) {

@@ -30,6 +30,15 @@ AnsiString& AnsiString::sprintf(const char* format, ...) {
     return *this;
 }
 
+AnsiString Concat(std::initializer_list<std::string_view> parts) {
+    std::size_t length = 0;
+    for (std::string_view part : parts) length += part.size();
+    std::string text;
+    text.reserve(length);
+    for (std::string_view part : parts) text += part;
+    return AnsiString(std::move(text));
+}
+
 AnsiString Format(const char* format, ...) {
     AnsiString result;
     va_list args;

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ public:
 private:
     std::string FText;
 };
+
+// The parts end to end, in one allocation (captions are made by the million).
+AnsiString Concat(std::initializer_list<std::string_view> parts);
 
 // A printf-style formatted string; the short form of AnsiString().sprintf(...).
 AnsiString Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
