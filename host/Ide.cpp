@@ -2,7 +2,7 @@
 
 #include "CodeEditor.h"
 #include "MainWindow.h"
-#include "ObjectInspector.h"
+#include "PropertyWindow.h"
 #include "OrderForm.h"
 #include "OrdersModule.h"
 

@@ -3,7 +3,7 @@
 #include "CodeEditor.h"
 #include "Dialogs.h"
 #include "InstallPackagesDialog.h"
-#include "ObjectInspector.h"
+#include "PropertyWindow.h"
 #include "OrderForm.h"
 
 RTL_PUBLISHED(TIdeMainWindow) {

@@ -250,11 +250,11 @@ namespace {
 
 [[noreturn]] void XpmError(const AnsiString& message) { throw EReadError("Invalid XPM picture: " + message); }
 
-std::uint32_t XpmColour(const std::string& spec, const AnsiString& line) {
-    if (SameText(spec, "None")) return 0;
-    if (spec.size() == 7 && spec[0] == '#') {
+std::uint32_t XpmColour(const std::string& colour, const AnsiString& line) {
+    if (SameText(colour, "None")) return 0;
+    if (colour.size() == 7 && colour[0] == '#') {
         char* end = nullptr;
-        unsigned long rgb = std::strtoul(spec.c_str() + 1, &end, 16);
+        unsigned long rgb = std::strtoul(colour.c_str() + 1, &end, 16);
         if (*end == 0) return 0xFF000000u | static_cast<std::uint32_t>(rgb);
     }
     XpmError("unknown colour in \"" + line + "\" (use #RRGGBB or None)");
@@ -285,10 +285,10 @@ TPixmap ReadXpm(const std::vector<AnsiString>& lines) {
         std::string rest = line.substr(static_cast<std::size_t>(cpp));
         auto c = rest.find(" c ");
         if (c == std::string::npos) XpmError("colour line without \" c \": \"" + line + "\"");
-        std::string spec = AnsiString(rest.substr(c + 3)).Trim().str();
+        std::string colour = AnsiString(rest.substr(c + 3)).Trim().str();
         if (!codes.emplace(code, static_cast<std::uint8_t>(i - 1)).second)
             XpmError("the code \"" + code + "\" is defined twice");
-        pixmap.Palette.push_back(XpmColour(spec, line));
+        pixmap.Palette.push_back(XpmColour(colour, line));
     }
     pixmap.Pixels.reserve(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {

@@ -1,8 +1,8 @@
-#include "ObjectInspector.h"
+#include "PropertyWindow.h"
 
 #include <memory>
 
-#include "InspectorText.h"
+#include "PropertyWindowText.h"
 #include "Menus.h"
 #include "Properties.h"
 #include "SysUtils.h"

@@ -1,4 +1,4 @@
-#include "InspectorText.h"
+#include "PropertyWindowText.h"
 
 #include "Classes.h"
 #include "IntegerConsts.h"
