@@ -1,7 +1,8 @@
 // The index of home nodes answers as a scan in absolute order does, and so
 // does the viewer's FindObjectNode: on a sorted tree by hand, and for every
 // object of generated graphs of each shape under several view switches; it
-// follows a tree that grew and forgets one cleared.
+// follows a tree that grew, forgets one cleared, and one sorted after a
+// lookup under a failed build's message box.
 #include "ObjectGraph.h"
 #include "ObjectNodeIndex.h"
 #include "ViewerFixture.h"
@@ -55,6 +56,25 @@ TEST(ObjectNodeIndex, ManyObjectsInOneTree) {
     for (TLink& link : links) made.push_back(nodes->AddChildObject(nullptr, "n", &link));
     TObjectNodeIndex index;
     for (std::size_t i = 0; i < links.size(); ++i) ASSERT_EQ(index.Find(*nodes, &links[i], Anywhere), made[i]);
+}
+
+// A failed build shows its message before the tree is sorted; a lookup made
+// under that box must not answer for the unsorted order afterwards.
+TEST_F(ViewerTest, ALookupUnderTheBuildsMessageBoxIsNotKeptPastTheSort) {
+    TLink shared;
+    TPart zed(&Root, "Zed"), alpha(&Root, "Alpha");
+    zed.Link = alpha.Link = &shared;
+    TBroken broken(&Root);
+    TTreeNode* underTheBox = nullptr;
+    Driver.Then([&](THeadlessDriver& d) {
+        underTheBox = View->FindObjectNode(&shared);
+        d.Key(VK_ESCAPE);
+    });
+    Open(&Root);
+    ASSERT_NE(underTheBox, nullptr);
+    TTreeNode* home = View->FindObjectNode(&shared);
+    EXPECT_EQ(home, Node("TPart* Root|Components|TPart* Alpha|Objects|TObject* Link"));
+    EXPECT_NE(home, underTheBox) << "Zed's came first before the sort";
 }
 
 struct TSwitchCase {
