@@ -1,7 +1,7 @@
 // Package Quorvane6: its units in initialisation order; only Quorvaneexpert
 // registers anything with the IDE.
-#include "PackageInfo.h"
-#include "Quorvaneexpert.h"
+#include "designide/PackageInfo.h"
+#include "wizard/Quorvaneexpert.h"
 
 PACKAGE_UNITS({"PList", nullptr}, {"ViewTextForm", nullptr}, {"ClassInharitanceForm", nullptr},
               {"PropViewMain", nullptr}, {"Quorvaneexpert", &Quorvaneexpert::Register});

@@ -4,7 +4,7 @@ math(EXPR size "${len} / 2")
 string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
 string(REGEX REPLACE "(0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,0x..,)" "\\1\n" bytes "${bytes}")
 file(WRITE ${OUT} "// Generated from ${IN}; do not edit.
-#include \"Resources.h\"
+#include \"rtl/Resources.h\"
 namespace {
 const unsigned char data[] = {
 ${bytes}0x00};

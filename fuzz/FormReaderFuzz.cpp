@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "ActnList.h"
-#include "Filer.h"
-#include "FormReader.h"
-#include "Forms.h"
-#include "FuzzChecks.h"
-#include "Menus.h"
-#include "StdCtrls.h"
-#include "SysUtils.h"
+#include "vcl/ActnList.h"
+#include "rtl/Filer.h"
+#include "rtl/FormReader.h"
+#include "vcl/Forms.h"
+#include "fuzz/FuzzChecks.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzChecks.h"
-#include "Script.h"
+#include "fuzz/FuzzChecks.h"
+#include "host/script/Script.h"
 
 namespace {
 

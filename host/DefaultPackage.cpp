@@ -1,4 +1,4 @@
-#include "DefaultPackage.h"
+#include "host/DefaultPackage.h"
 
 #include <system_error>
 

@@ -1,10 +1,10 @@
-#include "Ide.h"
+#include "host/Ide.h"
 
-#include "CodeEditor.h"
-#include "MainWindow.h"
-#include "PropertyWindow.h"
-#include "OrderForm.h"
-#include "OrdersModule.h"
+#include "host/forms/CodeEditor.h"
+#include "host/forms/MainWindow.h"
+#include "host/forms/PropertyWindow.h"
+#include "host/forms/OrderForm.h"
+#include "host/forms/OrdersModule.h"
 
 TIde::TIde() : FPackages([this] { FMainWindow->WizardMenu().Clear(); }, [this] { FMainWindow->RebuildWizardMenu(); }) {
     Application->SetName("IdeHost");

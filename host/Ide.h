@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "PackageList.h"
+#include "host/PackageList.h"
 
 class TCodeEditor;
 class TIdeMainWindow;

@@ -1,9 +1,9 @@
-#include "PackageList.h"
+#include "host/PackageList.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
 TPackageList::TPackageList(std::function<void()> changing, std::function<void()> changed)
     : FChanging(std::move(changing)), FChanged(std::move(changed)) {}

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Packages.h"
+#include "designide/Packages.h"
 
 class TPackageList {
 public:

@@ -1,9 +1,9 @@
-#include "ReleaseTimer.h"
+#include "host/ReleaseTimer.h"
 
 #include <iostream>
 #include <sstream>
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 RTL_PUBLISHED(TReleaseTimer) { p.Method("TimerFired", &TReleaseTimer::TimerFired); }
 

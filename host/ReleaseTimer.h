@@ -3,7 +3,7 @@
 // up, as nothing but a timer can. Owned by nobody, so no viewer shows it.
 #pragma once
 
-#include "ExtCtrls.h"
+#include "vcl/ExtCtrls.h"
 
 class TReleaseTimer : public TComponent {
     RTL_CLASS(TReleaseTimer, TComponent)

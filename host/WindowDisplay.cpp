@@ -1,6 +1,6 @@
-#include "WindowDisplay.h"
+#include "host/WindowDisplay.h"
 
-#include "DesktopRenderer.h"
+#include "vclimgui/DesktopRenderer.h"
 
 namespace {
 class TRendererDisplay final : public TWindowDisplay {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "ScriptPlayer.h"
+#include "host/script/ScriptPlayer.h"
 
 class TWindowDisplay : public TScriptDisplay {
 public:

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "ToolsAPI.h"
+#include "designide/ToolsAPI.h"
 
 class TAction;
 class TActionList;

@@ -5,13 +5,13 @@
 #include <optional>
 #include <sstream>
 
-#include "CommandLine.h"
-#include "DefaultPackage.h"
-#include "Ide.h"
-#include "ReleaseTimer.h"
-#include "Script.h"
-#include "ScriptPlayer.h"
-#include "WindowDisplay.h"
+#include "host/CommandLine.h"
+#include "host/DefaultPackage.h"
+#include "host/Ide.h"
+#include "host/ReleaseTimer.h"
+#include "host/script/Script.h"
+#include "host/script/ScriptPlayer.h"
+#include "host/WindowDisplay.h"
 
 namespace {
 constexpr int ExitScriptFailed = 1;

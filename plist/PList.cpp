@@ -1,8 +1,8 @@
-#include "PList.h"
+#include "plist/PList.h"
 
-#include "Classes.h"
-#include "Properties.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/Properties.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TCPropInfoList) {}
 RTL_PUBLISHED(TCClassesPropInfoList) {}

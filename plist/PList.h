@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "AnsiString.h"
-#include "Published.h"
-#include "TypeInfo.h"
+#include "rtl/AnsiString.h"
+#include "rtl/Published.h"
+#include "rtl/TypeInfo.h"
 
 // The display name of a type kind; "Unknown" for anything outside 0..17.
 const char* KindName(int kind);

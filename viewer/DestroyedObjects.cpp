@@ -4,11 +4,11 @@
 // graph (the object is half destroyed and still in its owner's list), and
 // the tree is built anew at the next idle moment, once the destruction is
 // over, as after any other change.
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
 #include <utility>
 
-#include "ScopedFlag.h"
+#include "viewer/ScopedFlag.h"
 
 void TPropsView::WatchShownObjects() {
     FDestructionListener = AddDestructionListener([this](TComponent* component) { ObjectDestroyed(component); });

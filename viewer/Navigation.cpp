@@ -1,6 +1,6 @@
 // Reference navigation: Goto Object from a list row to its object's home
 // node, Go back to the node selected before, and navy for references.
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
 #include <utility>
 

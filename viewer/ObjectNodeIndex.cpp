@@ -1,4 +1,4 @@
-#include "ObjectNodeIndex.h"
+#include "viewer/ObjectNodeIndex.h"
 
 #include <bit>
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "TreeView.h"
+#include "vcl/TreeView.h"
 
 class TObjectNodeIndex {
 public:

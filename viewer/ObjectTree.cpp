@@ -1,9 +1,9 @@
 // The object tree: the folders below each object node (TTreeBuild walks
 // them), the home node of an object and the reference nodes, and the view
 // switches that decide what is built.
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
-#include "TreeBuild.h"
+#include "viewer/TreeBuild.h"
 
 namespace {
 

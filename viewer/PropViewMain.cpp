@@ -1,11 +1,11 @@
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
 #include <exception>
 
-#include "Dialogs.h"
-#include "ImageIndex.h"
-#include "ItemsUpdate.h"
-#include "SysUtils.h"
+#include "vcl/Dialogs.h"
+#include "viewer/ImageIndex.h"
+#include "viewer/ItemsUpdate.h"
+#include "rtl/SysUtils.h"
 
 TPropsView* PropsView = nullptr;
 

@@ -6,19 +6,19 @@
 
 #include <exception>
 
-#include "ActnList.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "ListView.h"
-#include "Menus.h"
-#include "PList.h"
-#include "ShownObjects.h"
-#include "StatusBar.h"
-#include "SysUtils.h"
-#include "ToolBar.h"
-#include "TreeView.h"
-#include "ObjectNodeIndex.h"
+#include "vcl/ActnList.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "plist/PList.h"
+#include "viewer/ShownObjects.h"
+#include "vcl/StatusBar.h"
+#include "rtl/SysUtils.h"
+#include "vcl/ToolBar.h"
+#include "vcl/TreeView.h"
+#include "viewer/ObjectNodeIndex.h"
 
 // The object tree reached its most nodes (TPropsView::MaxTreeNodes).
 RTL_EXCEPTION(ETreeTooLarge, Exception);

@@ -1,12 +1,12 @@
 // The property list: the published properties of the selected object under
 // the type kinds that the thirteen filter actions select, the presets,
 // Select All and Clear All, and Refresh.
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "ItemsUpdate.h"
+#include "viewer/ItemsUpdate.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ShownObjects.h"
+#include "viewer/ShownObjects.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "TreeView.h"
+#include "vcl/TreeView.h"
 
 class TShownObjects {
 public:

@@ -1,9 +1,9 @@
-#include "TreeBuild.h"
+#include "viewer/TreeBuild.h"
 
 #include <utility>
 
-#include "ImageIndex.h"
-#include "SysUtils.h"
+#include "viewer/ImageIndex.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(ETreeTooLarge) {}
 

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "PropViewMain.h"
+#include "viewer/PropViewMain.h"
 
 class TTreeBuild {
 public:

@@ -1,8 +1,8 @@
-#include "ClassInharitanceForm.h"
+#include "windows/ClassInharitanceForm.h"
 
 #include <utility>
 
-#include "ItemsUpdate.h"
+#include "viewer/ItemsUpdate.h"
 
 TForm1* Form1 = nullptr;
 

@@ -2,10 +2,10 @@
 // ancestors of one class, from the class itself down to TObject.
 #pragma once
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "StdCtrls.h"
-#include "TreeView.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/TreeView.h"
 
 class TForm1 : public TForm {
     RTL_CLASS(TForm1, TForm)

@@ -1,4 +1,4 @@
-#include "ViewTextForm.h"
+#include "windows/ViewTextForm.h"
 
 TForm2* Form2 = nullptr;
 

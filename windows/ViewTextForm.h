@@ -1,9 +1,9 @@
 // Unit ViewTextForm: a small modal window that shows a text in a memo.
 #pragma once
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 class TForm2 : public TForm {
     RTL_CLASS(TForm2, TForm)

@@ -2,12 +2,12 @@
 // View PropInfo and the about box.
 #include <memory>
 
-#include "ClassInharitanceForm.h"
-#include "Dialogs.h"
-#include "Properties.h"
-#include "PropViewMain.h"
-#include "ViewTextForm.h"
-#include "about.h"
+#include "windows/ClassInharitanceForm.h"
+#include "vcl/Dialogs.h"
+#include "rtl/Properties.h"
+#include "viewer/PropViewMain.h"
+#include "windows/ViewTextForm.h"
+#include "windows/about.h"
 
 void TPropsView::ViewHierarhyActionUpdate(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();

@@ -1,6 +1,6 @@
-#include "about.h"
+#include "windows/about.h"
 
-#include "ShellAPI.h"
+#include "vcl/ShellAPI.h"
 
 RTL_PUBLISHED(TAboutBox) {
     p.Field("OKButton", &TAboutBox::OKButton);

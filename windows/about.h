@@ -2,9 +2,9 @@
 // the copyright notice and the author's address.
 #pragma once
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "StdCtrls.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
 
 class TAboutBox : public TForm {
     RTL_CLASS(TAboutBox, TForm)

@@ -1,8 +1,8 @@
-#include "Quorvaneexpert.h"
+#include "wizard/Quorvaneexpert.h"
 
-#include "Dialogs.h"
-#include "PropViewMain.h"
-#include "SysUtils.h"
+#include "vcl/Dialogs.h"
+#include "viewer/PropViewMain.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 // In the order QueryInterface tests them; IInterface shares IUnknown's.

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "ToolsAPI.h"
+#include "designide/ToolsAPI.h"
 
 class TPropsView;
 

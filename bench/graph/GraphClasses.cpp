@@ -1,4 +1,4 @@
-#include "GraphClasses.h"
+#include "bench/graph/GraphClasses.h"
 
 RTL_PUBLISHED(TGraphPart) {
     p.Property("Link", &TGraphPart::Link, &TGraphPart::Link);

@@ -3,7 +3,7 @@
 // own), and a plain persistent object that rings of such objects are made of.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TGraphItem;
 

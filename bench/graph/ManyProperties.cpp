@@ -1,9 +1,9 @@
-#include "ManyProperties.h"
+#include "bench/graph/ManyProperties.h"
 
 #include <string>
 #include <utility>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

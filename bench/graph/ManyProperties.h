@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 class TManyProperties : public TComponent {
     RTL_CLASS(TManyProperties, TComponent)

@@ -1,4 +1,4 @@
-#include "ObjectGraph.h"
+#include "bench/graph/ObjectGraph.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "GraphClasses.h"
-#include "ManyProperties.h"
+#include "bench/graph/GraphClasses.h"
+#include "bench/graph/ManyProperties.h"
 
 enum class TGraphShape {
     Wide,      // the root owns every component

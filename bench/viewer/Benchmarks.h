@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ObjectGraph.h"
+#include "bench/graph/ObjectGraph.h"
 
 class TDesktopRenderer;
 

@@ -1,4 +1,4 @@
-#include "CaptionTree.h"
+#include "bench/viewer/CaptionTree.h"
 
 #include <algorithm>
 #include <random>

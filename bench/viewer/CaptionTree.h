@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "TreeView.h"
+#include "vcl/TreeView.h"
 
 class TCaptionTree {
 public:

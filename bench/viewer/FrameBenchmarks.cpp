@@ -1,9 +1,9 @@
 // The viewer drawn by the model renderer with the whole tree expanded: the
 // expansion with its first frame, then frames scrolled to the top, the
 // middle and the end of the rows.
-#include "Benchmarks.h"
-#include "DesktopRenderer.h"
-#include "Scenario.h"
+#include "bench/viewer/Benchmarks.h"
+#include "vclimgui/DesktopRenderer.h"
+#include "bench/viewer/Scenario.h"
 
 namespace {
 

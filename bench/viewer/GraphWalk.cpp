@@ -1,11 +1,11 @@
-#include "GraphWalk.h"
+#include "bench/viewer/GraphWalk.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "Controls.h"
-#include "PList.h"
-#include "PropViewMain.h"
+#include "vcl/Controls.h"
+#include "plist/PList.h"
+#include "viewer/PropViewMain.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 struct TWalkResult {
     int Nodes = 0;                   // object nodes and folders, as the tree has them

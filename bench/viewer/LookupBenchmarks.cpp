@@ -1,9 +1,9 @@
 // FindObjectNode's answer by a scan in absolute order and by the home-node
 // index, and ShowProperties of 500 properties, 100 of them class-typed,
 // each of which looks its object's node up through the viewer's index.
-#include "Benchmarks.h"
-#include "ObjectNodeIndex.h"
-#include "Scenario.h"
+#include "bench/viewer/Benchmarks.h"
+#include "viewer/ObjectNodeIndex.h"
+#include "bench/viewer/Scenario.h"
 
 namespace {
 

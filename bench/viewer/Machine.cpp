@@ -1,4 +1,4 @@
-#include "Machine.h"
+#include "bench/viewer/Machine.h"
 
 #include <cstdio>
 #include <cstdlib>

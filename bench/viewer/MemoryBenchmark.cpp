@@ -1,10 +1,10 @@
 // The heap a rebuild takes from a one-node tree to the scenario's: at its
 // peak and once done, the blocks of the caption text in it, and what the
 // home-node index adds.
-#include "Benchmarks.h"
-#include "HeapCounter.h"
-#include "ObjectNodeIndex.h"
-#include "Scenario.h"
+#include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/HeapCounter.h"
+#include "viewer/ObjectNodeIndex.h"
+#include "bench/viewer/Scenario.h"
 
 namespace {
 

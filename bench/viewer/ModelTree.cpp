@@ -1,4 +1,4 @@
-#include "ModelTree.h"
+#include "bench/viewer/ModelTree.h"
 
 #include <utility>
 

@@ -3,6 +3,6 @@
 // sorting them with AlphaSort.
 #pragma once
 
-#include "CaptionTree.h"
+#include "bench/viewer/CaptionTree.h"
 
 void AddCaptionTree(const TCaptionTree& captions, TTreeNodes& nodes);

@@ -1,9 +1,9 @@
-#include "PlainTree.h"
+#include "bench/viewer/PlainTree.h"
 
 #include <algorithm>
 #include <numeric>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 TPlainTree::TPlainTree(const TCaptionTree& captions) {
     FNodes.reserve(static_cast<std::size_t>(captions.Count()));

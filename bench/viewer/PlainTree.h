@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "CaptionTree.h"
+#include "bench/viewer/CaptionTree.h"
 
 class TPlainTree {
 public:

@@ -1,4 +1,4 @@
-#include "QtTree.h"
+#include "bench/viewer/QtTree.h"
 
 #include <vector>
 

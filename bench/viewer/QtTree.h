@@ -4,7 +4,7 @@
 
 #include <QStandardItemModel>
 
-#include "CaptionTree.h"
+#include "bench/viewer/CaptionTree.h"
 
 class TQtTree {
 public:

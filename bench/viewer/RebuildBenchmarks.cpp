@@ -3,12 +3,12 @@
 // and the peers on the same captions.
 #include <memory>
 
-#include "Benchmarks.h"
-#include "GraphWalk.h"
-#include "ModelTree.h"
-#include "PlainTree.h"
-#include "QtTree.h"
-#include "Scenario.h"
+#include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/GraphWalk.h"
+#include "bench/viewer/ModelTree.h"
+#include "bench/viewer/PlainTree.h"
+#include "bench/viewer/QtTree.h"
+#include "bench/viewer/Scenario.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Scenario.h"
+#include "bench/viewer/Scenario.h"
 
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 
-#include "ObjectNodeIndex.h"
-#include "SysUtils.h"
+#include "viewer/ObjectNodeIndex.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "CaptionTree.h"
-#include "ObjectGraph.h"
-#include "PropViewMain.h"
+#include "bench/viewer/CaptionTree.h"
+#include "bench/graph/ObjectGraph.h"
+#include "viewer/PropViewMain.h"
 
 struct TScenario {
     TGraphShape Shape;

@@ -1,4 +1,4 @@
-#include "Table.h"
+#include "bench/viewer/Table.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "Benchmarks.h"
-#include "Machine.h"
-#include "Results.h"
+#include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/Machine.h"
+#include "bench/viewer/Results.h"
 
 namespace {
 

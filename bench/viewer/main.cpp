@@ -12,10 +12,10 @@
 #include <memory>
 #include <sstream>
 
-#include "Benchmarks.h"
-#include "DesktopRenderer.h"
-#include "Results.h"
-#include "Table.h"
+#include "bench/viewer/Benchmarks.h"
+#include "vclimgui/DesktopRenderer.h"
+#include "bench/viewer/Results.h"
+#include "bench/viewer/Table.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DataComponents.h"
+#include "host/data/DataComponents.h"
 
 RTL_PUBLISHED(EDatabaseError) {}
 

@@ -7,11 +7,11 @@
 #include <array>
 #include <vector>
 
-#include "Classes.h"
-#include "Controls.h"
-#include "Graphics.h"
-#include "Interfaces.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "vcl/Controls.h"
+#include "vcl/Graphics.h"
+#include "rtl/Interfaces.h"
+#include "rtl/SysUtils.h"
 
 RTL_EXCEPTION(EDatabaseError, Exception);
 

@@ -1,4 +1,4 @@
-#include "CodeEditor.h"
+#include "host/forms/CodeEditor.h"
 
 RTL_PUBLISHED(TCodeEditor) {
     p.Field("EditorStatusBar", &TCodeEditor::EditorStatusBar);

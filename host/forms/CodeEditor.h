@@ -1,9 +1,9 @@
 // The code editor, showing the unit of the form being designed.
 #pragma once
 
-#include "Forms.h"
-#include "StatusBar.h"
-#include "StdCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StdCtrls.h"
 
 class TCodeEditor : public TForm {
     RTL_CLASS(TCodeEditor, TForm)

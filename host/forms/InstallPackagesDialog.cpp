@@ -1,9 +1,9 @@
-#include "InstallPackagesDialog.h"
+#include "host/forms/InstallPackagesDialog.h"
 
 #include <filesystem>
 
-#include "Dialogs.h"
-#include "PackageList.h"
+#include "vcl/Dialogs.h"
+#include "host/PackageList.h"
 
 RTL_PUBLISHED(TInstallPackagesDialog) {
     p.Field("PackagesLabel", &TInstallPackagesDialog::PackagesLabel);

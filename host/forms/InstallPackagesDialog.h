@@ -4,9 +4,9 @@
 // are error boxes and the dialog stays.
 #pragma once
 
-#include "Forms.h"
-#include "ListView.h"
-#include "StdCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ListView.h"
+#include "vcl/StdCtrls.h"
 
 class TPackageList;
 

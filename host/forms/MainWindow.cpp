@@ -1,10 +1,10 @@
-#include "MainWindow.h"
+#include "host/forms/MainWindow.h"
 
-#include "CodeEditor.h"
-#include "Dialogs.h"
-#include "InstallPackagesDialog.h"
-#include "PropertyWindow.h"
-#include "OrderForm.h"
+#include "host/forms/CodeEditor.h"
+#include "vcl/Dialogs.h"
+#include "host/forms/InstallPackagesDialog.h"
+#include "host/forms/PropertyWindow.h"
+#include "host/forms/OrderForm.h"
 
 RTL_PUBLISHED(TIdeMainWindow) {
     p.Field("SpeedBar", &TIdeMainWindow::SpeedBar);

@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "ActnList.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "Menus.h"
-#include "StdCtrls.h"
-#include "ToolBar.h"
-#include "WizardMenu.h"
+#include "vcl/ActnList.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/ToolBar.h"
+#include "host/WizardMenu.h"
 
 class TCodeEditor;
 class TObjectInspector;

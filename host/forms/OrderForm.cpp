@@ -1,4 +1,4 @@
-#include "OrderForm.h"
+#include "host/forms/OrderForm.h"
 
 RTL_PUBLISHED(TOrderForm) {
     p.Field("CustomerLabel", &TOrderForm::CustomerLabel);

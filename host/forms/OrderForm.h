@@ -2,11 +2,11 @@
 // handlers, and a data source that reads from the project's data module.
 #pragma once
 
-#include "DataComponents.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "StdCtrls.h"
+#include "host/data/DataComponents.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
 
 class TOrderForm : public TForm {
     RTL_CLASS(TOrderForm, TForm)

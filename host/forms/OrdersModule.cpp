@@ -1,4 +1,4 @@
-#include "OrdersModule.h"
+#include "host/forms/OrdersModule.h"
 
 RTL_PUBLISHED(TOrdersModule) {
     p.Field("MainConnection", &TOrdersModule::MainConnection);

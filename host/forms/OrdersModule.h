@@ -1,8 +1,8 @@
 // The project's data module: a connection, tables and data sources.
 #pragma once
 
-#include "DataComponents.h"
-#include "Forms.h"
+#include "host/data/DataComponents.h"
+#include "vcl/Forms.h"
 
 class TOrdersModule : public TDataModule {
     RTL_CLASS(TOrdersModule, TDataModule)

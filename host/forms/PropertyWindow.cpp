@@ -1,11 +1,11 @@
-#include "PropertyWindow.h"
+#include "host/forms/PropertyWindow.h"
 
 #include <memory>
 
-#include "PropertyWindowText.h"
-#include "Menus.h"
-#include "Properties.h"
-#include "SysUtils.h"
+#include "host/forms/PropertyWindowText.h"
+#include "vcl/Menus.h"
+#include "rtl/Properties.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TObjectInspector) {
     p.Field("ComponentTree", &TObjectInspector::ComponentTree);

@@ -1,9 +1,9 @@
-#include "PropertyWindowText.h"
+#include "host/forms/PropertyWindowText.h"
 
-#include "Classes.h"
-#include "IntegerConsts.h"
-#include "Properties.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/IntegerConsts.h"
+#include "rtl/Properties.h"
+#include "rtl/SysUtils.h"
 
 TTypeKinds InspectedKinds() {
     return {tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass,

@@ -2,7 +2,7 @@
 // lists, and the value as the property editor would show it.
 #pragma once
 
-#include "TypeInfo.h"
+#include "rtl/TypeInfo.h"
 
 // The kinds that have an editor in the inspector; methods go to the events
 // page, which this inspector does not have, and arrays, records, interfaces

@@ -1,14 +1,14 @@
-#include "Dumps.h"
+#include "host/script/Dumps.h"
 
 #include <unordered_set>
 
-#include "ActnList.h"
-#include "Dialogs.h"
-#include "ListView.h"
-#include "Menus.h"
-#include "StatusBar.h"
-#include "StdCtrls.h"
-#include "TreeView.h"
+#include "vcl/ActnList.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/TreeView.h"
 
 namespace {
 std::string Mark(const std::string& text) { return " [" + text + "]"; }

@@ -1,8 +1,8 @@
-#include "Lookup.h"
+#include "host/script/Lookup.h"
 
-#include "ListView.h"
-#include "Menus.h"
-#include "TreeView.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "vcl/TreeView.h"
 
 RTL_PUBLISHED(EScriptTarget) {}
 

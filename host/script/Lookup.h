@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "Forms.h"
-#include "SysUtils.h"
+#include "vcl/Forms.h"
+#include "rtl/SysUtils.h"
 
 class TMenuItem;
 class TTreeNode;

@@ -1,4 +1,4 @@
-#include "Script.h"
+#include "host/script/Script.h"
 
 #include <charconv>
 #include <utility>

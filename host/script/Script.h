@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Controls.h"
-#include "SysUtils.h"
+#include "vcl/Controls.h"
+#include "rtl/SysUtils.h"
 
 // A script line that cannot be carried out: its message is "line N: reason",
 // shown whole (ShownWhole), since reasons quote the script's own bytes.

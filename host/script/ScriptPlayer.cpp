@@ -1,12 +1,12 @@
-#include "ScriptPlayer.h"
+#include "host/script/ScriptPlayer.h"
 
 #include <exception>
 
-#include "Dumps.h"
-#include "ListView.h"
-#include "Lookup.h"
-#include "Menus.h"
-#include "TreeView.h"
+#include "host/script/Dumps.h"
+#include "vcl/ListView.h"
+#include "host/script/Lookup.h"
+#include "vcl/Menus.h"
+#include "vcl/TreeView.h"
 
 namespace {
 using TKind = TInputMessage::TKind;

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "Forms.h"
-#include "ShellAPI.h"
-#include "Script.h"
+#include "vcl/Forms.h"
+#include "vcl/ShellAPI.h"
+#include "host/script/Script.h"
 
 // The window a script draws in: a frame is rendered before each command, so
 // that a screenshot shows what the commands before it did.

@@ -1,4 +1,4 @@
-#include "Packages.h"
+#include "designide/Packages.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -8,9 +8,9 @@
 #include <system_error>
 #include <utility>
 
-#include "PackageInfo.h"
-#include "Utf16Resource.h"
-#include "WizardRegistry.h"
+#include "designide/PackageInfo.h"
+#include "designide/Utf16Resource.h"
+#include "designide/WizardRegistry.h"
 
 RTL_PUBLISHED(EPackageError) {}
 

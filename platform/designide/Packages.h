@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "Resources.h"
-#include "SysUtils.h"
+#include "rtl/Resources.h"
+#include "rtl/SysUtils.h"
 
 struct TPackageInfo;
 

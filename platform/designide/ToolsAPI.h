@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "AnsiString.h"
-#include "Interfaces.h"
+#include "rtl/AnsiString.h"
+#include "rtl/Interfaces.h"
 
 // Told about events of the thing it is attached to.
 class IOTANotifier : public IInterface {

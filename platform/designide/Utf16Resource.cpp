@@ -1,4 +1,4 @@
-#include "Utf16Resource.h"
+#include "designide/Utf16Resource.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 // The text of those bytes as UTF-8, ending at the first NUL code unit if
 // there is one (no terminator is needed); nullopt for an odd number of bytes.

@@ -1,9 +1,9 @@
-#include "WizardRegistry.h"
+#include "designide/WizardRegistry.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 // The IDE's own reference to each wizard: taken by AddRef when it is

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ToolsAPI.h"
+#include "designide/ToolsAPI.h"
 
 // The package a wizard came from; the package loader files wizards under the
 // address of its package object.

@@ -1,9 +1,9 @@
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 #include <cctype>
 #include <cstdio>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 AnsiString& AnsiString::vprintf(const char* format, va_list args) {
     va_list measure;

@@ -1,13 +1,13 @@
-#include "ClassModel.h"
+#include "rtl/ClassModel.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 
-#include "Classes.h"
-#include "Listeners.h"
-#include "StableSort.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/Listeners.h"
+#include "rtl/StableSort.h"
+#include "rtl/SysUtils.h"
 
 void RaisePropertyError(const AnsiString& message) { throw EPropertyError(message); }
 

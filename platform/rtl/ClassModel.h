@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "AnsiString.h"
-#include "TypeInfo.h"
+#include "rtl/AnsiString.h"
+#include "rtl/TypeInfo.h"
 
 class Variant;
 class TComponent;

@@ -1,11 +1,11 @@
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Filer.h"
-#include "Listeners.h"
-#include "SysUtils.h"
+#include "rtl/Filer.h"
+#include "rtl/Listeners.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TPersistent) {}
 

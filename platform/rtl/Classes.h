@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Published.h"
+#include "rtl/Published.h"
 
 class TFiler;
 

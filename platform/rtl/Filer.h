@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 struct TFilerProperty;
 

@@ -1,10 +1,10 @@
-#include "FormParser.h"
+#include "rtl/FormParser.h"
 
 #include <cctype>
 #include <charconv>
 #include <string>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Filer.h"
+#include "rtl/Filer.h"
 
 struct TFormObject {
     AnsiString Name;       // empty for an unnamed object

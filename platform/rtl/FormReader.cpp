@@ -1,13 +1,13 @@
-#include "FormReader.h"
+#include "rtl/FormReader.h"
 
 #include <map>
 
-#include "Filer.h"
-#include "FormParser.h"
-#include "IntegerConsts.h"
-#include "Properties.h"
-#include "Resources.h"
-#include "SysUtils.h"
+#include "rtl/Filer.h"
+#include "rtl/FormParser.h"
+#include "rtl/IntegerConsts.h"
+#include "rtl/Properties.h"
+#include "rtl/Resources.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

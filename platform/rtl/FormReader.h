@@ -24,7 +24,7 @@
 #include <functional>
 #include <string_view>
 
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 void ReadComponentText(TComponent* root, std::string_view text, const AnsiString& resourceName);
 // The text of the resource registered under that name (Resources.h).

@@ -1,4 +1,4 @@
-#include "IntegerConsts.h"
+#include "rtl/IntegerConsts.h"
 
 #include <map>
 #include <vector>

@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "AnsiString.h"
-#include "TypeInfo.h"
+#include "rtl/AnsiString.h"
+#include "rtl/TypeInfo.h"
 
 using TIdentMapEntry = std::pair<const char*, std::int32_t>;
 

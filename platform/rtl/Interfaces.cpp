@@ -1,6 +1,6 @@
-#include "Interfaces.h"
+#include "rtl/Interfaces.h"
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 AnsiString GUIDToString(const GUID& guid) {
     return Format("{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.D1, guid.D2, guid.D3, guid.D4[0],

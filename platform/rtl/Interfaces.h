@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 // An interface identifier: 16 bytes, laid out as the platform stores them
 // (a 32-bit, two 16-bit and eight 8-bit parts, integers in native order).

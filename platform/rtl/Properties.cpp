@@ -1,9 +1,9 @@
-#include "Properties.h"
+#include "rtl/Properties.h"
 
 #include <algorithm>
 #include <bit>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // not fit the call; an accessor's own exception passes to the caller.
 #pragma once
 
-#include "ClassModel.h"
-#include "Variant.h"
+#include "rtl/ClassModel.h"
+#include "rtl/Variant.h"
 
 // Writes the records of the class's published properties whose kind is in
 // `kinds` into `list` (which has room for the class's property count) and

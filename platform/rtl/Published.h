@@ -28,9 +28,9 @@
 #include <type_traits>
 #include <typeinfo>
 
-#include "ClassModel.h"
-#include "Sets.h"
-#include "Variant.h"
+#include "rtl/ClassModel.h"
+#include "rtl/Sets.h"
+#include "rtl/Variant.h"
 
 class TComponent;
 class TCollection;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 // A loaded module, named by the address it is mapped at.
 using HMODULE = const void*;

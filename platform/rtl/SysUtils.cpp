@@ -1,4 +1,4 @@
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(Exception) {}
 RTL_PUBLISHED(EAbort) {}

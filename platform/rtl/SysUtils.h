@@ -3,7 +3,7 @@
 // Exception let every other throw pass.
 #pragma once
 
-#include "Published.h"
+#include "rtl/Published.h"
 
 class Exception : public TObject {
     RTL_CLASS(Exception, TObject)

@@ -1,4 +1,4 @@
-#include "TextSort.h"
+#include "rtl/TextSort.h"
 
 #include <algorithm>
 

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "AnsiString.h"
-#include "StableSort.h"
+#include "rtl/AnsiString.h"
+#include "rtl/StableSort.h"
 
 // Eight folded bytes of a text from `from` on, zero past its end, as an
 // integer that compares as those bytes do.

@@ -1,11 +1,11 @@
-#include "TypeInfo.h"
+#include "rtl/TypeInfo.h"
 
 #include <map>
 #include <memory>
 
-#include "ClassModel.h"
-#include "Published.h"
-#include "SysUtils.h"
+#include "rtl/ClassModel.h"
+#include "rtl/Published.h"
+#include "rtl/SysUtils.h"
 
 TTypeKinds& TTypeKinds::Include(int kind) {
     if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] |= static_cast<std::uint8_t>(1u << (kind % 8));

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 class TObject;
 class TMetaClass;

@@ -1,9 +1,9 @@
-#include "Variant.h"
+#include "rtl/Variant.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 Variant Variant::Null() { return Variant(TValue(TNull{})); }
 Variant Variant::Array(std::vector<Variant> items) { return Variant(TValue(std::move(items))); }

@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 // Variant type codes, as the platform numbers them.
 enum : std::uint16_t {

@@ -1,9 +1,9 @@
-#include "ActnList.h"
+#include "vcl/ActnList.h"
 
 #include <algorithm>
 
-#include "ImgList.h"
-#include "SysUtils.h"
+#include "vcl/ImgList.h"
+#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // Clients

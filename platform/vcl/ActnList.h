@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TCustomActionList;
 class TCustomImageList;

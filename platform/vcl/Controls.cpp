@@ -1,10 +1,10 @@
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 #include <algorithm>
 
-#include "ActnList.h"
-#include "Menus.h"
-#include "SysUtils.h"
+#include "vcl/ActnList.h"
+#include "vcl/Menus.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 // The names a form resource may give cursors and modal results by.

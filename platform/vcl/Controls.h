@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Graphics.h"
-#include "Messages.h"
+#include "vcl/Graphics.h"
+#include "vcl/Messages.h"
 
 class TWinControl;
 class TCustomForm;

@@ -3,7 +3,7 @@
 // once the handler has run.
 #pragma once
 
-#include "Graphics.h"
+#include "vcl/Graphics.h"
 
 RTL_ENUM(TCustomDrawStage, cdPrePaint, cdPostPaint, cdPreErase, cdPostErase);
 RTL_ENUM(TCustomDrawStateItem, cdsSelected, cdsGrayed, cdsDisabled, cdsChecked, cdsFocused, cdsDefault, cdsHot,

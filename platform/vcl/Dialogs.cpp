@@ -1,10 +1,10 @@
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "StdCtrls.h"
-#include "SysUtils.h"
+#include "vcl/StdCtrls.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 struct TButtonKind {

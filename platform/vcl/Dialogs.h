@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 class TLabel;
 class TButton;

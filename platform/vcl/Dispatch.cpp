@@ -1,7 +1,7 @@
 // How the loop hands each input message to the model.
-#include "Forms.h"
-#include "Menus.h"
-#include "StatusBar.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "vcl/StatusBar.h"
 
 namespace {
 

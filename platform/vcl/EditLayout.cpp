@@ -1,4 +1,4 @@
-#include "EditLayout.h"
+#include "vcl/EditLayout.h"
 
 #include <algorithm>
 

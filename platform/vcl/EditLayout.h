@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 // The width in pixels of a piece of text in one font.
 using TTextWidth = std::function<int(std::string_view text)>;

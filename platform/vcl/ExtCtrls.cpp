@@ -1,8 +1,8 @@
-#include "ExtCtrls.h"
+#include "vcl/ExtCtrls.h"
 
 #include <algorithm>
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 // ---------------------------------------------------------------------------
 // TPanel

@@ -1,8 +1,8 @@
 // Panels, splitters, images and timers.
 #pragma once
 
-#include "Controls.h"
-#include "StdCtrls.h"
+#include "vcl/Controls.h"
+#include "vcl/StdCtrls.h"
 
 class TPicture;
 

@@ -1,12 +1,12 @@
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 #include <algorithm>
 
-#include "ActnList.h"
-#include "FormReader.h"
-#include "Menus.h"
-#include "StdCtrls.h"
-#include "SysUtils.h"
+#include "vcl/ActnList.h"
+#include "rtl/FormReader.h"
+#include "vcl/Menus.h"
+#include "vcl/StdCtrls.h"
+#include "rtl/SysUtils.h"
 
 TCustomForm* TControl::GetParentForm() const {
     const TControl* top = this;

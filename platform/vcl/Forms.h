@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TMainMenu;
 class TIcon;

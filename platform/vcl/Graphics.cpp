@@ -1,11 +1,11 @@
-#include "Graphics.h"
+#include "vcl/Graphics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 
-#include "Filer.h"
-#include "SysUtils.h"
+#include "rtl/Filer.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 // The classic desktop scheme, 0x00BBGGRR, indexed like the system colours.

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "Classes.h"
-#include "IntegerConsts.h"
+#include "rtl/Classes.h"
+#include "rtl/IntegerConsts.h"
 
 // 0x00BBGGRR, or a system colour (0x80000000 | index) that ColorToRGB resolves.
 RTL_INTEGER(TColor, std::int32_t);

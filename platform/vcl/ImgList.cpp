@@ -1,7 +1,7 @@
-#include "ImgList.h"
+#include "vcl/ImgList.h"
 
-#include "Filer.h"
-#include "SysUtils.h"
+#include "rtl/Filer.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TCustomImageList) {
     p.Property("Count", &TCustomImageList::GetCount);

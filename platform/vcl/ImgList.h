@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Graphics.h"
+#include "vcl/Graphics.h"
 
 class TCustomImageList : public TComponent {
     RTL_CLASS(TCustomImageList, TComponent)

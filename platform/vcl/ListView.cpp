@@ -1,11 +1,11 @@
 // The list view: report columns, rows, the single selection, custom draw and input.
-#include "ListView.h"
+#include "vcl/ListView.h"
 
 #include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // Columns

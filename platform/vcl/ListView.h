@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Controls.h"
-#include "CustomDraw.h"
-#include "ImgList.h"
-#include "RowKeys.h"
+#include "vcl/Controls.h"
+#include "vcl/CustomDraw.h"
+#include "vcl/ImgList.h"
+#include "vcl/RowKeys.h"
 
 class TListItems;
 class TListColumns;

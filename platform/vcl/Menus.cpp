@@ -1,11 +1,11 @@
-#include "Menus.h"
+#include "vcl/Menus.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "ActnList.h"
-#include "ImgList.h"
-#include "SysUtils.h"
+#include "vcl/ActnList.h"
+#include "vcl/ImgList.h"
+#include "rtl/SysUtils.h"
 
 AnsiString StripHotkey(const AnsiString& caption) {
     std::string text;

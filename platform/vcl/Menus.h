@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TMenu;
 class TCustomImageList;

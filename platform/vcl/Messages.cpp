@@ -1,4 +1,4 @@
-#include "Messages.h"
+#include "vcl/Messages.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "Classes.h"
+#include "rtl/Classes.h"
 
 struct TInputMessage {
     enum TKind {

@@ -1,16 +1,16 @@
 // The component classes that form resources may name, registered when the
 // library loads, and the shortcut texts ('Ctrl+I') that resources may give.
-#include "ActnList.h"
-#include "ExtCtrls.h"
-#include "FormReader.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "ListView.h"
-#include "Menus.h"
-#include "StatusBar.h"
-#include "StdCtrls.h"
-#include "ToolBar.h"
-#include "TreeView.h"
+#include "vcl/ActnList.h"
+#include "vcl/ExtCtrls.h"
+#include "rtl/FormReader.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/ToolBar.h"
+#include "vcl/TreeView.h"
 
 namespace {
 const bool Registered = [] {

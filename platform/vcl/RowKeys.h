@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 // Rows a page key moves by until the renderer says how many rows fit.
 constexpr int DefaultPageRows = 20;

@@ -1,4 +1,4 @@
-#include "ShellAPI.h"
+#include "vcl/ShellAPI.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "StatusBar.h"
+#include "vcl/StatusBar.h"
 
 RTL_PUBLISHED(TStatusBar) {
     p.Property("AutoHint", &TStatusBar::GetAutoHint, &TStatusBar::SetAutoHint).Default(0);

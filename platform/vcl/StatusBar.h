@@ -3,7 +3,7 @@
 // area, its SimpleText.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TStatusBar : public TWinControl {
     RTL_CLASS(TStatusBar, TWinControl)

@@ -1,11 +1,11 @@
-#include "StdCtrls.h"
+#include "vcl/StdCtrls.h"
 
 #include <algorithm>
 
-#include "EditLayout.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "SysUtils.h"
+#include "vcl/EditLayout.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // TButton

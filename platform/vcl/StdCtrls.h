@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
 RTL_ENUM(TScrollStyle, ssNone, ssHorizontal, ssVertical, ssBoth);
 

@@ -1,8 +1,8 @@
-#include "ToolBar.h"
+#include "vcl/ToolBar.h"
 
-#include "ActnList.h"
-#include "ImgList.h"
-#include "SysUtils.h"
+#include "vcl/ActnList.h"
+#include "vcl/ImgList.h"
+#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // TToolButton

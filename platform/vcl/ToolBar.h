@@ -2,7 +2,7 @@
 // to right in the order they were added.
 #pragma once
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 class TCustomImageList;
 class TToolBar;

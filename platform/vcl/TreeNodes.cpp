@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "TextSort.h"
-#include "SysUtils.h"
-#include "TreeView.h"
+#include "rtl/TextSort.h"
+#include "rtl/SysUtils.h"
+#include "vcl/TreeView.h"
 
 // ---------------------------------------------------------------------------
 // TTreeNode

@@ -1,11 +1,11 @@
 // The tree view control: settings, selection, visible rows, custom draw
 // and input. The nodes themselves are in TreeNodes.cpp.
-#include "TreeView.h"
+#include "vcl/TreeView.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TCustomTreeView) {}
 

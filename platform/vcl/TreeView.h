@@ -7,12 +7,12 @@
 #include <new>
 #include <vector>
 
-#include "Controls.h"
-#include "CustomDraw.h"
-#include "ImgList.h"
-#include "NodeArena.h"
-#include "NodeList.h"
-#include "RowKeys.h"
+#include "vcl/Controls.h"
+#include "vcl/CustomDraw.h"
+#include "vcl/ImgList.h"
+#include "vcl/NodeArena.h"
+#include "vcl/NodeList.h"
+#include "vcl/RowKeys.h"
 
 class TTreeNodes;
 class TCustomTreeView;

@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "TestProbe.h"
-#include "ToolsAPI.h"
+#include "tests/designide/TestProbe.h"
+#include "designide/ToolsAPI.h"
 
 template <class Interface>
 class TCountingWizardOf : public Interface {

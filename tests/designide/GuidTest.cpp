@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "ToolsAPI.h"
+#include "designide/ToolsAPI.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "PackageFiles.h"
-#include "Packages.h"
-#include "Printers.h"
+#include "tests/designide/PackageFiles.h"
+#include "designide/Packages.h"
+#include "tests/designide/Printers.h"
 
 namespace {
 

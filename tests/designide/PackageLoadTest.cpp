@@ -3,11 +3,11 @@
 
 #include <fstream>
 
-#include "CountingWizard.h"
-#include "PackageFiles.h"
-#include "Printers.h"
-#include "Packages.h"
-#include "WizardRegistry.h"
+#include "tests/designide/CountingWizard.h"
+#include "tests/designide/PackageFiles.h"
+#include "tests/designide/Printers.h"
+#include "designide/Packages.h"
+#include "designide/WizardRegistry.h"
 
 namespace {
 

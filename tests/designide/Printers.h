@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "Interfaces.h"
+#include "rtl/Interfaces.h"
 
 inline void PrintTo(const AnsiString& text, std::ostream* out) { *out << '"' << text.str() << '"'; }
 inline void PrintTo(const GUID& guid, std::ostream* out) { *out << GUIDToString(guid).str(); }

@@ -1,4 +1,4 @@
-#include "TestProbe.h"
+#include "tests/designide/TestProbe.h"
 
 TTestProbe& Probe() {
     static TTestProbe probe;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Utf16Resource.h"
+#include "designide/Utf16Resource.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "CountingWizard.h"
-#include "SysUtils.h"
-#include "WizardRegistry.h"
+#include "tests/designide/CountingWizard.h"
+#include "rtl/SysUtils.h"
+#include "designide/WizardRegistry.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
+#include "host/CommandLine.h"
 
 TEST(CommandLine, DefaultsToAWindowOfTheDefaultSizeWithTheDefaultPackage) {
     THostOptions options = ParseCommandLine({});

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "ActnList.h"
-#include "Dialogs.h"
-#include "Dumps.h"
-#include "ListView.h"
-#include "Menus.h"
-#include "StatusBar.h"
-#include "StdCtrls.h"
-#include "TreeView.h"
+#include "vcl/ActnList.h"
+#include "vcl/Dialogs.h"
+#include "host/script/Dumps.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/TreeView.h"
 
 namespace {
 // A form whose tree and list draw the items whose data is marked in navy.

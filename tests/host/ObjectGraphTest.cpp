@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "ExtCtrls.h"
-#include "Ide.h"
-#include "OrderForm.h"
-#include "OrdersModule.h"
-#include "Properties.h"
+#include "vcl/ExtCtrls.h"
+#include "host/Ide.h"
+#include "host/forms/OrderForm.h"
+#include "host/forms/OrdersModule.h"
+#include "rtl/Properties.h"
 
 namespace {
 struct ObjectGraphTest : ::testing::Test {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Script.h"
+#include "host/script/Script.h"
 
 namespace {
 TScriptCommand One(const char* line) {

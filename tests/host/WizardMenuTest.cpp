@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "ActnList.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "SysUtils.h"
-#include "WizardMenu.h"
-#include "WizardRegistry.h"
+#include "vcl/ActnList.h"
+#include "vcl/Forms.h"
+#include "vcl/Menus.h"
+#include "rtl/SysUtils.h"
+#include "host/WizardMenu.h"
+#include "designide/WizardRegistry.h"
 
 namespace {
 class TTestWizard final : public IOTAMenuWizard {

@@ -3,6 +3,6 @@
 
 #include <ostream>
 
-#include "AnsiString.h"
+#include "rtl/AnsiString.h"
 
 inline void PrintTo(const AnsiString& text, std::ostream* out) { *out << '"' << text.str() << '"'; }

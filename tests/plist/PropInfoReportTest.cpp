@@ -4,10 +4,10 @@
 #include <climits>
 #include <cstdint>
 
-#include "AnsiStringPrinter.h"
-#include "PList.h"
-#include "Properties.h"
-#include "SampleObjects.h"
+#include "tests/plist/AnsiStringPrinter.h"
+#include "plist/PList.h"
+#include "rtl/Properties.h"
+#include "tests/plist/SampleObjects.h"
 
 namespace {
 

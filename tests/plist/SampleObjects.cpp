@@ -1,4 +1,4 @@
-#include "SampleObjects.h"
+#include "tests/plist/SampleObjects.h"
 
 RTL_PUBLISHED(TSampleFont) { p.Property("Size", &TSampleFont::FSize, &TSampleFont::FSize); }
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Classes.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/SysUtils.h"
 
 RTL_ENUM(TSampleShape, shCircle, shSquare, shTriangle);
 RTL_SET(TSampleShapes, TSampleShape);

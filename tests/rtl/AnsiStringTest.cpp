@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AnsiString.h"
-#include "SysUtils.h"
+#include "rtl/AnsiString.h"
+#include "rtl/SysUtils.h"
 
 TEST(AnsiString, FormatsWithoutCuttingLongText) {
     std::string longText(10000, 'x');

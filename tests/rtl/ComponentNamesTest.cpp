@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "Classes.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes.h"
-#include "Listeners.h"
+#include "rtl/Classes.h"
+#include "rtl/Listeners.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Fixtures.h"
+#include "tests/rtl/Fixtures.h"
 
 RTL_PUBLISHED(TFixturePart) { p.Property("Next", &TFixturePart::Next, &TFixturePart::Next); }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "Classes.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/SysUtils.h"
 
 RTL_ENUM(TFixtureColour, fcRed, fcGreen, fcBlue);
 RTL_SET(TFixtureColours, TFixtureColour);

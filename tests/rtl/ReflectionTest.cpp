@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Fixtures.h"
-#include "Properties.h"
+#include "tests/rtl/Fixtures.h"
+#include "rtl/Properties.h"
 
 namespace {
 

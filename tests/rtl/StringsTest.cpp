@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Classes.h"
-#include "SysUtils.h"
+#include "rtl/Classes.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 std::vector<AnsiString> Lines(const TStrings& list) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "SysUtils.h"
-#include "TextSort.h"
+#include "rtl/SysUtils.h"
+#include "rtl/TextSort.h"
 
 namespace {
 

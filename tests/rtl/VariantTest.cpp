@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "SysUtils.h"
-#include "Variant.h"
+#include "rtl/SysUtils.h"
+#include "rtl/Variant.h"
 
 TEST(Variant, ConvertsToText) {
     struct Case {

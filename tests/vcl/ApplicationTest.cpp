@@ -3,11 +3,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "Dialogs.h"
-#include "HeadlessDriver.h"
-#include "Printers.h"
-#include "SampleForm.h"
-#include "SysUtils.h"
+#include "vcl/Dialogs.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/vcl/Printers.h"
+#include "tests/vcl/SampleForm.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

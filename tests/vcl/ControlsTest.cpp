@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Controls.h"
-#include "SysUtils.h"
+#include "vcl/Controls.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "Controls.h"
-#include "SysUtils.h"
+#include "vcl/Controls.h"
+#include "rtl/SysUtils.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <thread>
 
-#include "Dialogs.h"
-#include "HeadlessDriver.h"
-#include "Printers.h"
-#include "ShellAPI.h"
-#include "StdCtrls.h"
+#include "vcl/Dialogs.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/vcl/Printers.h"
+#include "vcl/ShellAPI.h"
+#include "vcl/StdCtrls.h"
 
 TEST(MessageDlg, CaptionsIconsButtonsAndTheirResults) {
     struct Case {

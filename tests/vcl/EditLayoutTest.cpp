@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "EditLayout.h"
+#include "vcl/EditLayout.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "HeadlessDriver.h"
-#include "Menus.h"
-#include "Printers.h"
-#include "SysUtils.h"
-#include "ToolBar.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "tests/support/HeadlessDriver.h"
+#include "vcl/Menus.h"
+#include "tests/vcl/Printers.h"
+#include "rtl/SysUtils.h"
+#include "vcl/ToolBar.h"
 
 TEST(Panel, AlignedChildrenShareWhatTheBevelsAndBorderLeave) {
     struct Case {

@@ -2,7 +2,7 @@
 // them, until they are removed (from inside their own call too).
 #include <gtest/gtest.h>
 
-#include "HeadlessDriver.h"
+#include "tests/support/HeadlessDriver.h"
 
 TEST(IdleListeners, AreHeardAtEveryIdleMomentUntilRemoved) {
     THeadlessDriver driver;

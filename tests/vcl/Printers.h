@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "Controls.h"
+#include "vcl/Controls.h"
 
 inline void PrintTo(const TRect& r, std::ostream* os) {
     *os << "{" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << "}";

@@ -1,6 +1,6 @@
-#include "SampleForm.h"
+#include "tests/vcl/SampleForm.h"
 
-#include "SysUtils.h"
+#include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TSampleForm) {
     p.Field("ToolBar1", &TSampleForm::ToolBar1);

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "ActnList.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
-#include "ImgList.h"
-#include "Menus.h"
-#include "StatusBar.h"
-#include "StdCtrls.h"
-#include "ToolBar.h"
+#include "vcl/ActnList.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
+#include "vcl/Menus.h"
+#include "vcl/StatusBar.h"
+#include "vcl/StdCtrls.h"
+#include "vcl/ToolBar.h"
 
 class TSampleForm : public TForm {
     RTL_CLASS(TSampleForm, TForm)

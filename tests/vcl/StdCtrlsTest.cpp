@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "EditLayout.h"
-#include "HeadlessDriver.h"
-#include "Printers.h"
-#include "StdCtrls.h"
+#include "vcl/EditLayout.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/vcl/Printers.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // focused by a click and driven by posted messages.
 #include <gtest/gtest.h>
 
-#include "FormReader.h"
-#include "HeadlessDriver.h"
-#include "ListView.h"
-#include "Menus.h"
-#include "TreeView.h"
+#include "rtl/FormReader.h"
+#include "tests/support/HeadlessDriver.h"
+#include "vcl/ListView.h"
+#include "vcl/Menus.h"
+#include "vcl/TreeView.h"
 
 namespace {
 class TViewsForm : public TForm {

@@ -3,13 +3,13 @@
 // show, how they close, and that each is freed after its loop.
 #include <sstream>
 
-#include "ClassInharitanceForm.h"
-#include "Dialogs.h"
-#include "Properties.h"
-#include "ShellAPI.h"
-#include "ViewTextForm.h"
-#include "about.h"
-#include "ViewerFixture.h"
+#include "windows/ClassInharitanceForm.h"
+#include "vcl/Dialogs.h"
+#include "rtl/Properties.h"
+#include "vcl/ShellAPI.h"
+#include "windows/ViewTextForm.h"
+#include "windows/about.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

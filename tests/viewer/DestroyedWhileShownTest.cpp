@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // build stops at the node budget with a message, and the partial tree is
 // sorted, expanded at its root and usable: selecting, Goto Object, Go back
 // and Refresh of the list all work on it.
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

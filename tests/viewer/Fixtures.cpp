@@ -1,4 +1,4 @@
-#include "Fixtures.h"
+#include "tests/viewer/Fixtures.h"
 
 RTL_PUBLISHED(TLink) {
     p.Property("First", &TLink::First, &TLink::First);

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "Controls.h"
-#include "SysUtils.h"
+#include "vcl/Controls.h"
+#include "rtl/SysUtils.h"
 
 // Not a component: reached only through properties.
 class TLink : public TPersistent {

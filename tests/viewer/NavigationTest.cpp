@@ -1,6 +1,6 @@
 // Goto Object and Go back, the one-place memory between them, and navy for
 // the reference nodes and the rows that can be followed.
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // object of generated graphs of each shape under several view switches; it
 // follows a tree that grew, forgets one cleared, and one sorted after a
 // lookup under a failed build's message box.
-#include "ObjectGraph.h"
-#include "ObjectNodeIndex.h"
-#include "ViewerFixture.h"
+#include "bench/graph/ObjectGraph.h"
+#include "viewer/ObjectNodeIndex.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

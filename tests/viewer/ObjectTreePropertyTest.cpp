@@ -6,9 +6,9 @@
 #include <map>
 #include <tuple>
 
-#include "Properties.h"
-#include "RandomGraph.h"
-#include "ViewerFixture.h"
+#include "rtl/Properties.h"
+#include "tests/viewer/RandomGraph.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

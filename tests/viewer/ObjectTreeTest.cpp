@@ -1,6 +1,6 @@
 // The object tree: folders and their images, references, the view
 // switches, plain objects at any depth and in cycles, home nodes.
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // filters, the presets, Select All and Clear All, and Refresh.
 #include <algorithm>
 
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Fixtures.h"
+#include "tests/viewer/Fixtures.h"
 
 struct TSwitches {
     bool Objects, Components, Controls, NoNames;

@@ -7,10 +7,10 @@
 // either way and the viewer goes on working.
 #include <stdexcept>
 
-#include "ClassInharitanceForm.h"
-#include "Dialogs.h"
-#include "ViewTextForm.h"
-#include "ViewerFixture.h"
+#include "windows/ClassInharitanceForm.h"
+#include "vcl/Dialogs.h"
+#include "windows/ViewTextForm.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "RandomGraph.h"
-#include "ViewerFixture.h"
+#include "tests/viewer/RandomGraph.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 #include <sstream>
 
-#include "Dialogs.h"
-#include "StdCtrls.h"
+#include "vcl/Dialogs.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 

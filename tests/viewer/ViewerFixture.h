@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "Fixtures.h"
-#include "HeadlessDriver.h"
-#include "PropViewMain.h"
+#include "tests/viewer/Fixtures.h"
+#include "tests/support/HeadlessDriver.h"
+#include "viewer/PropViewMain.h"
 
 inline void PrintTo(const AnsiString& s, std::ostream* os) { *os << '"' << s.str() << '"'; }
 

@@ -1,7 +1,7 @@
 // The viewer window: what its form resource holds, the caption, showing for
 // a root with and without a modal loop, the rebuild and its failure,
 // activation, and the ways the window closes.
-#include "ViewerFixture.h"
+#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 

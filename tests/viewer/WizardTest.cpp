@@ -1,10 +1,10 @@
 // The menu wizard in the process that links it: its interfaces and
 // reference count, Execute with and without a viewer yet, and both failure
 // messages.
-#include "Quorvaneexpert.h"
-#include "Resources.h"
-#include "ViewerFixture.h"
-#include "WizardRegistry.h"
+#include "wizard/Quorvaneexpert.h"
+#include "rtl/Resources.h"
+#include "tests/viewer/ViewerFixture.h"
+#include "designide/WizardRegistry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A test package that has no DESCRIPTION and whose package information is as
 // broken as the probe asks.
-#include "PackageInfo.h"
-#include "SysUtils.h"
-#include "TestProbe.h"
+#include "designide/PackageInfo.h"
+#include "rtl/SysUtils.h"
+#include "tests/designide/TestProbe.h"
 
 extern "C" __attribute__((visibility("default"))) const TPackageInfo* PackageInfo() {
     static constexpr TPackageUnit unnamed[] = {{nullptr, nullptr}};

@@ -2,9 +2,9 @@
 // second registers another menu wizard and then fails as the probe asks.
 #include <stdexcept>
 
-#include "CountingWizard.h"
-#include "PackageInfo.h"
-#include "SysUtils.h"
+#include "tests/designide/CountingWizard.h"
+#include "designide/PackageInfo.h"
+#include "rtl/SysUtils.h"
 
 RTL_EXCEPTION(ETestUnitError, Exception);
 RTL_PUBLISHED(ETestUnitError) {}

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <iostream>
 
-#include "Dialogs.h"
-#include "ShellAPI.h"
-#include "ToolsAPI.h"
+#include "vcl/Dialogs.h"
+#include "vcl/ShellAPI.h"
+#include "designide/ToolsAPI.h"
 
 template <class Interface>
 class TEchoWizardOf : public Interface {

@@ -1,6 +1,6 @@
 // A design package whose registration fails.
-#include "PackageInfo.h"
-#include "SysUtils.h"
+#include "designide/PackageInfo.h"
+#include "rtl/SysUtils.h"
 
 namespace FailingUnit {
 void Register() { throw EInvalidOperation("this unit needs a licence server"); }

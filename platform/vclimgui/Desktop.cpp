@@ -1,0 +1,174 @@
+#include "vclimgui/Desktop.h"
+
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+
+#include <imgui_impl_sdl.h>
+#include <imgui_internal.h>
+
+#include "vclimgui/Screenshot.h"
+#include "vclimgui/SdlError.h"
+
+namespace vclimgui {
+
+namespace {
+
+constexpr int maxWindowSide = 16384;
+
+SDL_Window* createWindow(const DesktopOptions& options) {
+    if (options.width < 1 || options.height < 1 || options.width > maxWindowSide || options.height > maxWindowSide)
+        throw std::invalid_argument("desktop size " + std::to_string(options.width) + " x " +
+                                    std::to_string(options.height) + " is out of range");
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (!window) throwSdlError("SDL_CreateWindow");
+    return window;
+}
+
+SDL_Renderer* createRenderer(SDL_Window& window, bool& software) {
+    // The offscreen driver has no display to accelerate; its software
+    // renderer draws into a memory surface with exact pixels.
+    software = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (!software)
+        if (SDL_Renderer* accelerated = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
+    software = true;
+    // Otherwise SDL may put the window surface itself on an OpenGL texture,
+    // loading a GL driver just to show what the software renderer drew.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) throwSdlError("SDL_CreateRenderer");
+    return renderer;
+}
+
+int timeoutMilliseconds(std::chrono::milliseconds timeout) {
+    if (timeout.count() < 0) return -1;
+    return timeout.count() > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                             : static_cast<int>(timeout.count());
+}
+
+}  // namespace
+
+Desktop::SdlVideo::SdlVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("SDL_InitSubSystem(video)");
+}
+
+Desktop::SdlVideo::~SdlVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Quit SDL altogether only if nobody else in the process uses it.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+Desktop::Desktop(const DesktopOptions& options)
+    : background_(options.background),
+      window_(createWindow(options)),
+      renderer_(createRenderer(*window_, software_)),
+      session_(*window_, *renderer_),
+      ditherTile_(*ImGui::GetIO().Fonts),
+      fonts_(*ImGui::GetIO().Fonts, options.fonts),
+      textures_(*renderer_) {
+    uploadAtlas();
+}
+
+Desktop::~Desktop() {
+    session_.use();
+    if (inFrame()) {
+        // Drawing threw inside a frame: close what it left open so the font
+        // atlas unlocks before the fonts let go of it.
+        ImGui::ErrorCheckEndFrameRecover(nullptr);
+        ImGui::EndFrame();
+    }
+}
+
+void Desktop::uploadAtlas() {
+    fonts_.rebuild();
+    ditherTile_.paint();
+    session_.reloadFontTexture();
+}
+
+void Desktop::requireFrame(bool open, const char* operation) const {
+    if (inFrame() != open)
+        throw std::logic_error(std::string(operation) + (open ? " needs an open frame" : " cannot be used inside a frame"));
+}
+
+ImFont& Desktop::fontNow(FontFamily family, int pixelSize, bool bold) {
+    ImFont& font = fonts_.font(family, pixelSize, bold);
+    if (inFrame() || !fonts_.rebuildPending()) return font;
+    session_.use();
+    uploadAtlas();
+    return fonts_.font(family, pixelSize, bold);
+}
+
+InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSink& sink) {
+    requireFrame(false, "waitInput");
+    session_.use();
+    InputReport report;
+    report.fontsChanged = fonts_.rebuildPending();
+    SDL_Event event;
+    int got = SDL_WaitEventTimeout(&event, report.fontsChanged ? 0 : timeoutMilliseconds(timeout));
+    while (got) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (sink) sink(event);
+        report.anyEvent = true;
+        if (event.type == SDL_QUIT) report.quitRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+            event.window.windowID == SDL_GetWindowID(window_.get()))
+            report.closeRequested = true;
+        got = SDL_PollEvent(&event);
+    }
+    return report;
+}
+
+void Desktop::beginFrame() {
+    requireFrame(false, "beginFrame");
+    session_.use();
+    if (fonts_.rebuildPending()) uploadAtlas();
+    session_.newFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+    ImGui::Begin("##desktop", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoBackground |
+                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PopStyleVar(2);
+    canvas_ = ImGui::GetWindowDrawList();
+}
+
+ImDrawList& Desktop::canvas() {
+    requireFrame(true, "canvas");
+    return *canvas_;
+}
+
+void Desktop::renderFrame() {
+    requireFrame(true, "endFrame");
+    session_.use();
+    ImGui::End();
+    ImGui::Render();
+    canvas_ = nullptr;
+    const Rgba bg = Rgba::of(background_);
+    SDL_SetRenderDrawColor(renderer_.get(), bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_.get());
+    session_.renderDrawData();
+}
+
+void Desktop::endFrame() {
+    renderFrame();
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Desktop::endFrameAndCapture() {
+    renderFrame();
+    Image image = readPixels(*renderer_);
+    SDL_RenderPresent(renderer_.get());
+    return image;
+}
+
+Size Desktop::size() const {
+    Size s;
+    SDL_GetWindowSize(window_.get(), &s.width, &s.height);
+    return s;
+}
+
+}  // namespace vclimgui

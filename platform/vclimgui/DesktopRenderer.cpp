@@ -1,0 +1,213 @@
+#include "vclimgui/DesktopRenderer.h"
+
+#include <chrono>
+
+#include "vclimgui/Desktop.h"
+#include "vclimgui/DrawFaults.h"
+#include "vclimgui/FormGeometry.h"
+#include "vclimgui/FormPainter.h"
+#include "vclimgui/KeyboardInput.h"
+#include "vclimgui/MenuPainter.h"
+#include "vclimgui/MenuTracker.h"
+#include "vclimgui/MessagePoster.h"
+#include "vclimgui/ModelFonts.h"
+#include "vclimgui/ModelImages.h"
+#include "vclimgui/PaintContext.h"
+#include "vclimgui/PointerTracker.h"
+#include "vclimgui/RowViews.h"
+#include "vclimgui/ToolTips.h"
+
+using namespace vclimgui;
+
+namespace {
+
+// A first frame may ask for font sizes not built yet; they are built for
+// the next one, which is drawn at once.
+constexpr int framesForFonts = 3;
+
+DesktopOptions optionsFor(int width, int height) {
+    DesktopOptions options;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
+}  // namespace
+
+struct TDesktopRenderer::State {
+    State(int width, int height)
+        : desktop(optionsFor(width, height)),
+          fonts(desktop),
+          images(desktop.textures()),
+          menus(fonts, poster),
+          pointer(fonts, menus, views, poster, tips),
+          keyboard(menus, poster, tips) {}
+
+    void forget(const TComponent* component) {
+        views.forget(component);
+        images.forget(component);
+        menus.forget(component);
+        pointer.forget(component);
+        faults.forget(component);
+    }
+
+    Image drawFrame(bool capture, std::int64_t now);
+    Rect drawnRect(const TPersistent& item);
+    void route(const SDL_Event& event, std::int64_t now);
+    int waitFor(int timeoutMs, std::int64_t now) const;
+
+    Desktop desktop;
+    ModelFonts fonts;
+    ModelImages images;
+    RowViews views;
+    MessagePoster poster;
+    ToolTips tips;
+    DrawFaults faults;
+    MenuTracker menus;
+    PointerTracker pointer;
+    KeyboardInput keyboard;
+
+    TTextMeasurer previousMeasurer;
+    TInputSource* previousSource = nullptr;
+    int listener = 0;
+    bool drawing = false;
+    bool closed = false;
+};
+
+Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
+    drawing = true;
+    struct Done {
+        bool& drawing;
+        ~Done() { drawing = false; }
+    } done{drawing};
+    menus.sync(desktop.size());
+    desktop.beginFrame();
+    try {
+        PaintContext ctx{desktop.canvas(), fonts, images, views, pointer, faults, desktop.dither(), now / 1000.0};
+        for (int i = 0; i < Screen->GetFormCount(); ++i)
+            if (TCustomForm* form = Screen->GetForm(i); form->GetVisible()) paintForm(ctx, *form, menus);
+        for (std::size_t level = 0; level < menus.panels().size(); ++level)
+            paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
+        if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
+    } catch (...) {
+        desktop.endFrame();
+        throw;
+    }
+    if (capture) return desktop.endFrameAndCapture();
+    desktop.endFrame();
+    return Image(0, 0);
+}
+
+void TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+            return keyboard.handle(event);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Screen->SetDesktopSize(event.window.data1, event.window.data2);
+            return pointer.handle(event, now);
+        default:
+            return pointer.handle(event, now);
+    }
+}
+
+Rect TDesktopRenderer::State::drawnRect(const TPersistent& item) {
+    const auto shownRow = [](const VirtualScrollView* view, int row) {
+        if (!view || row < 0) return Rect{};
+        const Rect r = rowRect(*view, row);
+        return r.intersected(view->rowArea()) == r ? r : Rect{};
+    };
+    if (const auto* node = dynamic_cast<const TTreeNode*>(&item)) {
+        const TCustomTreeView* tree = node->GetTreeView();
+        return tree ? shownRow(views.find(*tree), tree->VisibleRowOf(node)) : Rect{};
+    }
+    if (const auto* row = dynamic_cast<const TListItem*>(&item)) {
+        const TCustomListView* list = row->GetListView();
+        return list ? shownRow(views.find(*list), row->GetIndex()) : Rect{};
+    }
+    const auto* menuItem = dynamic_cast<const TMenuItem*>(&item);
+    if (!menuItem) return {};
+    for (const MenuPanel& panel : menus.panels())
+        if (const MenuEntry* entry = panel.entryOf(menuItem)) return entry->rect;
+    for (int i = 0; i < Screen->GetFormCount(); ++i) {
+        const TCustomForm& form = *Screen->GetForm(i);
+        if (!form.GetVisible() || !hasMenuBar(form)) continue;
+        for (const MenuEntry& entry :
+             layoutMenuBar(*form.GetMenu()->GetItems(), formParts(form).menuBar, fonts.systemFace()))
+            if (entry.item == menuItem) return entry.rect;
+    }
+    return {};
+}
+
+// The loop's timeout, shortened for what the renderer itself has to show.
+int TDesktopRenderer::State::waitFor(int timeoutMs, std::int64_t now) const {
+    int wait = timeoutMs;
+    const auto sooner = [&wait](int ms) {
+        if (ms >= 0 && (wait < 0 || ms < wait)) wait = ms;
+    };
+    sooner(tips.msUntilShown(now));
+    if (views.needTimer()) sooner(static_cast<int>(VirtualScrollView::repeatInterval * 1000));
+    return wait;
+}
+
+TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_unique<State>(width, height)) {
+    Screen->SetDesktopSize(width, height);
+    ModelFonts* fonts = &FState->fonts;
+    FState->previousMeasurer =
+        SetTextMeasurer([fonts](const TFont& font, const AnsiString& text) { return fonts->measure(font, text); });
+    FState->previousSource = Application->GetInputSource();
+    State* state = FState.get();
+    FState->listener = AddDestructionListener([state](TComponent* component) { state->forget(component); });
+}
+
+TDesktopRenderer::~TDesktopRenderer() {
+    RemoveDestructionListener(FState->listener);
+    SetTextMeasurer(std::move(FState->previousMeasurer));
+    if (Application->GetInputSource() == this) Application->SetInputSource(FState->previousSource);
+}
+
+void TDesktopRenderer::RenderFrame() {
+    // A handler run while drawing (custom draw) may start a modal loop.
+    if (FState->drawing) return;
+    for (int frame = 0; frame < framesForFonts; ++frame) {
+        FState->drawFrame(false, Now());
+        if (!FState->desktop.fonts().rebuildPending()) break;
+    }
+    FState->faults.reportPending();
+}
+
+void TDesktopRenderer::Screenshot(const std::string& pngPath) {
+    if (FState->drawing) throw std::runtime_error("cannot take a screenshot while a frame is being drawn");
+    Image image(0, 0);
+    for (int frame = 0; frame < framesForFonts; ++frame) {
+        image = FState->drawFrame(true, Now());
+        if (!FState->desktop.fonts().rebuildPending()) break;
+    }
+    writePng(image, pngPath);
+    FState->faults.reportPending();
+}
+
+TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {
+    const Rect r = FState->drawnRect(item);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
+bool TDesktopRenderer::WaitForInput(int timeoutMs) {
+    State& s = *FState;
+    // A handler run while a frame is drawn (custom draw) that waits for
+    // input, as a modal box does, could never be shown: its input ends.
+    if (s.closed || s.drawing) return false;
+    RenderFrame();
+    const std::int64_t now = Now();
+    s.menus.sync(s.desktop.size());
+    s.pointer.refreshHover(now);
+    s.poster.flush();
+    const int wait = s.poster.takeCount() > 0 ? 0 : s.waitFor(timeoutMs, now);
+    const InputReport report =
+        s.desktop.waitInput(std::chrono::milliseconds(wait), [&](const SDL_Event& event) { s.route(event, Now()); });
+    s.poster.flush();
+    s.poster.takeCount();
+    if (report.quitRequested || report.closeRequested) s.closed = true;
+    return !s.closed;
+}

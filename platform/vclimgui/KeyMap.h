@@ -1,0 +1,20 @@
+// SDL's keys and modifiers as the model's virtual-key codes and shift state.
+#pragma once
+
+#include <cstdint>
+
+#include <SDL.h>
+
+#include "vcl/Controls.h"
+
+namespace vclimgui {
+
+// F10 opens the menu bar; the model names only the keys it handles itself.
+constexpr std::uint16_t vkF10 = VK_F1 + 9;
+
+// 0 for a key the model has no code for.
+std::uint16_t virtualKey(SDL_Keycode key);
+// TShiftState bits of Shift, Ctrl and Alt.
+std::uint32_t shiftBits(Uint16 modifiers);
+
+}  // namespace vclimgui

@@ -1,0 +1,40 @@
+#include "vclimgui/MessagePoster.h"
+
+namespace vclimgui {
+
+void MessagePoster::post(const TInputMessage& message) {
+    InputQueue().Post(message);
+    ++count_;
+}
+
+void MessagePoster::postLatest(const TInputMessage& message) {
+    for (TInputMessage& held : held_)
+        if (held.Kind == message.Kind && held.Target == message.Target) {
+            held = message;
+            return;
+        }
+    held_.push_back(message);
+}
+
+void MessagePoster::flush() {
+    for (const TInputMessage& held : held_) InputQueue().Post(held);
+    count_ += static_cast<int>(held_.size());
+    held_.clear();
+}
+
+int MessagePoster::takeCount() {
+    const int count = count_;
+    count_ = 0;
+    return count;
+}
+
+TInputMessage inputMessage(TInputMessage::TKind kind, TComponent* target, int x, int y) {
+    TInputMessage message;
+    message.Kind = kind;
+    message.Target = target;
+    message.X = x;
+    message.Y = y;
+    return message;
+}
+
+}  // namespace vclimgui

@@ -1,0 +1,31 @@
+// Posts the renderer's messages to the model's input queue. A drag moves
+// through many positions between two turns of the loop; only the last one
+// of each kind and target is posted, once the events of the turn are taken
+// (the model has not moved anything yet, so each is reckoned from where
+// things were when the turn began).
+#pragma once
+
+#include <vector>
+
+#include "vcl/Messages.h"
+
+namespace vclimgui {
+
+class MessagePoster {
+public:
+    void post(const TInputMessage& message);
+    // Holds the message, replacing a held one of the same kind and target,
+    // until flush.
+    void postLatest(const TInputMessage& message);
+    void flush();
+    // Messages posted since the last call.
+    int takeCount();
+
+private:
+    std::vector<TInputMessage> held_;
+    int count_ = 0;
+};
+
+TInputMessage inputMessage(TInputMessage::TKind kind, TComponent* target, int x = 0, int y = 0);
+
+}  // namespace vclimgui

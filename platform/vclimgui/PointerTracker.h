@@ -1,0 +1,98 @@
+// The mouse on the desktop: what it is over (imHover, the cursor shape),
+// what it holds down (a button drawn pressed, a caption or frame being
+// dragged, a splitter, a scroll bar), and the messages its clicks and drags
+// become. Open menus take it first.
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include <SDL.h>
+
+#include "vcl/Forms.h"
+#include "vcl/ListView.h"
+#include "vclimgui/VirtualScrollView.h"
+
+namespace vclimgui {
+
+class MenuTracker;
+class MessagePoster;
+class ModelFonts;
+class RowViews;
+class ToolTips;
+
+class PointerTracker {
+public:
+    PointerTracker(ModelFonts& fonts, MenuTracker& menus, RowViews& views, MessagePoster& poster, ToolTips& tips);
+    ~PointerTracker();
+    PointerTracker(const PointerTracker&) = delete;
+    PointerTracker& operator=(const PointerTracker&) = delete;
+
+    // Mouse and window-leave events; others are ignored.
+    void handle(const SDL_Event& event, std::int64_t now);
+    // What is under the pointer may change without it moving (a form
+    // opened under it): posts imHover when it did.
+    void refreshHover(std::int64_t now);
+
+    // Read while drawing.
+    bool isPressed(const TControl& control) const;
+    bool closeBoxPressed(const TCustomForm& form) const;
+    const TComponent* hovered() const { return hovered_; }
+    bool inside() const { return inside_; }
+    int x() const { return x_; }
+    int y() const { return y_; }
+    // The input a control's scroll view takes this frame: its wheel turns
+    // and a press on its scroll bar are handed over once.
+    ScrollViewInput scrollInput(const TControl& control, double time);
+
+    void forget(const TComponent* component);
+
+private:
+    enum class Grab { None, Control, RightControl, ScrollBar, CloseBox, Move, Resize, Splitter };
+    struct Capture {
+        Grab grab = Grab::None;
+        TControl* control = nullptr;
+        TCustomForm* form = nullptr;
+        int edges = 0;
+        TRect start{};
+        int startX = 0;
+        int startY = 0;
+    };
+
+    void moveTo(int x, int y, std::int64_t now);
+    void press(std::uint8_t button);
+    void pressControl(TControl& control);
+    void release(std::uint8_t button, int clicks);
+    void wheel(float notches);
+    void drag();
+    void postClick(TControl& control, int clicks);
+    bool onScrollBar(const TControl& control) const;
+    // The row the last frame showed under the pointer, if any.
+    TListItem* listRowUnderPointer(TCustomListView& list) const;
+    TControl* controlUnderPointer() const;
+    void setCursor(SDL_SystemCursor cursor);
+
+    ModelFonts& fonts_;
+    MenuTracker& menus_;
+    RowViews& views_;
+    MessagePoster& poster_;
+    ToolTips& tips_;
+
+    int x_ = 0;
+    int y_ = 0;
+    bool inside_ = false;
+    bool leftDown_ = false;
+    Capture capture_;
+    TComponent* hovered_ = nullptr;
+    // Handed to the next frame's scroll views.
+    const TControl* scrollPress_ = nullptr;
+    int pressX_ = 0;
+    int pressY_ = 0;
+    const TControl* wheelTarget_ = nullptr;
+    float wheelNotches_ = 0.0f;
+
+    std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
+    SDL_SystemCursor cursor_ = SDL_SYSTEM_CURSOR_ARROW;
+};
+
+}  // namespace vclimgui

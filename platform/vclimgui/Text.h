@@ -1,0 +1,28 @@
+// Text in a caller-given font and colour, clipped to a rectangle. The
+// underline and strike-out of a model font are drawn as lines.
+#pragma once
+
+#include <string_view>
+
+#include "vclimgui/Rect.h"
+
+namespace vclimgui {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+struct TextStyle {
+    ImFont* font = nullptr;  // required
+    ImU32 color = 0;         // never taken from the ImGui style
+    bool underline = false;
+    bool strikeOut = false;
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+};
+
+// Single-line UTF-8 text; whatever falls outside bounds is clipped.
+void drawText(ImDrawList& dl, const Rect& bounds, std::string_view utf8, const TextStyle& style);
+// Width and line height of single-line text in the font.
+Size measureText(ImFont& font, std::string_view utf8);
+
+}  // namespace vclimgui

@@ -1,0 +1,48 @@
+#include "vclimgui/ToolTips.h"
+
+#include <algorithm>
+
+#include "vclimgui/CaptionText.h"
+#include "vclimgui/ClassicPalette.h"
+#include "vcl/Forms.h"
+#include "vclimgui/ModelFonts.h"
+#include "vclimgui/PixelDraw.h"
+
+namespace vclimgui {
+
+namespace {
+
+constexpr int belowPointer = 20;  // clear of the arrow cursor
+constexpr int paddingX = 3;
+constexpr int paddingY = 2;
+
+}  // namespace
+
+bool ToolTips::wanted() const { return !hidden_ && !Application->GetToolTip().IsEmpty(); }
+
+int ToolTips::msUntilShown(std::int64_t now) const {
+    if (!wanted()) return -1;
+    const std::int64_t due = since_ + std::max(Application->GetHintPause(), 0);
+    return due > now ? static_cast<int>(std::min<std::int64_t>(due - now, INT32_MAX)) : -1;
+}
+
+void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointerY, const Size& desktop,
+                    std::int64_t now) const {
+    if (!wanted() || now < since_ + Application->GetHintPause()) return;
+    const std::string& text = Application->GetToolTip().str();
+    ImFont& font = fonts.systemFace();
+    const Size size = measureCaption(font, text, false);
+    const int width = size.width + 2 * paddingX + 2;
+    const int height = size.height + 2 * paddingY + 2;
+    const int x = std::max(0, std::min(pointerX, desktop.width - width));
+    const int y = std::max(0, std::min(pointerY + belowPointer, desktop.height - height));
+    const Rect box{x, y, x + width, y + height};
+    fillRect(dl, box, palette::infoBackground);
+    frameRect(dl, box, palette::windowFrame);
+    drawCaption(
+        dl, box.inflated(-1), text,
+        {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
+         .accelerators = false});
+}
+
+}  // namespace vclimgui

@@ -1,0 +1,3 @@
+// Reaches up a layer.
+#pragma once
+#include "vcl/Forms.h"

@@ -1,0 +1,6 @@
+// Draws itself.
+#pragma once
+#include <imgui.h>
+#include <SDL.h>
+#include "rtl/AnsiString.h"
+#include "vclimgui/Desktop.h"

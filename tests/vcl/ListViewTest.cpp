@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/vcl/ViewFixtures.h"
+#include "rtl/Properties.h"
+#include "rtl/SysUtils.h"
+
+namespace {
+
+struct ListView : ::testing::Test {
+    TEventLog Log;  // outlives the form, so no handler is left dangling
+    TFocusRoot Form;
+    TListView* List = new TListView(nullptr);
+
+    ListView() {
+        List->SetParent(&Form);
+        Log.Watch(*List);
+        InputQueue().Clear();
+    }
+    TListItem* Add(const char* caption) {
+        TListItem* item = List->GetItems()->Add();
+        item->SetCaption(caption);
+        return item;
+    }
+    TListItem* Row(int index) const { return List->GetItems()->GetItem(index); }
+    void AddRows(int count) {
+        for (int i = 0; i < count; ++i) Add(Format("row %d", i).c_str());
+    }
+};
+
+}  // namespace
+
+TEST_F(ListView, OneRowIsSelectedAtATime) {
+    AddRows(3);
+    EXPECT_EQ(List->GetSelCount(), 0);
+    Row(0)->SetSelected(true);
+    List->SetSelected(Row(2));
+    EXPECT_EQ(List->GetSelected(), Row(2));
+    EXPECT_FALSE(Row(0)->GetSelected());
+    EXPECT_EQ(List->GetSelCount(), 1);
+    EXPECT_EQ(List->GetItemFocused(), Row(2));
+    ASSERT_EQ(Log.RowSelects.size(), 3u);
+    EXPECT_EQ(Log.RowSelects[1].Item, Row(0));
+    EXPECT_FALSE(Log.RowSelects[1].Selected);
+    EXPECT_EQ(Log.RowSelects[2].Item, Row(2));
+    EXPECT_TRUE(Log.RowSelects[2].Selected);
+
+    Row(2)->SetSelected(true);
+    Row(1)->SetSelected(false);
+    EXPECT_EQ(Log.RowSelects.size(), 3u);
+    Row(2)->SetSelected(false);
+    EXPECT_EQ(List->GetSelCount(), 0);
+    EXPECT_EQ(Log.RowSelects.size(), 4u);
+    EXPECT_FALSE(GetOrdProp(List, GetPropInfo(List, "MultiSelect")));
+    EXPECT_THROW(List->SetMultiSelect(true), EInvalidOperation);
+}
+
+TEST_F(ListView, AHandlerMayDeleteTheRowBeingSelected) {
+    AddRows(2);
+    Row(0)->SetSelected(true);
+    Log.Then = [this] { Row(1)->Delete(); };  // while the first row loses the selection
+    Row(1)->SetSelected(true);
+    EXPECT_EQ(List->GetSelected(), nullptr);
+    EXPECT_EQ(Log.RowSelects.size(), 2u);
+}
+
+TEST_F(ListView, SubItemsComeFromTheLinesOfAText) {
+    TListItem* item = Add("Caption");
+    unsigned paints = List->PaintRequests();
+    item->GetSubItems()->SetText("TFont\r\ntkClass\rBold\n");
+    ASSERT_EQ(item->GetSubItems()->GetCount(), 3);
+    EXPECT_EQ(item->GetSubItems()->Get(0), "TFont");
+    EXPECT_EQ(item->GetSubItems()->Get(1), "tkClass");
+    EXPECT_EQ(item->GetSubItems()->Get(2), "Bold");
+    EXPECT_GT(List->PaintRequests(), paints);
+}
+
+TEST_F(ListView, DeletingRenumbersAndLeavesNoSelection) {
+    AddRows(4);
+    Row(2)->SetSelected(true);
+    Row(1)->MakeVisible();
+    List->GetItems()->Delete(1);
+    EXPECT_EQ(Row(1)->GetCaption(), "row 2");
+    EXPECT_EQ(Row(1)->GetIndex(), 1);
+    EXPECT_EQ(Row(2)->GetIndex(), 2);
+    EXPECT_EQ(List->GetScrollRequest(), nullptr);
+    Log.RowSelects.clear();
+
+    delete Row(1);  // the selected row
+    EXPECT_EQ(List->GetItems()->GetCount(), 2);
+    EXPECT_EQ(List->GetSelected(), nullptr);
+    EXPECT_EQ(List->GetItemFocused(), nullptr);
+    Row(0)->SetSelected(true);
+    List->GetItems()->Clear();
+    EXPECT_EQ(List->GetSelCount(), 0);
+    EXPECT_EQ(Log.RowSelects.size(), 1u);  // the selecting only: deletion tells nothing
+    EXPECT_THROW(List->GetItems()->GetItem(0), EListError);
+    EXPECT_THROW(List->GetItems()->Delete(-1), EListError);
+}
+
+TEST_F(ListView, UpdatesAskForOneRepaint) {
+    unsigned paints = List->PaintRequests();
+    List->GetItems()->BeginUpdate();
+    List->GetItems()->BeginUpdate();
+    AddRows(3);
+    Row(0)->GetSubItems()->SetText("a\nb");
+    List->GetItems()->EndUpdate();
+    EXPECT_EQ(List->PaintRequests(), paints);
+    List->GetItems()->EndUpdate();
+    EXPECT_EQ(List->PaintRequests(), paints + 1);
+    EXPECT_THROW(List->GetItems()->EndUpdate(), EInvalidOperation);
+}
+
+TEST_F(ListView, CustomDrawColoursTheSelectedRowToo) {
+    TListItem* plain = Add("plain");
+    TListItem* marked = Add("marked");
+    marked->SetData(&NavyMark);
+    marked->SetSelected(true);
+    List->SetFocus();
+
+    TCustomDrawResult drawn = List->PaintItem(marked);
+    EXPECT_EQ(Log.Draws.back().State, (TCustomDrawState{cdsSelected, cdsFocused}));
+    EXPECT_EQ(Log.Draws.back().FontColorThen, clHighlightText);
+    EXPECT_EQ(drawn.FontColor, clNavy);
+    EXPECT_EQ(drawn.BrushColor, clHighlight);
+    EXPECT_FALSE(drawn.DefaultDraw);
+
+    drawn = List->PaintItem(plain);
+    EXPECT_EQ(Log.Draws.back().State, TCustomDrawState{});
+    EXPECT_EQ(drawn.FontColor, List->GetFont()->GetColor());
+    EXPECT_EQ(drawn.FontStyle, TFontStyles{});
+    EXPECT_TRUE(drawn.DefaultDraw);
+
+    TListView other(nullptr);
+    EXPECT_THROW(List->PaintItem(other.GetItems()->Add()), EInvalidOperation);
+    EXPECT_THROW(List->SetSelected(other.GetItems()->GetItem(0)), EInvalidOperation);
+}
+
+TEST_F(ListView, KeysMoveTheSelection) {
+    struct Case {
+        int From;  // -1: no selection
+        std::uint16_t Key;
+        int To;
+    } cases[] = {
+        {2, VK_DOWN, 3}, {2, VK_UP, 1}, {0, VK_UP, 0},   {9, VK_DOWN, 9},  {5, VK_HOME, 0},
+        {5, VK_END, 9},  {1, VK_NEXT, 4}, {8, VK_NEXT, 9}, {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0},
+        {-1, VK_DOWN, 0},
+    };
+    AddRows(10);
+    List->SetPageSize(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.From << " key " << c.Key);
+        List->SetSelected(c.From < 0 ? nullptr : Row(c.From));
+        List->SetItemFocused(c.From < 0 ? nullptr : Row(c.From));
+        List->TakeScrollRequest();
+        List->HandleInput(KeyMessage(List, c.Key));
+        EXPECT_EQ(List->GetSelected(), Row(c.To));
+        EXPECT_EQ(List->TakeScrollRequest(), Row(c.To));
+    }
+    for (std::uint16_t key : {VK_LEFT, VK_RETURN, VK_TAB}) EXPECT_FALSE(List->WantsKey(key, {})) << key;
+    EXPECT_TRUE(List->WantsKey(VK_NEXT, {}));
+    EXPECT_FALSE(List->WantsKey(VK_DOWN, TShiftState{ssAlt}));
+}
+
+TEST_F(ListView, ARowClickSelectsAndAFreedRowsMessageIsDropped) {
+    AddRows(3);
+    InputQueue().Post(Message(TInputMessage::imSelectRow, List, Row(1)));
+    DispatchInput();
+    EXPECT_EQ(List->GetSelected(), Row(1));
+    EXPECT_TRUE(List->Focused());
+
+    InputQueue().Post(Message(TInputMessage::imSelectRow, List, Row(2)));
+    Row(2)->Delete();
+    EXPECT_TRUE(InputQueue().Empty());
+    TTreeView tree(nullptr);
+    Build(tree.GetItems(), "a");
+    EXPECT_THROW(List->HandleInput(Message(TInputMessage::imSelectRow, List, tree.GetItems()->GetFirstNode())),
+                 EInvalidOperation);
+}
+
+TEST_F(ListView, ImageListsAreForgottenWhenDestroyedEvenWhenSharedOrSwapped) {
+    auto* shared = new TImageList(nullptr);
+    auto* other = new TImageList(nullptr);
+    List->SetSmallImages(shared);
+    List->SetLargeImages(shared);
+    List->SetSmallImages(other);  // still watched: the large slot holds it
+    delete shared;
+    EXPECT_EQ(List->GetLargeImages(), nullptr);
+    EXPECT_EQ(List->GetSmallImages(), other);
+    delete other;
+    EXPECT_EQ(List->GetSmallImages(), nullptr);
+}
+
+// As a form resource gives them: Add on the collection, then the item's
+// published properties by name.
+TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
+    auto* columns = static_cast<TCollection*>(GetObjectProp(List, "Columns"));
+    ASSERT_EQ(columns, List->GetColumns());
+    TCollectionItem* name = columns->Add();
+    EXPECT_EQ(GetOrdProp(name, GetPropInfo(name, "Width")), 50);
+    SetStrProp(name, GetPropInfo(name, "Caption"), "Name");
+    SetOrdProp(name, GetPropInfo(name, "Width"), 170);
+    SetEnumProp(columns->Add(), GetPropInfo(name, "Alignment"), "taRightJustify");
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetCaption(), "Name");
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 170);
+    EXPECT_EQ(List->GetColumns()->GetItem(1)->GetAlignment(), taRightJustify);
+    EXPECT_THROW(List->GetColumns()->GetItem(0)->SetWidth(-1), EInvalidOperation);
+
+    TListView copy(nullptr);
+    copy.SetColumns(List->GetColumns());
+    ASSERT_EQ(copy.GetColumns()->GetCount(), 2);
+    EXPECT_EQ(copy.GetColumns()->GetItem(0)->GetWidth(), 170);
+}
+
+TEST_F(ListView, SettingsArePublishedWithTheirDefaults) {
+    struct Case {
+        const char* Name;
+        int Default;
+        int Value;
+        std::function<int(const TListView&)> Read;
+    } cases[] = {
+        {"ViewStyle", vsIcon, vsReport, [](const TListView& l) { return int(l.GetViewStyle()); }},
+        {"RowSelect", 0, 1, [](const TListView& l) { return int(l.GetRowSelect()); }},
+        {"GridLines", 0, 1, [](const TListView& l) { return int(l.GetGridLines()); }},
+        {"FlatScrollBars", 0, 1, [](const TListView& l) { return int(l.GetFlatScrollBars()); }},
+        {"ReadOnly", 0, 1, [](const TListView& l) { return int(l.GetReadOnly()); }},
+        {"HideSelection", 1, 0, [](const TListView& l) { return int(l.GetHideSelection()); }},
+        {"TabStop", 1, 0, [](const TListView& l) { return int(l.GetTabStop()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PPropInfo info = GetPropInfo(List, c.Name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Default, c.Default);
+        EXPECT_EQ(c.Read(*List), c.Default);
+        SetOrdProp(List, info, c.Value);
+        EXPECT_EQ(c.Read(*List), c.Value);
+    }
+    EXPECT_EQ(GetObjectProp(List, "Items"), List->GetItems());
+    for (const char* images : {"SmallImages", "LargeImages"})
+        EXPECT_EQ(PropKind(GetPropInfo(List, images)), tkClass) << images;
+    for (const char* event : {"OnSelectItem", "OnAdvancedCustomDrawItem"})
+        EXPECT_EQ(PropKind(GetPropInfo(List, event)), tkMethod) << event;
+}

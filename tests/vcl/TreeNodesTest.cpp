@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "tests/vcl/ViewFixtures.h"
+#include "rtl/SysUtils.h"
+
+namespace {
+
+// A plain model of the tree the random test drives: child lists by parent,
+// kept by the simplest means, to compare the nodes' structure and absolute
+// indices against.
+class TModel {
+public:
+    explicit TModel(TTreeView& tree) : FTree(tree) {}
+
+    void Add(TTreeNode* parent, const AnsiString& text) {
+        TTreeNode* node = FTree.GetItems()->AddChild(parent, text);
+        auto& list = FKids[parent];
+        if (!Sorting()) list.push_back(node);
+        else if (FUpdates) { list.push_back(node); FPending.insert(parent); }
+        else list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
+        FParent[node] = parent;
+    }
+    void Delete(TTreeNode* node) {
+        auto& list = FKids[FParent[node]];
+        list.erase(std::find(list.begin(), list.end(), node));
+        Forget(node);
+        node->Delete();
+    }
+    void Rename(TTreeNode* node, const AnsiString& text) {
+        if (node->GetText() == text) return;
+        node->SetText(text);
+        if (!Sorting()) return;
+        if (FUpdates) return void(FPending.insert(FParent[node]));
+        auto& list = FKids[FParent[node]];
+        list.erase(std::find(list.begin(), list.end(), node));
+        list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
+    }
+    void AlphaSort(bool recurse) {
+        FTree.AlphaSort(recurse);
+        if (!recurse) return Sort(FKids[nullptr]);
+        for (auto& [parent, list] : FKids) Sort(list);
+    }
+    void SetSortType(TSortType type) {
+        bool was = Sorting();
+        FTree.SetSortType(type);
+        if (was || !Sorting()) return;
+        if (!FUpdates) return AlphaSort(true);
+        for (auto& [parent, list] : FKids) FPending.insert(parent);
+    }
+    void BeginUpdate() {
+        FTree.GetItems()->BeginUpdate();
+        ++FUpdates;
+    }
+    void EndUpdate() {
+        FTree.GetItems()->EndUpdate();
+        if (--FUpdates > 0) return;
+        if (Sorting())
+            for (TTreeNode* parent : FPending) Sort(FKids[parent]);
+        FPending.clear();
+    }
+    int Updates() const { return FUpdates; }
+
+    std::vector<TTreeNode*> Order() {
+        std::vector<TTreeNode*> order;
+        Walk(nullptr, order);
+        return order;
+    }
+    const std::vector<TTreeNode*>& Children(TTreeNode* parent) { return FKids[parent]; }
+    TTreeNode* ParentOf(TTreeNode* node) { return FParent[node]; }
+
+private:
+    static bool Before(const TTreeNode* a, const TTreeNode* b) { return CompareText(a->GetText(), b->GetText()) < 0; }
+    static void Sort(std::vector<TTreeNode*>& list) { std::stable_sort(list.begin(), list.end(), Before); }
+    bool Sorting() const { return FTree.GetSortType() == stText || FTree.GetSortType() == stBoth; }
+    void Forget(TTreeNode* node) {
+        for (TTreeNode* child : FKids[node]) Forget(child);
+        FKids.erase(node);
+        FParent.erase(node);
+        FPending.erase(node);
+    }
+    void Walk(TTreeNode* parent, std::vector<TTreeNode*>& order) {
+        for (TTreeNode* child : FKids[parent]) {
+            order.push_back(child);
+            Walk(child, order);
+        }
+    }
+
+    TTreeView& FTree;
+    std::map<TTreeNode*, std::vector<TTreeNode*>> FKids;
+    std::map<TTreeNode*, TTreeNode*> FParent;
+    std::set<TTreeNode*> FPending;
+    int FUpdates = 0;
+};
+
+void ExpectMatches(TTreeView& tree, TModel& model) {
+    std::vector<TTreeNode*> order = model.Order();
+    TTreeNodes* items = tree.GetItems();
+    ASSERT_EQ(items->GetCount(), static_cast<int>(order.size()));
+    EXPECT_EQ(items->GetFirstNode(), order.empty() ? nullptr : order.front());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        TTreeNode* node = order[i];
+        ASSERT_EQ(items->GetNodeFromIndex(static_cast<int>(i)), node) << "absolute index " << i;
+        ASSERT_EQ(node->GetAbsoluteIndex(), static_cast<int>(i));
+        ASSERT_EQ(node->GetNext(), i + 1 < order.size() ? order[i + 1] : nullptr);
+        TTreeNode* parent = model.ParentOf(node);
+        ASSERT_EQ(node->GetParent(), parent);
+        ASSERT_EQ(node->GetLevel(), parent ? parent->GetLevel() + 1 : 0);
+        const auto& siblings = model.Children(parent);
+        int index = node->GetIndex();
+        ASSERT_TRUE(index >= 0 && index < static_cast<int>(siblings.size()) && siblings[static_cast<std::size_t>(index)] == node);
+        if (parent) {
+            ASSERT_EQ(parent->GetItem(index), node);
+        }
+        ASSERT_EQ(node->GetNextSibling(), index + 1 < static_cast<int>(siblings.size()) ? siblings[static_cast<std::size_t>(index) + 1] : nullptr);
+        ASSERT_EQ(node->GetCount(), static_cast<int>(model.Children(node).size()));
+    }
+}
+
+}  // namespace
+
+// Random adds, deletes, renames, sorts and update brackets, each checked
+// against the model: structure, sibling indices and absolute indices.
+TEST(TreeNodes, RandomTreesMatchADepthFirstWalkOfTheModel) {
+    const char* texts[] = {"a", "A", "b", "B", "c", "ab", "Ab"};
+    for (unsigned seed = 1; seed <= 25; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        TTreeView tree(nullptr);
+        TModel model(tree);
+        for (int step = 0; step < 150; ++step) {
+            std::vector<TTreeNode*> order = model.Order();
+            auto any = [&]() { return order[static_cast<std::size_t>(pick(static_cast<int>(order.size())))]; };
+            int op = pick(20);
+            if (op < 10 || order.empty()) model.Add(order.empty() || op < 2 ? nullptr : any(), texts[pick(7)]);
+            else if (op < 13) model.Delete(any());
+            else if (op < 15) model.Rename(any(), texts[pick(7)]);
+            else if (op == 15) model.AlphaSort(pick(2) == 0);
+            else if (op == 16) model.SetSortType(pick(2) ? stText : stNone);
+            else if (op == 17 && model.Updates() < 2) model.BeginUpdate();
+            else if (op == 18 && model.Updates() > 0) model.EndUpdate();
+            // Reading the index between changes exercises both its growing in
+            // place and its rebuilding.
+            if (pick(3) == 0) {
+                ASSERT_NO_FATAL_FAILURE(ExpectMatches(tree, model));
+            }
+        }
+        while (model.Updates() > 0) model.EndUpdate();
+        ASSERT_NO_FATAL_FAILURE(ExpectMatches(tree, model));
+    }
+}
+
+TEST(TreeNodes, DeleteTakesTheWholeSubtree) {
+    TTreeView tree(nullptr);
+    Build(tree.GetItems(), "a(a1(a11 a12) a2) b(b1) c");
+    TTreeNode* a1 = Find(tree, "a1");
+    a1->Delete();
+    EXPECT_EQ(Shape(tree.GetItems()), "a(a2) b(b1) c");
+    EXPECT_EQ(tree.GetItems()->GetCount(), 5);
+    EXPECT_EQ(Find(tree, "a2")->GetIndex(), 0);
+
+    delete Find(tree, "b");  // deleting a node directly is Delete
+    EXPECT_EQ(Shape(tree.GetItems()), "a(a2) c");
+    EXPECT_EQ(Find(tree, "c")->GetIndex(), 1);
+    EXPECT_EQ(Find(tree, "c")->GetAbsoluteIndex(), 2);
+
+    delete static_cast<TObject*>(Find(tree, "a"));  // and so through the base class
+    EXPECT_EQ(Shape(tree.GetItems()), "c");
+}
+
+// Deleting nodes inside a big tree leaves free slots among the live ones,
+// which later nodes take again; Clear must destroy every live node once,
+// skip the free slots, and leave a tree that works as a new one.
+TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
+    int destroyed = 0;
+    int listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        TTreeView tree(nullptr);
+        TTreeNodes* items = tree.GetItems();
+        destroyed = 0;
+        int made = 0;
+        for (int step = 0; step < 3000; ++step) {
+            auto count = static_cast<unsigned>(items->GetCount());
+            TTreeNode* any = count ? items->GetNodeFromIndex(static_cast<int>(random() % count)) : nullptr;
+            if (any && random() % 8 == 0) {
+                any->Delete();
+            } else {
+                // Longer than a string keeps in place, so a caption not freed is a leak.
+                items->AddChild(random() % 8 ? any : nullptr, Format("node number %d, with a long caption", made));
+                ++made;
+            }
+        }
+        items->GetNodeFromIndex(items->GetCount() / 2)->Delete();
+        ASSERT_GT(items->GetCount(), 1000);
+        EXPECT_EQ(destroyed + items->GetCount(), made);
+        items->Clear();
+        EXPECT_EQ(destroyed, made);
+        EXPECT_EQ(items->GetCount(), 0);
+        Build(items, "a(a1 a2) b");
+        EXPECT_EQ(Shape(items), "a(a1 a2) b");
+        EXPECT_EQ(Find(tree, "b")->GetAbsoluteIndex(), 3);
+    }
+    RemoveObjectDestructionListener(listener);
+}
+
+TEST(TreeNodes, RemovingTheLastChildCollapsesTheParent) {
+    TTreeView tree(nullptr);
+    Build(tree.GetItems(), "a(a1)");
+    TTreeNode* a = Find(tree, "a");
+    a->Expand(false);
+    Find(tree, "a1")->Delete();
+    EXPECT_FALSE(a->GetExpanded());
+    tree.GetItems()->AddChild(a, "again");
+    EXPECT_FALSE(a->GetExpanded());
+    a->SetExpanded(true);
+    EXPECT_TRUE(a->GetExpanded());
+    TTreeNode* leaf = Find(tree, "again");
+    leaf->Expand(false);
+    EXPECT_FALSE(leaf->GetExpanded());
+}
+
+TEST(TreeNodes, AlphaSortIsStableCaseInsensitiveAndRecursiveOnRequest) {
+    TTreeView tree(nullptr);
+    Build(tree.GetItems(), "b(z y) A(q2 Q1 q1) a B");
+    tree.AlphaSort(false);
+    EXPECT_EQ(Shape(tree.GetItems()), "A(q2 Q1 q1) a b(z y) B");
+    tree.AlphaSort(true);
+    EXPECT_EQ(Shape(tree.GetItems()), "A(Q1 q1 q2) a b(y z) B");
+}
+
+TEST(TreeNodes, SortedTextPlacesNewAndRenamedNodes) {
+    TTreeView tree(nullptr);
+    Build(tree.GetItems(), "c b(y x)");
+    tree.SetSortType(stText);  // sorts what is there
+    EXPECT_EQ(Shape(tree.GetItems()), "b(x y) c");
+    TTreeNodes* items = tree.GetItems();
+    items->AddChild(nullptr, "a");
+    items->AddChild(nullptr, "B");  // after the b of equal text
+    items->AddChild(Find(tree, "b"), "w");
+    EXPECT_EQ(Shape(items), "a b(w x y) B c");
+    Find(tree, "a")->SetText("d");
+    EXPECT_EQ(Shape(items), "b(w x y) B c d");
+
+    tree.SetSortType(stNone);
+    items->AddChild(nullptr, "a");
+    EXPECT_EQ(Shape(items), "b(w x y) B c d a");
+}
+
+TEST(TreeNodes, UpdatesSortOnceAtTheOutermostEndAndAskForOneRepaint) {
+    TTreeView tree(nullptr);
+    tree.SetSortType(stText);
+    TTreeNodes* items = tree.GetItems();
+    unsigned paints = tree.PaintRequests();
+    items->BeginUpdate();
+    items->BeginUpdate();
+    Build(items, "c(k j) a b");
+    items->EndUpdate();
+    EXPECT_EQ(Shape(items), "c(k j) a b");
+    EXPECT_EQ(tree.PaintRequests(), paints);
+    items->EndUpdate();
+    EXPECT_EQ(Shape(items), "a b c(j k)");
+    EXPECT_EQ(tree.PaintRequests(), paints + 1);
+    EXPECT_THROW(items->EndUpdate(), EInvalidOperation);
+}
+
+TEST(TreeNodes, BadIndicesAndForeignNodesRaise) {
+    TTreeView tree(nullptr), other(nullptr);
+    Build(tree.GetItems(), "a(a1)");
+    Build(other.GetItems(), "x");
+    TTreeNodes* items = tree.GetItems();
+    EXPECT_THROW(items->GetNodeFromIndex(2), EListError);
+    EXPECT_THROW(items->GetNodeFromIndex(-1), EListError);
+    EXPECT_THROW(Find(tree, "a")->GetItem(1), EListError);
+    TTreeNode* x = other.GetItems()->GetFirstNode();
+    EXPECT_THROW(items->AddChild(x, "y"), EInvalidOperation);
+    EXPECT_THROW(items->Delete(x), EInvalidOperation);
+    EXPECT_THROW(items->Delete(nullptr), EInvalidOperation);
+    EXPECT_THROW(tree.SetSelected(x), EInvalidOperation);
+    EXPECT_THROW(tree.PaintNode(x), EInvalidOperation);
+    EXPECT_EQ(items->GetCount(), 2);
+    EXPECT_EQ(other.GetItems()->GetCount(), 1);
+}
+
+// Every operation that walks the tree must do it without recursion: a
+// 100,000-deep chain would overflow the stack otherwise.
+TEST(TreeNodes, DeepChainsNeedNoStack) {
+    constexpr int depth = 100000;
+    auto tree = std::make_unique<TTreeView>(nullptr);
+    TTreeNodes* items = tree->GetItems();
+    TTreeNode* node = nullptr;
+    for (int i = 0; i < depth; ++i) node = items->AddChild(node, "n");
+    EXPECT_EQ(items->GetNodeFromIndex(depth - 1), node);
+    EXPECT_EQ(node->GetLevel(), depth - 1);
+    items->AddChild(items->GetFirstNode(), "side");  // forces a rebuild of the index
+    EXPECT_EQ(node->GetAbsoluteIndex(), depth - 1);
+    tree->AlphaSort(true);
+    EXPECT_EQ(items->GetNodeFromIndex(1)->GetText(), "n");
+    tree->FullExpand();
+    EXPECT_EQ(tree->VisibleRowCount(), depth + 1);
+    node->SetSelected(true);
+    tree->FullCollapse();
+    EXPECT_EQ(tree->GetSelected(), items->GetFirstNode());
+    items->GetNodeFromIndex(depth / 2)->Delete();
+    EXPECT_EQ(items->GetCount(), depth / 2 + 1);
+    items->Clear();
+    EXPECT_EQ(items->GetCount(), 0);
+    node = nullptr;
+    for (int i = 0; i < depth; ++i) node = items->AddChild(node, "m");
+    tree.reset();  // the destructor too
+}

@@ -1,0 +1,346 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "tests/vcl/ViewFixtures.h"
+#include "rtl/Properties.h"
+#include "rtl/SysUtils.h"
+
+namespace {
+
+struct TreeView : ::testing::Test {
+    TEventLog Log;  // outlives the form, so no handler is left dangling
+    TFocusRoot Form;
+    TTreeView* Tree = new TTreeView(nullptr);
+
+    TreeView() {
+        Tree->SetParent(&Form);
+        Log.Watch(*Tree);
+        InputQueue().Clear();
+    }
+    TTreeNode* N(const char* text) const { return Find(*Tree, text); }
+    void Post(TInputMessage::TKind kind, TPersistent* item) { InputQueue().Post(Message(kind, Tree, item)); }
+};
+
+}  // namespace
+
+TEST_F(TreeView, SelectingFiresOnChangeBeforeReturningAndNotAgainForTheSameNode) {
+    Build(Tree->GetItems(), "a(a1) b");
+    N("a1")->SetSelected(true);
+    ASSERT_EQ(Log.TreeChanges.size(), 1u);
+    EXPECT_EQ(Log.TreeChanges[0].Node, N("a1"));
+    EXPECT_EQ(Log.TreeChanges[0].SelectedThen, N("a1"));
+    EXPECT_TRUE(N("a1")->GetSelected());
+    EXPECT_TRUE(N("a")->GetExpanded());  // a selected node is shown
+    EXPECT_EQ(Tree->TakeScrollRequest(), N("a1"));
+
+    N("a1")->SetSelected(true);
+    Tree->SetSelected(N("a1"));
+    N("b")->SetSelected(false);
+    EXPECT_EQ(Log.TreeChanges.size(), 1u);
+
+    N("a1")->SetSelected(false);
+    ASSERT_EQ(Log.TreeChanges.size(), 2u);
+    EXPECT_EQ(Log.TreeChanges[1].Node, nullptr);
+    EXPECT_EQ(Tree->GetSelected(), nullptr);
+}
+
+TEST_F(TreeView, LosingTheSelectedNodeFiresOnChangeOnceWithNoNode) {
+    struct Case {
+        const char* Name;
+        std::function<void(TreeView&)> Act;
+    } cases[] = {
+        {"Delete on the node", [](TreeView& t) { t.N("a11")->Delete(); }},
+        {"Delete on an ancestor", [](TreeView& t) { t.Tree->GetItems()->Delete(t.N("a")); }},
+        {"delete of an ancestor", [](TreeView& t) { delete t.N("a1"); }},
+        {"Clear", [](TreeView& t) { t.Tree->GetItems()->Clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Tree->GetItems()->Clear();
+        Build(Tree->GetItems(), "a(a1(a11) a2) b");
+        N("a11")->SetSelected(true);
+        N("b")->Delete();  // not the selection: fires nothing
+        Log.TreeChanges.clear();
+        c.Act(*this);
+        ASSERT_EQ(Log.TreeChanges.size(), 1u);
+        EXPECT_EQ(Log.TreeChanges[0].Node, nullptr);
+        EXPECT_EQ(Tree->GetSelected(), nullptr);
+        EXPECT_EQ(Tree->GetScrollRequest(), nullptr);
+    }
+}
+
+TEST_F(TreeView, MakeVisibleExpandsTheAncestorsAndAsksForAScroll) {
+    Build(Tree->GetItems(), "a(a1(a11)) b");
+    EXPECT_EQ(VisibleRows(*Tree), "a b");
+    EXPECT_FALSE(N("a11")->IsVisible());
+    N("a11")->MakeVisible();
+    EXPECT_TRUE(N("a11")->IsVisible());
+    EXPECT_FALSE(N("a11")->GetExpanded());
+    EXPECT_EQ(VisibleRows(*Tree), "a a1 a11 b");
+    EXPECT_EQ(Tree->TakeScrollRequest(), N("a11"));
+    EXPECT_EQ(Tree->GetScrollRequest(), nullptr);
+}
+
+TEST_F(TreeView, VisibleRowsFollowExpansionSortingAndDeletion) {
+    Build(Tree->GetItems(), "b(b1 b2) a(a1)");
+    EXPECT_EQ(VisibleRows(*Tree), "b a");
+    EXPECT_EQ(Tree->VisibleRowOf(N("a")), 1);
+    EXPECT_EQ(Tree->VisibleRowOf(N("b1")), -1);
+    N("b")->Expand(false);
+    EXPECT_EQ(VisibleRows(*Tree), "b b1 b2 a");
+    EXPECT_EQ(Tree->VisibleRowOf(N("a")), 3);
+    Tree->FullExpand();
+    EXPECT_EQ(VisibleRows(*Tree), "b b1 b2 a a1");
+    Tree->AlphaSort();
+    EXPECT_EQ(VisibleRows(*Tree), "a a1 b b1 b2");
+    N("b1")->Delete();
+    EXPECT_EQ(VisibleRows(*Tree), "a a1 b b2");
+    N("a")->Collapse(false);
+    Tree->GetItems()->AddChild(N("b2"), "c");
+    EXPECT_EQ(VisibleRows(*Tree), "a b b2");
+    EXPECT_EQ(Tree->VisibleRowOf(N("b2")), 2);
+    Tree->FullCollapse();
+    EXPECT_EQ(VisibleRows(*Tree), "a b");
+
+    TTreeView other(nullptr);
+    Build(other.GetItems(), "a");
+    EXPECT_EQ(Tree->VisibleRowOf(other.GetItems()->GetFirstNode()), -1);
+    EXPECT_EQ(Tree->VisibleRowOf(nullptr), -1);
+    EXPECT_THROW(Tree->VisibleRow(2), EListError);
+}
+
+TEST_F(TreeView, CollapsingAroundTheSelectionSelectsTheCollapsedAncestor) {
+    Build(Tree->GetItems(), "a(a1(a11)) b");
+    N("a11")->SetSelected(true);
+    N("a1")->Collapse(false);
+    EXPECT_EQ(Tree->GetSelected(), N("a1"));
+    N("a1")->MakeVisible();
+    N("a11")->SetSelected(true);
+    Log.TreeChanges.clear();
+    Tree->FullCollapse();
+    EXPECT_EQ(Tree->GetSelected(), N("a"));
+    ASSERT_EQ(Log.TreeChanges.size(), 1u);
+    N("b")->SetSelected(true);
+    N("a")->Expand(true);
+    N("a")->Collapse(true);  // the selection is elsewhere: it stays
+    EXPECT_EQ(Tree->GetSelected(), N("b"));
+    EXPECT_FALSE(N("a1")->GetExpanded());
+}
+
+TEST_F(TreeView, KeysMoveLikeThePlatformsTree) {
+    struct Case {
+        const char* From;  // "": no selection
+        std::uint16_t Key;
+        const char* To;
+        const char* Rows;  // after the key
+    } cases[] = {
+        {"a1", VK_DOWN, "a2", "a a1 a2 b c"},       {"a1", VK_UP, "a", "a a1 a2 b c"},
+        {"a", VK_UP, "a", "a a1 a2 b c"},           {"c", VK_DOWN, "c", "a a1 a2 b c"},
+        {"a2", VK_HOME, "a", "a a1 a2 b c"},        {"a1", VK_END, "c", "a a1 a2 b c"},
+        {"a", VK_NEXT, "a2", "a a1 a2 b c"},        {"b", VK_NEXT, "c", "a a1 a2 b c"},
+        {"c", VK_PRIOR, "a2", "a a1 a2 b c"},       {"a1", VK_PRIOR, "a", "a a1 a2 b c"},
+        {"a1", VK_LEFT, "a", "a a1 a2 b c"},        {"a", VK_LEFT, "a", "a b c"},
+        {"b", VK_LEFT, "b", "a a1 a2 b c"},         {"a2", VK_RIGHT, "a2", "a a1 a2 a21 b c"},
+        {"a", VK_RIGHT, "a1", "a a1 a2 b c"},       {"b", VK_RIGHT, "b", "a a1 a2 b c"},
+        {"a2", VK_ADD, "a2", "a a1 a2 a21 b c"},    {"a", VK_SUBTRACT, "a", "a b c"},
+        {"", VK_DOWN, "a", "a a1 a2 b c"},          {"", VK_END, "a", "a a1 a2 b c"},
+    };
+    Tree->SetPageSize(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.From << " key " << c.Key);
+        Tree->GetItems()->Clear();
+        Build(Tree->GetItems(), "a(a1 a2(a21)) b c");
+        N("a")->Expand(false);
+        if (*c.From) N(c.From)->SetSelected(true);
+        Tree->TakeScrollRequest();
+        Log.TreeChanges.clear();
+
+        Tree->HandleInput(KeyMessage(Tree, c.Key));
+        EXPECT_EQ(Tree->GetSelected(), N(c.To));
+        EXPECT_EQ(VisibleRows(*Tree), c.Rows);
+        EXPECT_EQ(Log.TreeChanges.size(), std::string(c.From) == c.To ? 0u : 1u);
+        EXPECT_EQ(Tree->TakeScrollRequest(), N(c.To));
+    }
+}
+
+TEST_F(TreeView, WantsTheNavigationKeysAndTakesThem) {
+    struct Case {
+        std::uint16_t Key;
+        TShiftState Shift;
+        bool Wanted;
+    } cases[] = {
+        {VK_UP, {}, true},       {VK_DOWN, TShiftState{ssShift}, true}, {VK_HOME, {}, true}, {VK_END, {}, true},
+        {VK_PRIOR, {}, true},    {VK_NEXT, {}, true},   {VK_LEFT, {}, true},  {VK_RIGHT, {}, true},
+        {VK_ADD, {}, true},      {VK_SUBTRACT, {}, true}, {VK_RETURN, {}, false}, {VK_TAB, {}, false},
+        {VK_ESCAPE, {}, false},  {VK_DOWN, TShiftState{ssAlt}, false},
+    };
+    Build(Tree->GetItems(), "a b");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        EXPECT_EQ(Tree->WantsKey(c.Key, c.Shift), c.Wanted);
+        std::uint16_t key = c.Key;
+        Tree->KeyDown(key, c.Shift);
+        EXPECT_EQ(key, c.Wanted ? 0 : c.Key);
+    }
+}
+
+TEST_F(TreeView, CustomDrawGetsAFreshCanvasAndReportsWhatTheHandlerLeft) {
+    Build(Tree->GetItems(), "plain marked chosen");
+    N("marked")->SetData(&NavyMark);
+    N("chosen")->SetData(&NavyMark);
+    Tree->GetFont()->SetColor(clGreen);
+
+    TCustomDrawResult marked = Tree->PaintNode(N("marked"));
+    EXPECT_EQ(marked.FontColor, clNavy);
+    EXPECT_EQ(marked.FontStyle, TFontStyles{fsBold});
+    EXPECT_FALSE(marked.PaintImages);
+    EXPECT_FALSE(marked.DefaultDraw);
+    TCustomDrawResult plain = Tree->PaintNode(N("plain"));  // nothing of the navy row is left
+    EXPECT_EQ(plain.FontColor, clGreen);
+    EXPECT_EQ(plain.FontStyle, TFontStyles{});
+    EXPECT_EQ(plain.BrushColor, Tree->GetColor());
+    EXPECT_TRUE(plain.PaintImages);
+    EXPECT_TRUE(plain.DefaultDraw);
+    EXPECT_EQ(Log.Draws.back().State, TCustomDrawState{});
+    EXPECT_EQ(Log.Draws.back().Stage, cdPrePaint);
+
+    N("chosen")->SetSelected(true);
+    TCustomDrawResult chosen = Tree->PaintNode(N("chosen"));
+    EXPECT_EQ(Log.Draws.back().State, TCustomDrawState{cdsSelected});
+    EXPECT_EQ(Log.Draws.back().FontColorThen, clHighlightText);
+    EXPECT_EQ(chosen.FontColor, clNavy);
+    EXPECT_EQ(chosen.BrushColor, clHighlight);
+    Tree->SetFocus();
+    Tree->PaintNode(N("chosen"));
+    EXPECT_EQ(Log.Draws.back().State, (TCustomDrawState{cdsSelected, cdsFocused}));
+
+    Tree->OnAdvancedCustomDrawItem = {};
+    EXPECT_EQ(Tree->PaintNode(N("chosen")).FontColor, clHighlightText);
+    EXPECT_EQ(Tree->PaintNode(N("marked")).FontColor, clGreen);
+}
+
+TEST_F(TreeView, InputMessagesSelectExpandAndToggle) {
+    Build(Tree->GetItems(), "a(a1) b");
+    Post(TInputMessage::imSelectNode, N("b"));
+    DispatchInput();
+    EXPECT_EQ(Tree->GetSelected(), N("b"));
+    EXPECT_TRUE(Tree->Focused());
+    EXPECT_EQ(Log.TreeChanges.size(), 1u);
+
+    Post(TInputMessage::imExpandNode, N("a"));
+    DispatchInput();
+    EXPECT_TRUE(N("a")->GetExpanded());
+    Post(TInputMessage::imCollapseNode, N("a"));
+    DispatchInput();
+    EXPECT_FALSE(N("a")->GetExpanded());
+
+    Post(TInputMessage::imDblClick, N("a"));
+    DispatchInput();
+    EXPECT_EQ(Tree->GetSelected(), N("a"));
+    EXPECT_EQ(Log.DblClicks, 1);
+    EXPECT_FALSE(Log.ExpandedAtDblClick);  // OnDblClick runs first
+    EXPECT_TRUE(N("a")->GetExpanded());
+    Post(TInputMessage::imDblClick, N("a"));
+    DispatchInput();
+    EXPECT_FALSE(N("a")->GetExpanded());
+}
+
+TEST_F(TreeView, MessagesForFreedNodesAreDropped) {
+    Build(Tree->GetItems(), "a(a1) b");
+    Post(TInputMessage::imSelectNode, N("a1"));
+    Post(TInputMessage::imExpandNode, N("a"));
+    Post(TInputMessage::imSelectNode, N("b"));
+    N("a")->Delete();
+    EXPECT_EQ(InputQueue().Size(), 1u);
+    Tree->GetItems()->Clear();
+    EXPECT_TRUE(InputQueue().Empty());
+}
+
+// The next node made takes the slot a deleted node leaves, so a message
+// kept for the deleted node would reach the new one.
+TEST_F(TreeView, ANodeInAFreedSlotGetsNoMessageForTheNodeBefore) {
+    Build(Tree->GetItems(), "a b");
+    auto freed = reinterpret_cast<std::uintptr_t>(N("a"));
+    Post(TInputMessage::imSelectNode, N("a"));
+    N("a")->Delete();
+    TTreeNode* again = Tree->GetItems()->AddChild(nullptr, "again");
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(again), freed) << "the slot is taken again";
+    DispatchInput();
+    EXPECT_EQ(Tree->GetSelected(), nullptr);
+    EXPECT_TRUE(Log.TreeChanges.empty());
+}
+
+TEST_F(TreeView, HandlersMayDeleteTheNodeTheyAreCalledFor) {
+    Build(Tree->GetItems(), "a(a1) b");
+    Log.Then = [this] { N("a")->Delete(); };  // in OnChange, as the node is selected
+    Post(TInputMessage::imDblClick, N("a"));
+    DispatchInput();
+    EXPECT_EQ(Shape(Tree->GetItems()), "b");
+    EXPECT_EQ(Log.DblClicks, 1);
+
+    N("b")->SetSelected(true);
+    Log.Then = [this] { N("b")->Delete(); };  // in OnDblClick
+    Post(TInputMessage::imDblClick, N("b"));
+    DispatchInput();
+    EXPECT_EQ(Tree->GetItems()->GetCount(), 0);
+}
+
+TEST_F(TreeView, MessagesNamingForeignItemsRaise) {
+    TTreeView other(nullptr);
+    Build(other.GetItems(), "x");
+    TListView list(nullptr);
+    EXPECT_THROW(Tree->HandleInput(Message(TInputMessage::imSelectNode, Tree, other.GetItems()->GetFirstNode())),
+                 EInvalidOperation);
+    EXPECT_THROW(Tree->HandleInput(Message(TInputMessage::imExpandNode, Tree, list.GetItems()->Add())),
+                 EInvalidOperation);
+    Tree->HandleInput(Message(TInputMessage::imSelectNode, Tree, nullptr));  // a click beside the nodes
+    EXPECT_EQ(Tree->GetSelected(), nullptr);
+}
+
+TEST_F(TreeView, ImagesAreForgottenWhenTheImageListIsDestroyed) {
+    auto* first = new TImageList(nullptr);
+    auto* second = new TImageList(nullptr);
+    Tree->SetImages(first);
+    Tree->SetImages(second);
+    delete first;
+    EXPECT_EQ(Tree->GetImages(), second);
+    delete second;
+    EXPECT_EQ(Tree->GetImages(), nullptr);
+}
+
+TEST_F(TreeView, SettingsArePublishedWithTheirDefaults) {
+    struct Case {
+        const char* Name;
+        int Default;
+        int Value;
+        std::function<int(const TTreeView&)> Read;
+    } cases[] = {
+        {"Indent", 19, 7, [](const TTreeView& t) { return t.GetIndent(); }},
+        {"ReadOnly", 0, 1, [](const TTreeView& t) { return int(t.GetReadOnly()); }},
+        {"RowSelect", 0, 1, [](const TTreeView& t) { return int(t.GetRowSelect()); }},
+        {"HideSelection", 1, 0, [](const TTreeView& t) { return int(t.GetHideSelection()); }},
+        {"ShowButtons", 1, 0, [](const TTreeView& t) { return int(t.GetShowButtons()); }},
+        {"ShowLines", 1, 0, [](const TTreeView& t) { return int(t.GetShowLines()); }},
+        {"ShowRoot", 1, 0, [](const TTreeView& t) { return int(t.GetShowRoot()); }},
+        {"SortType", stNone, stBoth, [](const TTreeView& t) { return int(t.GetSortType()); }},
+        {"TabStop", 1, 0, [](const TTreeView& t) { return int(t.GetTabStop()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PPropInfo info = GetPropInfo(Tree, c.Name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Default, c.Default);
+        EXPECT_EQ(c.Read(*Tree), c.Default);
+        SetOrdProp(Tree, info, c.Value);
+        EXPECT_EQ(c.Read(*Tree), c.Value);
+    }
+    EXPECT_EQ(GetObjectProp(Tree, "Items"), Tree->GetItems());
+    TImageList images(nullptr);
+    SetObjectProp(Tree, GetPropInfo(Tree, "Images"), &images);
+    EXPECT_EQ(Tree->GetImages(), &images);
+    for (const char* event : {"OnChange", "OnAdvancedCustomDrawItem"})
+        EXPECT_EQ(PropKind(GetPropInfo(Tree, event)), tkMethod) << event;
+    EXPECT_THROW(Tree->SetIndent(-1), EInvalidOperation);
+}

@@ -1,0 +1,157 @@
+#include "tests/vcl/ViewFixtures.h"
+
+#include <cstring>
+#include <utility>
+
+int NavyMark = 0;
+
+RTL_PUBLISHED(TEventLog) {
+    p.Method("TreeChanged", &TEventLog::TreeChanged);
+    p.Method("RowSelected", &TEventLog::RowSelected);
+    p.Method("DblClicked", &TEventLog::DblClicked);
+    p.Method("DrawNode", &TEventLog::DrawNode);
+    p.Method("DrawRow", &TEventLog::DrawRow);
+}
+
+void TEventLog::Watch(TCustomTreeView& tree) {
+    tree.OnChange = TTVChangedEvent(this, &TEventLog::TreeChanged);
+    tree.OnDblClick = TNotifyEvent(this, &TEventLog::DblClicked);
+    tree.OnAdvancedCustomDrawItem = TTVAdvancedCustomDrawItemEvent(this, &TEventLog::DrawNode);
+}
+
+void TEventLog::Watch(TCustomListView& list) {
+    list.OnSelectItem = TLVSelectItemEvent(this, &TEventLog::RowSelected);
+    list.OnAdvancedCustomDrawItem = TLVAdvancedCustomDrawItemEvent(this, &TEventLog::DrawRow);
+}
+
+void TEventLog::Run() {
+    if (Then) std::exchange(Then, nullptr)();
+}
+
+void TEventLog::TreeChanged(TObject* Sender, TTreeNode* Node) {
+    TreeChanges.push_back({Node, static_cast<TCustomTreeView*>(Sender)->GetSelected()});
+    Run();
+}
+
+void TEventLog::RowSelected(TObject*, TListItem* Item, bool Selected) {
+    RowSelects.push_back({Item, Selected});
+    Run();
+}
+
+void TEventLog::DblClicked(TObject* Sender) {
+    ++DblClicks;
+    TTreeNode* node = static_cast<TCustomTreeView*>(Sender)->GetSelected();
+    ExpandedAtDblClick = node && node->GetExpanded();
+    Run();
+}
+
+namespace {
+void PaintMarked(TCanvas* canvas) {
+    canvas->GetFont()->SetColor(clNavy);
+    canvas->GetFont()->SetStyle(TFontStyles{fsBold});
+}
+}  // namespace
+
+void TEventLog::DrawNode(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, TCustomDrawStage Stage,
+                         bool& PaintImages, bool& DefaultDraw) {
+    Draws.push_back({State, Stage, Sender->GetCanvas()->GetFont()->GetColor()});
+    if (Node->GetData() == &NavyMark) {
+        PaintMarked(Sender->GetCanvas());
+        PaintImages = false;
+        DefaultDraw = false;
+    }
+    Run();
+}
+
+void TEventLog::DrawRow(TCustomListView* Sender, TListItem* Item, TCustomDrawState State, TCustomDrawStage Stage,
+                        bool& DefaultDraw) {
+    Draws.push_back({State, Stage, Sender->GetCanvas()->GetFont()->GetColor()});
+    if (Item->GetData() == &NavyMark) {
+        PaintMarked(Sender->GetCanvas());
+        DefaultDraw = false;
+    }
+    Run();
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+struct TShapeReader {
+    TTreeNodes* Items;
+    const std::string& Text;
+    std::size_t At = 0;
+
+    void Siblings(TTreeNode* parent) {
+        for (;;) {
+            while (At < Text.size() && Text[At] == ' ') ++At;
+            if (At == Text.size() || Text[At] == ')') return;
+            std::size_t start = At;
+            while (At < Text.size() && !std::strchr(" ()", Text[At])) ++At;
+            TTreeNode* node = Items->AddChild(parent, AnsiString(Text.substr(start, At - start)));
+            if (At < Text.size() && Text[At] == '(') {
+                ++At;
+                Siblings(node);
+                ++At;  // ')'
+            }
+        }
+    }
+};
+
+void WriteShape(const TTreeNode* first, std::string& out) {
+    for (const TTreeNode* n = first; n; n = n->GetNextSibling()) {
+        if (n != first) out += ' ';
+        out += n->GetText().str();
+        if (n->GetHasChildren()) {
+            out += '(';
+            WriteShape(n->GetFirstChild(), out);
+            out += ')';
+        }
+    }
+}
+}  // namespace
+
+void Build(TTreeNodes* items, const std::string& shape, TTreeNode* parent) {
+    TShapeReader{items, shape}.Siblings(parent);
+}
+
+std::string Shape(const TTreeNodes* items) {
+    std::string out;
+    WriteShape(items->GetFirstNode(), out);
+    return out;
+}
+
+std::string VisibleRows(const TCustomTreeView& tree) {
+    std::string out;
+    for (int row = 0; row < tree.VisibleRowCount(); ++row) {
+        if (row) out += ' ';
+        out += tree.VisibleRow(row)->GetText().str();
+    }
+    return out;
+}
+
+TTreeNode* Find(const TCustomTreeView& tree, const std::string& text) {
+    for (int i = 0; i < tree.GetItems()->GetCount(); ++i)
+        if (tree.GetItems()->GetNodeFromIndex(i)->GetText() == text.c_str()) return tree.GetItems()->GetNodeFromIndex(i);
+    return nullptr;
+}
+
+void DispatchInput() {
+    while (!InputQueue().Empty()) {
+        TInputMessage message = InputQueue().Take();
+        if (auto* control = dynamic_cast<TControl*>(message.Target)) control->HandleInput(message);
+    }
+}
+
+TInputMessage Message(TInputMessage::TKind kind, TComponent* target, TPersistent* item) {
+    TInputMessage message;
+    message.Kind = kind;
+    message.Target = target;
+    message.Item = item;
+    return message;
+}
+
+TInputMessage KeyMessage(TComponent* target, std::uint16_t key) {
+    TInputMessage message = Message(TInputMessage::imKey, target);
+    message.Key = key;
+    return message;
+}
