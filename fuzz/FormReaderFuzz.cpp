@@ -9,14 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "vcl/ActnList.h"
+#include "fuzz/FuzzChecks.h"
 #include "rtl/Filer.h"
 #include "rtl/FormReader.h"
+#include "rtl/SysUtils.h"
+#include "vcl/ActnList.h"
 #include "vcl/Forms.h"
-#include "fuzz/FuzzChecks.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 
@@ -90,8 +90,7 @@ void CheckRejection(const EReadError& e, std::string_view text) {
 void CheckNothingLeftBehind(const TFuzzForm& form, std::string_view text) {
     if (form.GetComponentCount() != 0 || form.GetControlCount() != 0)
         Finding("a failed read left components behind", text);
-    if (form.Button1 || form.Label1 || form.MainMenu1 || form.Action1)
-        Finding("a failed read left a field set", text);
+    if (form.Button1 || form.Label1 || form.MainMenu1 || form.Action1) Finding("a failed read left a field set", text);
 }
 
 // A class that resources may name but that is no component.

@@ -18,8 +18,7 @@ long LineCount(std::string_view text) { return 1 + static_cast<long>(std::count(
 void CheckRejection(const EScriptError& e, std::string_view text) {
     const std::string& message = e.Message.str();
     const std::string prefix = "line " + std::to_string(e.Line) + ": ";
-    if (!message.starts_with(prefix) || message.size() == prefix.size())
-        Finding("unclear error: " + message, text);
+    if (!message.starts_with(prefix) || message.size() == prefix.size()) Finding("unclear error: " + message, text);
     if (!IsReadable(message)) Finding("unreadable error: " + message, text);
     if (e.Line < 1 || e.Line > LineCount(text)) Finding("error at a line the text does not have: " + message, text);
 }
@@ -65,8 +64,7 @@ void CheckCommands(const std::vector<TScriptCommand>& commands, std::string_view
             break;
         case TScriptVerb::DumpActions:
         case TScriptVerb::DumpMenu:
-        case TScriptVerb::DumpForms:
-            break;
+        case TScriptVerb::DumpForms: break;
         }
     }
 }

@@ -2,9 +2,9 @@
 
 #include "host/forms/CodeEditor.h"
 #include "host/forms/MainWindow.h"
-#include "host/forms/PropertyWindow.h"
 #include "host/forms/OrderForm.h"
 #include "host/forms/OrdersModule.h"
+#include "host/forms/PropertyWindow.h"
 
 TIde::TIde() : FPackages([this] { FMainWindow->WizardMenu().Clear(); }, [this] { FMainWindow->RebuildWizardMenu(); }) {
     Application->SetName("IdeHost");

@@ -1,9 +1,9 @@
 #include "host/WizardMenu.h"
 
+#include "designide/WizardRegistry.h"
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/Menus.h"
-#include "rtl/SysUtils.h"
-#include "designide/WizardRegistry.h"
 
 TWizardMenu::TWizardMenu(TComponent* owner, TMenuItem* separator, TActionList* actions)
     : FOwner(owner), FSeparator(separator), FActions(actions) {

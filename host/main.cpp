@@ -9,9 +9,9 @@
 #include "host/DefaultPackage.h"
 #include "host/Ide.h"
 #include "host/ReleaseTimer.h"
+#include "host/WindowDisplay.h"
 #include "host/script/Script.h"
 #include "host/script/ScriptPlayer.h"
-#include "host/WindowDisplay.h"
 
 namespace {
 constexpr int ExitScriptFailed = 1;

@@ -9,10 +9,9 @@ RTL_PUBLISHED(TCClassesPropInfoList) {}
 
 namespace {
 
-const char* const KindNames[TypeKindCount] = {
-    "Unknown", "Integer", "Char", "Enumeration", "Float", "String",
-    "Set", "Class", "Method", "WChar", "LString", "WString",
-    "Variant", "Array", "Record", "Interface", "Int64", "DynArray"};
+const char* const KindNames[TypeKindCount] = {"Unknown", "Integer", "Char",   "Enumeration", "Float",   "String",
+                                              "Set",     "Class",   "Method", "WChar",       "LString", "WString",
+                                              "Variant", "Array",   "Record", "Interface",   "Int64",   "DynArray"};
 
 // A record without type information can't be rendered; saying so with an
 // Exception lets the guards below turn it into their failure text.
@@ -42,32 +41,23 @@ AnsiString MethodText(TObject* instance, PPropInfo prop) {
 
 AnsiString ValueText(TObject* instance, PPropInfo prop) {
     switch (TypeOf(prop)->Kind) {
-    case tkUnknown:
-        return "Unknown";
+    case tkUnknown: return "Unknown";
     case tkInteger:
     case tkChar:
     case tkWChar: {
         int value = GetOrdProp(instance, prop);
         return Format("%d (0x%X)", value, static_cast<unsigned>(value));
     }
-    case tkEnumeration:
-        return GetEnumProp(instance, prop);
-    case tkFloat:
-        return Format("%Lg", GetFloatProp(instance, prop));
+    case tkEnumeration: return GetEnumProp(instance, prop);
+    case tkFloat: return Format("%Lg", GetFloatProp(instance, prop));
     case tkString:
     case tkLString:
-    case tkWString:
-        return GetStrProp(instance, prop);
-    case tkSet:
-        return GetSetProp(instance, prop, true);
-    case tkClass:
-        return ObjectText(instance, prop);
-    case tkMethod:
-        return MethodText(instance, prop);
-    case tkVariant:
-        return GetVariantProp(instance, prop).AsType(varString).AsString();
-    case tkInt64:
-        return IntToStr(GetInt64Prop(instance, prop));
+    case tkWString: return GetStrProp(instance, prop);
+    case tkSet: return GetSetProp(instance, prop, true);
+    case tkClass: return ObjectText(instance, prop);
+    case tkMethod: return MethodText(instance, prop);
+    case tkVariant: return GetVariantProp(instance, prop).AsType(varString).AsString();
+    case tkInt64: return IntToStr(GetInt64Prop(instance, prop));
     default:  // arrays, records, interfaces, dynamic arrays: nothing to show
         return AnsiString();
     }
@@ -84,8 +74,7 @@ const char* KindName(int kind) { return KindNames[kind >= 0 && kind < TypeKindCo
 
 TCPropInfoList::TCPropInfoList() : FList(nullptr), FCount(0), FObject(nullptr) { Clear(); }
 
-TCPropInfoList::TCPropInfoList(TObject* object, const TTypeKinds& kinds)
-    : FList(nullptr), FCount(0), FObject(nullptr) {
+TCPropInfoList::TCPropInfoList(TObject* object, const TTypeKinds& kinds) : FList(nullptr), FCount(0), FObject(nullptr) {
     Fill(object, kinds);
 }
 
@@ -185,19 +174,19 @@ AnsiString PropInfoToText(PPropInfo prop, TObject* object) {
         AnsiString setProc = ProcToText(object, prop->SetProc);
         AnsiString storedProc = ProcToText(object, prop->StoredProc);
         // Index is shown zero-extended, NameIndex sign-extended (-1: all bits set).
-        return Format("\tKind = \t\t%s\n"
-                      "\tName = \t\t%s\n"
-                      "\tGetProc = \t%s\n"
-                      "\tSetProc = \t%s\n"
-                      "\tStoredProc = \t%s\n"
-                      "\tIndex = \t\t%p\n"
-                      "\tDefault = \t\t%d\n"
-                      "\tNameIndex = \t%p\n"
-                      "\tObject's Address = \t%p\n",
-                      kind, name.c_str(), getProc.c_str(), setProc.c_str(), storedProc.c_str(),
-                      AsPointer(static_cast<std::uint32_t>(prop->Index)), prop->Default,
-                      reinterpret_cast<void*>(static_cast<std::intptr_t>(prop->NameIndex)),
-                      static_cast<void*>(object));
+        return Format(
+            "\tKind = \t\t%s\n"
+            "\tName = \t\t%s\n"
+            "\tGetProc = \t%s\n"
+            "\tSetProc = \t%s\n"
+            "\tStoredProc = \t%s\n"
+            "\tIndex = \t\t%p\n"
+            "\tDefault = \t\t%d\n"
+            "\tNameIndex = \t%p\n"
+            "\tObject's Address = \t%p\n",
+            kind, name.c_str(), getProc.c_str(), setProc.c_str(), storedProc.c_str(),
+            AsPointer(static_cast<std::uint32_t>(prop->Index)), prop->Default,
+            reinterpret_cast<void*>(static_cast<std::intptr_t>(prop->NameIndex)), static_cast<void*>(object));
     } catch (const Exception&) {
         return AnsiString();
     }

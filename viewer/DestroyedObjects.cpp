@@ -4,15 +4,15 @@
 // graph (the object is half destroyed and still in its owner's list), and
 // the tree is built anew at the next idle moment, once the destruction is
 // over, as after any other change.
-#include "viewer/PropViewMain.h"
-
 #include <utility>
 
+#include "viewer/PropViewMain.h"
 #include "viewer/ScopedFlag.h"
 
 void TPropsView::WatchShownObjects() {
     FDestructionListener = AddDestructionListener([this](TComponent* component) { ObjectDestroyed(component); });
-    FObjectDestructionListener = AddObjectDestructionListener([this](const TObject* object) { ObjectDestroyed(object); });
+    FObjectDestructionListener =
+        AddObjectDestructionListener([this](const TObject* object) { ObjectDestroyed(object); });
 }
 
 void TPropsView::StopWatching() {

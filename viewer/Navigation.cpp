@@ -1,8 +1,8 @@
 // Reference navigation: Goto Object from a list row to its object's home
 // node, Go back to the node selected before, and navy for references.
-#include "viewer/PropViewMain.h"
-
 #include <utility>
+
+#include "viewer/PropViewMain.h"
 
 void TPropsView::SelectAndReveal(TTreeNode* node) {
     node->SetSelected(true);
@@ -30,12 +30,12 @@ void TPropsView::GoBackActionExecute(TObject*) {
     SelectAndReveal(std::exchange(FBackNode, nullptr));
 }
 
-void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView*, TTreeNode* Node, TCustomDrawState,
-                                                 TCustomDrawStage, bool&, bool&) {
+void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView*, TTreeNode* Node, TCustomDrawState, TCustomDrawStage,
+                                                 bool&, bool&) {
     if (!Node->GetSelected() && IsReferenceNode(Node)) TreeView1->GetCanvas()->GetFont()->SetColor(clNavy);
 }
 
-void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem* Item, TCustomDrawState,
-                                                 TCustomDrawStage, bool&) {
+void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem* Item, TCustomDrawState, TCustomDrawStage,
+                                                 bool&) {
     if (Item->GetData()) ListView1->GetCanvas()->GetFont()->SetColor(clNavy);
 }

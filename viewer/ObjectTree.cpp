@@ -2,7 +2,6 @@
 // them), the home node of an object and the reference nodes, and the view
 // switches that decide what is built.
 #include "viewer/PropViewMain.h"
-
 #include "viewer/TreeBuild.h"
 
 namespace {
@@ -11,7 +10,9 @@ TObject* DataOf(const TTreeNode* node) { return static_cast<TObject*>(node->GetD
 
 }  // namespace
 
-void TPropsView::AddChildNodes(TTreeNode* node, TComponent* component) { TTreeBuild(*this).ChildNodes(node, component); }
+void TPropsView::AddChildNodes(TTreeNode* node, TComponent* component) {
+    TTreeBuild(*this).ChildNodes(node, component);
+}
 
 void TPropsView::AddObjectNodes(TTreeNode* parent, TObject* object) { TTreeBuild(*this).ObjectNodes(parent, object); }
 

@@ -2,10 +2,10 @@
 
 #include <exception>
 
+#include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "viewer/ImageIndex.h"
 #include "viewer/ItemsUpdate.h"
-#include "rtl/SysUtils.h"
 
 TPropsView* PropsView = nullptr;
 

@@ -6,19 +6,19 @@
 
 #include <exception>
 
+#include "plist/PList.h"
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
-#include "plist/PList.h"
-#include "viewer/ShownObjects.h"
 #include "vcl/StatusBar.h"
-#include "rtl/SysUtils.h"
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
 #include "viewer/ObjectNodeIndex.h"
+#include "viewer/ShownObjects.h"
 
 // The object tree reached its most nodes (TPropsView::MaxTreeNodes).
 RTL_EXCEPTION(ETreeTooLarge, Exception);

@@ -1,12 +1,11 @@
 // The property list: the published properties of the selected object under
 // the type kinds that the thirteen filter actions select, the presets,
 // Select All and Clear All, and Refresh.
-#include "viewer/PropViewMain.h"
-
 #include <algorithm>
 #include <vector>
 
 #include "viewer/ItemsUpdate.h"
+#include "viewer/PropViewMain.h"
 
 namespace {
 
@@ -112,9 +111,9 @@ void TPropsView::AllCalssesActionExecute(TObject*) {
 }
 
 void TPropsView::AllPropertiesActionExecute(TObject*) {
-    ApplyPreset(AllPropertiesAction, CommonProperties1,
-                {IntegerAction, CharAction, EnumAction, FloatAction, StringAction, SetAction, ClassAction,
-                 MethodAction});
+    ApplyPreset(
+        AllPropertiesAction, CommonProperties1,
+        {IntegerAction, CharAction, EnumAction, FloatAction, StringAction, SetAction, ClassAction, MethodAction});
 }
 
 void TPropsView::SetAllKindFilters(bool checked) {

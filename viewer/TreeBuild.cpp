@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "viewer/ImageIndex.h"
 #include "rtl/SysUtils.h"
+#include "viewer/ImageIndex.h"
 
 RTL_PUBLISHED(ETreeTooLarge) {}
 
@@ -59,12 +59,8 @@ void TTreeBuild::Walk(TTreeNode* from) {
                 else StartComponents(start.Node, start.Object);
                 break;
             }
-            case TStep::FillObjects:
-                FillObjects(step);
-                break;
-            case TStep::FillComponents:
-                FillComponents(step);
-                break;
+            case TStep::FillObjects: FillObjects(step); break;
+            case TStep::FillComponents: FillComponents(step); break;
             }
         }
     } catch (...) {
@@ -137,7 +133,7 @@ void TTreeBuild::FillComponents(TStep& step) {
     if (component->GetName().IsEmpty() && !FView.ViewNonamesAction->GetChecked()) return;
     bool control = dynamic_cast<TControl*>(component);
     if (!(control ? FView.ViewControlsAction : FView.ViewComponentsAction)->GetChecked()) return;
-    int image = !control ? ImageIndex::ObjectNode
+    int image = !control                                ? ImageIndex::ObjectNode
                 : dynamic_cast<TWinControl*>(component) ? ImageIndex::WinControl
                                                         : ImageIndex::Control;
     AnsiString caption = TPropsView::ComponentCaption(component);

@@ -2,10 +2,10 @@
 // View PropInfo and the about box.
 #include <memory>
 
-#include "windows/ClassInharitanceForm.h"
-#include "vcl/Dialogs.h"
 #include "rtl/Properties.h"
+#include "vcl/Dialogs.h"
 #include "viewer/PropViewMain.h"
+#include "windows/ClassInharitanceForm.h"
 #include "windows/ViewTextForm.h"
 #include "windows/about.h"
 
@@ -37,9 +37,7 @@ void TPropsView::ViewHierarhyActionExecute(TObject*) {
     ShowClassHierarchy(static_cast<TObject*>(node->GetData())->ClassType(), this);
 }
 
-void TPropsView::ViewPropInfoActionUpdate(TObject*) {
-    ViewPropInfoAction->SetEnabled(ListView1->GetSelCount() == 1);
-}
+void TPropsView::ViewPropInfoActionUpdate(TObject*) { ViewPropInfoAction->SetEnabled(ListView1->GetSelCount() == 1); }
 
 void TPropsView::ViewPropInfoActionExecute(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();

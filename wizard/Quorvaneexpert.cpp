@@ -1,8 +1,8 @@
 #include "wizard/Quorvaneexpert.h"
 
+#include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "viewer/PropViewMain.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 // In the order QueryInterface tests them; IInterface shares IUnknown's.

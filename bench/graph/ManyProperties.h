@@ -21,15 +21,25 @@ public:
     TComponent* Held(int i) const { return FHeld[static_cast<std::size_t>(i)]; }
 
     template <int I>
-    TComponent* GetHeld() const { return FHeld[I]; }
+    TComponent* GetHeld() const {
+        return FHeld[I];
+    }
     template <int I>
-    std::int32_t GetNumber() const { return I * 7; }
+    std::int32_t GetNumber() const {
+        return I * 7;
+    }
     template <int I>
-    AnsiString GetText() const { return "Text of property " + IntToStr(I); }
+    AnsiString GetText() const {
+        return "Text of property " + IntToStr(I);
+    }
     template <int I>
-    bool GetFlag() const { return I % 2 == 0; }
+    bool GetFlag() const {
+        return I % 2 == 0;
+    }
     template <int I>
-    double GetRatio() const { return I / 8.0; }
+    double GetRatio() const {
+        return I / 8.0;
+    }
 
 private:
     std::array<TComponent*, ClassCount> FHeld{};

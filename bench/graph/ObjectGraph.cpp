@@ -19,9 +19,9 @@ constexpr double TargetShare = 0.5;    // ring items that hold a component
 
 const char* ShapeName(TGraphShape shape) {
     switch (shape) {
-        case TGraphShape::Wide: return "wide";
-        case TGraphShape::Balanced: return "balanced";
-        case TGraphShape::Deep: return "deep";
+    case TGraphShape::Wide: return "wide";
+    case TGraphShape::Balanced: return "balanced";
+    case TGraphShape::Deep: return "deep";
     }
     return "?";
 }
@@ -38,17 +38,16 @@ TObjectGraph::~TObjectGraph() = default;
 
 TComponent* TObjectGraph::NextOwner(TGraphShape shape) {
     switch (shape) {
-        case TGraphShape::Wide: return FRoot.get();
-        case TGraphShape::Balanced:
-            // Breadth first: the components in the order they were made.
-            if (FOwnerLeft == 0) {
-                FOwner = FComponents[FNextOwner++];
-                FOwnerLeft = FanOutMin + Pick(FanOutMax - FanOutMin + 1);
-            }
-            --FOwnerLeft;
-            return FOwner;
-        case TGraphShape::Deep:
-            return (FComponents.size() - 1) % ChainLength == 0 ? FRoot.get() : FComponents.back();
+    case TGraphShape::Wide: return FRoot.get();
+    case TGraphShape::Balanced:
+        // Breadth first: the components in the order they were made.
+        if (FOwnerLeft == 0) {
+            FOwner = FComponents[FNextOwner++];
+            FOwnerLeft = FanOutMin + Pick(FanOutMax - FanOutMin + 1);
+        }
+        --FOwnerLeft;
+        return FOwner;
+    case TGraphShape::Deep: return (FComponents.size() - 1) % ChainLength == 0 ? FRoot.get() : FComponents.back();
     }
     return FRoot.get();
 }

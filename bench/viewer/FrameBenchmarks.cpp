@@ -2,8 +2,8 @@
 // expansion with its first frame, then frames scrolled to the top, the
 // middle and the end of the rows.
 #include "bench/viewer/Benchmarks.h"
-#include "vclimgui/DesktopRenderer.h"
 #include "bench/viewer/Scenario.h"
+#include "vclimgui/DesktopRenderer.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ void DrawAt(benchmark::State& state, TScenario&, TDesktopRenderer& renderer, int
     node->MakeVisible();
     renderer.RenderFrame();
     for (auto _ : state) renderer.RenderFrame();
-    if (renderer.DrawnRect(*node).Width() <= 0)
-        state.SkipWithError("the row scrolled to was not drawn");
+    if (renderer.DrawnRect(*node).Width() <= 0) state.SkipWithError("the row scrolled to was not drawn");
 }
 
 }  // namespace
@@ -44,10 +43,9 @@ void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer) {
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
     for (int place = 0; place < 3; ++place)
-        benchmark::RegisterBenchmark(FigureName(shape, size, std::string("Frame/") + FramePlaces[place]).c_str(),
-                                     [=](benchmark::State& state) {
-                                         DrawAt(state, Scenario(shape, size), *drawer, place);
-                                     })
+        benchmark::RegisterBenchmark(
+            FigureName(shape, size, std::string("Frame/") + FramePlaces[place]).c_str(),
+            [=](benchmark::State& state) { DrawAt(state, Scenario(shape, size), *drawer, place); })
             ->Iterations(Frames)
             ->Unit(benchmark::kMillisecond);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "vcl/Controls.h"
 #include "plist/PList.h"
+#include "vcl/Controls.h"
 #include "viewer/PropViewMain.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "rtl/Classes.h"
 
 struct TWalkResult {
-    int Nodes = 0;                   // object nodes and folders, as the tree has them
-    std::size_t CaptionLength = 0;   // of every caption made
+    int Nodes = 0;                  // object nodes and folders, as the tree has them
+    std::size_t CaptionLength = 0;  // of every caption made
 };
 
 // Under the viewer's default view switches.

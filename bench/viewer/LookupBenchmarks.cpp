@@ -2,8 +2,8 @@
 // index, and ShowProperties of 500 properties, 100 of them class-typed,
 // each of which looks its object's node up through the viewer's index.
 #include "bench/viewer/Benchmarks.h"
-#include "viewer/ObjectNodeIndex.h"
 #include "bench/viewer/Scenario.h"
+#include "viewer/ObjectNodeIndex.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // home-node index adds.
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/HeapCounter.h"
-#include "viewer/ObjectNodeIndex.h"
 #include "bench/viewer/Scenario.h"
+#include "viewer/ObjectNodeIndex.h"
 
 namespace {
 

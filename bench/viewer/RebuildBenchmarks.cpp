@@ -94,8 +94,7 @@ void QtModel(benchmark::State& state, TScenario& scenario) {
     }
     if (tree->Count() != scenario.Graph->TreeNodes())
         Check(state, "the Qt model has " + std::to_string(tree->Count()) + " items");
-    else if (!tree->Sorted())
-        Check(state, "the Qt model is not sorted");
+    else if (!tree->Sorted()) Check(state, "the Qt model is not sorted");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "viewer/ObjectNodeIndex.h"
 #include "rtl/SysUtils.h"
+#include "viewer/ObjectNodeIndex.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/viewer/CaptionTree.h"
 #include "bench/graph/ObjectGraph.h"
+#include "bench/viewer/CaptionTree.h"
 #include "viewer/PropViewMain.h"
 
 struct TScenario {

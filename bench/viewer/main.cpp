@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "bench/viewer/Benchmarks.h"
-#include "vclimgui/DesktopRenderer.h"
 #include "bench/viewer/Results.h"
 #include "bench/viewer/Table.h"
+#include "vclimgui/DesktopRenderer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "rtl/Classes.h"
-#include "vcl/Controls.h"
-#include "vcl/Graphics.h"
 #include "rtl/Interfaces.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Controls.h"
+#include "vcl/Graphics.h"
 
 RTL_EXCEPTION(EDatabaseError, Exception);
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "vcl/Dialogs.h"
 #include "host/PackageList.h"
+#include "vcl/Dialogs.h"
 
 RTL_PUBLISHED(TInstallPackagesDialog) {
     p.Field("PackagesLabel", &TInstallPackagesDialog::PackagesLabel);

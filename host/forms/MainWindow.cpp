@@ -1,10 +1,10 @@
 #include "host/forms/MainWindow.h"
 
 #include "host/forms/CodeEditor.h"
-#include "vcl/Dialogs.h"
 #include "host/forms/InstallPackagesDialog.h"
-#include "host/forms/PropertyWindow.h"
 #include "host/forms/OrderForm.h"
+#include "host/forms/PropertyWindow.h"
+#include "vcl/Dialogs.h"
 
 RTL_PUBLISHED(TIdeMainWindow) {
     p.Field("SpeedBar", &TIdeMainWindow::SpeedBar);

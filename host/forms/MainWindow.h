@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host/WizardMenu.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -13,7 +14,6 @@
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/ToolBar.h"
-#include "host/WizardMenu.h"
 
 class TCodeEditor;
 class TObjectInspector;

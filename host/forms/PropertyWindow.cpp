@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "host/forms/PropertyWindowText.h"
-#include "vcl/Menus.h"
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Menus.h"
 
 RTL_PUBLISHED(TObjectInspector) {
     p.Field("ComponentTree", &TObjectInspector::ComponentTree);
@@ -23,9 +23,9 @@ struct TPaletteImage {
 };
 // Where each class's picture is in the palette's image list (MainWindow.dfm).
 constexpr TPaletteImage PaletteImages[] = {
-    {"TButton", 9},      {"TLabel", 10},      {"TEdit", 11},      {"TCheckBox", 12},     {"TPanel", 13},
-    {"TTimer", 14},      {"TPopupMenu", 15},  {"TMainMenu", 16},  {"TMemo", 17},         {"TListBox", 18},
-    {"TDataSource", 19}, {"TDataTable", 20},  {"TDbConnection", 21},
+    {"TButton", 9},      {"TLabel", 10},     {"TEdit", 11},         {"TCheckBox", 12}, {"TPanel", 13},
+    {"TTimer", 14},      {"TPopupMenu", 15}, {"TMainMenu", 16},     {"TMemo", 17},     {"TListBox", 18},
+    {"TDataSource", 19}, {"TDataTable", 20}, {"TDbConnection", 21},
 };
 constexpr int FormImage = 8;
 

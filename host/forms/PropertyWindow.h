@@ -6,11 +6,11 @@
 
 #include <vector>
 
+#include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ListView.h"
 #include "vcl/StatusBar.h"
 #include "vcl/TreeView.h"
-#include "vcl/ExtCtrls.h"
 
 class TObjectInspector : public TForm {
     RTL_CLASS(TObjectInspector, TForm)

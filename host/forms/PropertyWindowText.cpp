@@ -6,8 +6,8 @@
 #include "rtl/SysUtils.h"
 
 TTypeKinds InspectedKinds() {
-    return {tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass,
-            tkWChar,   tkLString, tkWString, tkVariant, tkInt64};
+    return {tkInteger, tkChar,  tkEnumeration, tkFloat,   tkString,  tkSet,
+            tkClass,   tkWChar, tkLString,     tkWString, tkVariant, tkInt64};
 }
 
 namespace {
@@ -30,28 +30,18 @@ AnsiString ValueText(TObject* instance, PPropInfo prop) {
         AnsiString ident;
         return IntToIdent(*prop->PropType, value, ident) ? ident : IntToStr(value);
     }
-    case tkChar:
-        return AnsiString(std::string(1, static_cast<char>(GetOrdProp(instance, prop))));
-    case tkWChar:
-        return WideString(std::u16string(1, static_cast<char16_t>(GetOrdProp(instance, prop)))).ToAnsi();
-    case tkEnumeration:
-        return GetEnumProp(instance, prop);
-    case tkFloat:
-        return Format("%Lg", GetFloatProp(instance, prop));
-    case tkSet:
-        return GetSetProp(instance, prop, true);
-    case tkClass:
-        return ObjectText(GetObjectProp(instance, prop));
-    case tkVariant:
-        return VariantText(GetVariantProp(instance, prop));
-    case tkInt64:
-        return IntToStr(GetInt64Prop(instance, prop));
+    case tkChar: return AnsiString(std::string(1, static_cast<char>(GetOrdProp(instance, prop))));
+    case tkWChar: return WideString(std::u16string(1, static_cast<char16_t>(GetOrdProp(instance, prop)))).ToAnsi();
+    case tkEnumeration: return GetEnumProp(instance, prop);
+    case tkFloat: return Format("%Lg", GetFloatProp(instance, prop));
+    case tkSet: return GetSetProp(instance, prop, true);
+    case tkClass: return ObjectText(GetObjectProp(instance, prop));
+    case tkVariant: return VariantText(GetVariantProp(instance, prop));
+    case tkInt64: return IntToStr(GetInt64Prop(instance, prop));
     case tkString:
     case tkLString:
-    case tkWString:
-        return GetStrProp(instance, prop);
-    default:
-        return AnsiString();
+    case tkWString: return GetStrProp(instance, prop);
+    default: return AnsiString();
     }
 }
 }  // namespace

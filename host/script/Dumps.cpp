@@ -15,7 +15,9 @@ std::string Mark(const std::string& text) { return " [" + text + "]"; }
 
 std::string ImageMark(int index) { return index >= 0 ? Mark("img " + std::to_string(index)) : std::string(); }
 
-std::string NavyMark(const TCustomDrawResult& drawn) { return drawn.FontColor == clNavy ? Mark("navy") : std::string(); }
+std::string NavyMark(const TCustomDrawResult& drawn) {
+    return drawn.FontColor == clNavy ? Mark("navy") : std::string();
+}
 
 // The nodes of every tree view on the form, so that a row's data can be
 // told to be one of them without reading through a pointer that may be
@@ -72,7 +74,8 @@ TDumpLines DumpListView(TCustomListView& list) {
         line += ImageMark(row->GetImageIndex());
         if (row->GetSelected()) line += Mark("selected");
         line += NavyMark(list.PaintItem(row));
-        if (nodes.contains(row->GetData())) line += Mark("-> " + static_cast<TTreeNode*>(row->GetData())->GetText().str());
+        if (nodes.contains(row->GetData()))
+            line += Mark("-> " + static_cast<TTreeNode*>(row->GetData())->GetText().str());
         lines.push_back(line);
     }
     return lines;
@@ -117,8 +120,10 @@ TDumpLines DumpForms() {
     for (int i = 0; i < Screen->GetFormCount(); ++i) {
         TCustomForm* form = Screen->GetForm(i);
         if (!form->GetVisible()) continue;
-        std::string line = form->GetName().str() + ": " + form->ClassName().str() + " \"" + form->GetCaption().str() + "\"";
-        if (auto* box = dynamic_cast<TMessageForm*>(form)) line += " \"" + box->GetMessageLabel()->GetCaption().str() + "\"";
+        std::string line =
+            form->GetName().str() + ": " + form->ClassName().str() + " \"" + form->GetCaption().str() + "\"";
+        if (auto* box = dynamic_cast<TMessageForm*>(form))
+            line += " \"" + box->GetMessageLabel()->GetCaption().str() + "\"";
         if (TWinControl* focused = form->GetActiveControl()) line += " active=" + focused->GetName().str();
         lines.push_back(line);
     }

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "vcl/Forms.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Forms.h"
 
 class TMenuItem;
 class TTreeNode;

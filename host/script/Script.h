@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/Controls.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Controls.h"
 
 // A script line that cannot be carried out: its message is "line N: reason",
 // shown whole (ShownWhole), since reasons quote the script's own bytes.
@@ -33,21 +33,21 @@ public:
 };
 
 enum class TScriptVerb {
-    Menu,        // Path: the items from the menu bar down
-    Popup,       // Name: the control; Path: the items of its popup menu
-    Click,       // Name
-    DblClick,    // Name
-    Key,         // Key
-    Type,        // Text
-    Focus,       // Name
-    Activate,    // Name: the form
-    Node,        // Path: node texts from a root node down
-    Row,         // Text: the row's caption
-    Hover,       // Name
-    HoverMenu,   // Path
-    Dump,        // Name
+    Menu,       // Path: the items from the menu bar down
+    Popup,      // Name: the control; Path: the items of its popup menu
+    Click,      // Name
+    DblClick,   // Name
+    Key,        // Key
+    Type,       // Text
+    Focus,      // Name
+    Activate,   // Name: the form
+    Node,       // Path: node texts from a root node down
+    Row,        // Text: the row's caption
+    Hover,      // Name
+    HoverMenu,  // Path
+    Dump,       // Name
     DumpActions,
-    DumpMenu,    // Path; empty: the menu bar
+    DumpMenu,  // Path; empty: the menu bar
     DumpForms,
     Screenshot,  // Text: the file
     Wait,        // Milliseconds

@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "host/script/Dumps.h"
-#include "vcl/ListView.h"
 #include "host/script/Lookup.h"
+#include "vcl/ListView.h"
 #include "vcl/Menus.h"
 #include "vcl/TreeView.h"
 
@@ -194,8 +194,7 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
                 if (Screen->GetForm(i)->GetName() == c.Name) form = Screen->GetForm(i);
             if (!form || !form->GetVisible()) throw EScriptTarget("no window " + Quoted(c.Name) + " is showing");
             if (!Screen->AcceptsInput(form))
-                throw EScriptTarget(c.Name + " takes no input while " + FormText(*Screen->GetModalForm()) +
-                                    " is open");
+                throw EScriptTarget(c.Name + " takes no input while " + FormText(*Screen->GetModalForm()) + " is open");
             Post(TKind::imActivate, form);
         });
         return;
@@ -211,38 +210,28 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
             PostItem(TKind::imSelectRow, &Usable(list), &FindRow(list, c.Text));
         });
         return;
-    case TScriptVerb::Hover:
-        step([this, &c] { Post(TKind::imHover, &FindControl(ActiveForm(), c.Name)); });
-        return;
+    case TScriptVerb::Hover: step([this, &c] { Post(TKind::imHover, &FindControl(ActiveForm(), c.Name)); }); return;
     case TScriptVerb::HoverMenu:
         step([this, &c] {
             TCustomForm& form = ActiveForm();
             Post(TKind::imHover, &FindMenuItem(MainMenuOf(form), c.Path, MainMenuName(form)));
         });
         return;
-    case TScriptVerb::Dump:
-        step([this, &c] { Print(DumpControl(FindControl(ActiveForm(), c.Name))); });
-        return;
-    case TScriptVerb::DumpActions:
-        step([this] { Print(DumpActions(ActiveForm())); });
-        return;
+    case TScriptVerb::Dump: step([this, &c] { Print(DumpControl(FindControl(ActiveForm(), c.Name))); }); return;
+    case TScriptVerb::DumpActions: step([this] { Print(DumpActions(ActiveForm())); }); return;
     case TScriptVerb::DumpMenu:
         step([this, &c] {
             TCustomForm& form = ActiveForm();
             Print(DumpMenuItems(FindMenuItem(MainMenuOf(form), c.Path, MainMenuName(form))));
         });
         return;
-    case TScriptVerb::DumpForms:
-        step([this] { Print(DumpForms()); });
-        return;
+    case TScriptVerb::DumpForms: step([this] { Print(DumpForms()); }); return;
     case TScriptVerb::Screenshot:
         step([this, &c] {
             if (!FDisplay) throw EScriptTarget("screenshot needs a window: run without --headless");
             FDisplay->Screenshot(c.Text.str());
         });
         return;
-    case TScriptVerb::Wait:
-        step([this, &c] { FClock += c.Milliseconds; });
-        return;
+    case TScriptVerb::Wait: step([this, &c] { FClock += c.Milliseconds; }); return;
     }
 }

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "host/script/Script.h"
 #include "vcl/Forms.h"
 #include "vcl/ShellAPI.h"
-#include "host/script/Script.h"
 
 // The window a script draws in: a frame is rendered before each command, so
 // that a screenshot shows what the commands before it did.
@@ -54,9 +54,9 @@ private:
     TCustomForm& ActiveForm() const;
 
     std::vector<TScriptCommand> FCommands;
-    std::size_t FNext = 0;            // the next command to plan
-    int FLine = 0;                    // the command being played
-    std::deque<TStep> FSteps;         // what remains of it, one step a wait
+    std::size_t FNext = 0;     // the next command to plan
+    int FLine = 0;             // the command being played
+    std::deque<TStep> FSteps;  // what remains of it, one step a wait
     TScriptDisplay* FDisplay;
     std::ostream& FOut;
     bool FFailed = false;

@@ -27,9 +27,9 @@ struct TPackageInfo {
 extern "C" const TPackageInfo* PackageInfo();
 using TPackageInfoFunction = decltype(&PackageInfo);
 
-#define PACKAGE_UNITS(...)                                                   \
+#define PACKAGE_UNITS(...)                                                                \
     extern "C" __attribute__((visibility("default"))) const TPackageInfo* PackageInfo() { \
-        static constexpr TPackageUnit units[] = {__VA_ARGS__};              \
-        static constexpr TPackageInfo info{units, std::size(units)};        \
-        return &info;                                                        \
+        static constexpr TPackageUnit units[] = {__VA_ARGS__};                            \
+        static constexpr TPackageInfo info{units, std::size(units)};                      \
+        return &info;                                                                     \
     }

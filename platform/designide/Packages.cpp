@@ -85,9 +85,10 @@ void TPackage::ReadDescription() {
     if (!resource) throw EPackageError("Package " + Quoted(FFileName) + " has no DESCRIPTION resource");
     auto text = Utf16ResourceText(*resource);
     if (!text)
-        throw EPackageError(Format("Package %s has a DESCRIPTION resource that is not UTF-16: its %zu bytes are "
-                                   "an odd number",
-                                   Quoted(FFileName).c_str(), resource->size()));
+        throw EPackageError(
+            Format("Package %s has a DESCRIPTION resource that is not UTF-16: its %zu bytes are "
+                   "an odd number",
+                   Quoted(FFileName).c_str(), resource->size()));
     FDescription = *text;
 }
 

@@ -49,15 +49,14 @@ std::vector<TMenuCommand> MenuCommands() {
     return commands;
 }
 
-int WizardCount(TWizardOwner owner) {
-    return static_cast<int>(std::ranges::count(Entries(), owner, &TEntry::Owner));
-}
+int WizardCount(TWizardOwner owner) { return static_cast<int>(std::ranges::count(Entries(), owner, &TEntry::Owner)); }
 
 int ReleaseWizards(TWizardOwner owner) {
     // Taken out of the registry first: a wizard's destructor may reach the
     // registry again.
     auto& entries = Entries();
-    auto mine = std::stable_partition(entries.begin(), entries.end(), [&](const TEntry& e) { return e.Owner != owner; });
+    auto mine =
+        std::stable_partition(entries.begin(), entries.end(), [&](const TEntry& e) { return e.Owner != owner; });
     std::vector<TEntry> released(mine, entries.end());
     entries.erase(mine, entries.end());
     int stillReferenced = 0;

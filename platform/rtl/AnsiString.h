@@ -35,8 +35,14 @@ public:
     AnsiString LowerCase() const;
     AnsiString Trim() const;
 
-    AnsiString& operator+=(const AnsiString& other) { FText += other.FText; return *this; }
-    AnsiString& operator+=(char c) { FText += c; return *this; }
+    AnsiString& operator+=(const AnsiString& other) {
+        FText += other.FText;
+        return *this;
+    }
+    AnsiString& operator+=(char c) {
+        FText += c;
+        return *this;
+    }
     friend AnsiString operator+(AnsiString left, const AnsiString& right) { return left += right; }
     friend AnsiString operator+(AnsiString left, const char* right) { return left += AnsiString(right); }
     friend AnsiString operator+(const char* left, const AnsiString& right) { return AnsiString(left) += right; }

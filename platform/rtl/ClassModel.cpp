@@ -100,9 +100,8 @@ void TMetaClass::MergeProperties() {
     FProperties.clear();
     if (FParent) FProperties = FParent->Properties();
     for (auto& own : FOwnProperties) {
-        auto same = std::find_if(FProperties.begin(), FProperties.end(), [&](PPropInfo p) {
-            return CompareText(p->Name.ToAnsi(), own->Name.ToAnsi()) == 0;
-        });
+        auto same = std::find_if(FProperties.begin(), FProperties.end(),
+                                 [&](PPropInfo p) { return CompareText(p->Name.ToAnsi(), own->Name.ToAnsi()) == 0; });
         if (same != FProperties.end()) {
             own->NameIndex = (*same)->NameIndex;
             *same = own.get();
@@ -173,9 +172,7 @@ AnsiString TMetaClass::MethodName(const void* code) const {
     return m ? m->Name : AnsiString();
 }
 
-void* TMetaClass::MethodAddress(const AnsiString& name) const {
-    return const_cast<TMethodEntry*>(FindMethod(name));
-}
+void* TMetaClass::MethodAddress(const AnsiString& name) const { return const_cast<TMethodEntry*>(FindMethod(name)); }
 
 const TFieldEntry* TMetaClass::FindField(const AnsiString& name) const {
     for (const TMetaClass* c = this; c; c = c->FParent)
@@ -255,8 +252,7 @@ const TMethodEntry* FindMethodEntry(TObject* instance, const void* memberKey, st
 const TMethodEntry* CheckedMethodEntry(const TMethod& method, const std::string& signature) {
     const TMethodEntry* m = method.Data ? method.Data->ClassType()->FindMethodByCode(method.Code) : nullptr;
     if (!m) RaisePropertyError("The handler is not a published method of its object");
-    if (m->Signature != signature)
-        RaisePropertyError("The method " + m->Name + " does not fit the event");
+    if (m->Signature != signature) RaisePropertyError("The method " + m->Name + " does not fit the event");
     return m;
 }
 

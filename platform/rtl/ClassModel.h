@@ -16,7 +16,8 @@
 class Variant;
 class TComponent;
 class TCollection;
-template <class C> class TPublisher;
+template <class C>
+class TPublisher;
 
 // Typed access to one published property; the defaults raise EPropertyError
 // ("Invalid property type"), a property's own type overrides what applies.
@@ -136,7 +137,7 @@ private:
     std::vector<PPropInfo> FProperties;
     bool FSorted = false;
     std::vector<PPropInfo> FByName;
-    std::vector<PPropInfo> FByKind;                        // FByName grouped by kind
+    std::vector<PPropInfo> FByKind;                           // FByName grouped by kind
     std::array<std::size_t, TypeKindCount + 1> FKindStart{};  // where each kind's group begins in FByKind
     std::vector<std::unique_ptr<TMethodEntry>> FMethods;
     std::vector<std::unique_ptr<TFieldEntry>> FFields;

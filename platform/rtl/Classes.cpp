@@ -70,8 +70,7 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(const AnsiString& name) {
     if (name == FName) return;
-    if (!name.IsEmpty() && !IsValidIdent(name))
-        throw EComponentError("'" + name + "' is not a valid component name");
+    if (!name.IsEmpty() && !IsValidIdent(name)) throw EComponentError("'" + name + "' is not a valid component name");
     if (FOwner && !name.IsEmpty()) {
         TComponent* other = FOwner->FindComponent(name);
         if (other && other != this) throw EComponentError("A component named " + name + " already exists");
@@ -82,8 +81,7 @@ void TComponent::SetName(const AnsiString& name) {
 }
 
 TComponent* TComponent::GetComponent(int index) const {
-    if (index < 0 || index >= GetComponentCount())
-        throw EListError(Format("List index out of bounds (%d)", index));
+    if (index < 0 || index >= GetComponentCount()) throw EListError(Format("List index out of bounds (%d)", index));
     return FComponents[static_cast<std::size_t>(index)];
 }
 
@@ -389,7 +387,7 @@ void TCollection::Clear() {
 }
 
 const char* TFilerValue::KindName() const {
-    static const char* names[] = {"an integer", "a number", "a string", "an identifier",
-                                  "a set", "a list", "a collection", "binary data"};
+    static const char* names[] = {"an integer", "a number", "a string",     "an identifier",
+                                  "a set",      "a list",   "a collection", "binary data"};
     return names[Kind];
 }

@@ -13,14 +13,14 @@ struct TFilerProperty;
 struct TFilerValue {
     enum TKind { vaInteger, vaFloat, vaString, vaIdent, vaSet, vaList, vaCollection, vaBinary };
     TKind Kind = vaInteger;
-    int Line = 0;                                   // where the value starts
-    std::int64_t Integer = 0;                       // vaInteger
-    long double Float = 0;                          // vaFloat
-    AnsiString Text;                                // vaString, vaIdent (True, clNavy, Button1, ...)
-    std::vector<AnsiString> Members;                // vaSet
-    std::vector<TFilerValue> Items;                 // vaList: ( v v ... )
+    int Line = 0;                                         // where the value starts
+    std::int64_t Integer = 0;                             // vaInteger
+    long double Float = 0;                                // vaFloat
+    AnsiString Text;                                      // vaString, vaIdent (True, clNavy, Button1, ...)
+    std::vector<AnsiString> Members;                      // vaSet
+    std::vector<TFilerValue> Items;                       // vaList: ( v v ... )
     std::vector<std::vector<TFilerProperty>> Collection;  // vaCollection: < item ... end ... >
-    std::vector<std::uint8_t> Binary;               // vaBinary: { hex }
+    std::vector<std::uint8_t> Binary;                     // vaBinary: { hex }
 
     const char* KindName() const;
 };

@@ -21,9 +21,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const AnsiString& fault) const {
-        throw EReadError(ReadErrorText(FName, FLine, fault));
-    }
+    [[noreturn]] void Fail(const AnsiString& fault) const { throw EReadError(ReadErrorText(FName, FLine, fault)); }
 
     bool AtEnd() const { return FPos >= FText.size(); }
     char Peek(std::size_t ahead = 0) const { return FPos + ahead < FText.size() ? FText[FPos + ahead] : '\0'; }

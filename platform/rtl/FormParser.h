@@ -19,7 +19,7 @@
 #include "rtl/Filer.h"
 
 struct TFormObject {
-    AnsiString Name;       // empty for an unnamed object
+    AnsiString Name;  // empty for an unnamed object
     AnsiString ClassName;
     int Line = 0;
     std::vector<TFilerProperty> Properties;

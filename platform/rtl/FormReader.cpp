@@ -49,8 +49,8 @@ public:
 
     void Read(const TFormObject& object) {
         if (!SameText(object.ClassName, FRoot->ClassName()))
-            throw EReadError(ReadErrorText(FResource, object.Line, "the resource is for a " + object.ClassName +
-                                                                       ", not a " + FRoot->ClassName()));
+            throw EReadError(ReadErrorText(
+                FResource, object.Line, "the resource is for a " + object.ClassName + ", not a " + FRoot->ClassName()));
         FRootName = object.Name;
         FRoot->BeginLoading();
         try {
@@ -225,8 +225,7 @@ private:
             if (!code) Fail(line, FRoot->ClassName() + " has no published method " + Quoted(value.Text));
             return set([&] { SetMethodProp(instance, info, TMethod{code, FRoot}); });
         }
-        default:
-            Fail(line, name + " is a " + type->Name.ToAnsi() + ", which a form resource cannot set");
+        default: Fail(line, name + " is a " + type->Name.ToAnsi() + ", which a form resource cannot set");
         }
     }
 
@@ -252,8 +251,7 @@ private:
         std::int64_t high = data.OrdType == otULong ? std::int64_t{UINT32_MAX} : data.MaxValue;
         if (number < low || number > high)
             Fail(line, Format("%lld is out of the range of %s (%lld to %lld)", static_cast<long long>(number),
-                              type->Name.ToAnsi().c_str(), static_cast<long long>(low),
-                              static_cast<long long>(high)));
+                              type->Name.ToAnsi().c_str(), static_cast<long long>(low), static_cast<long long>(high)));
         return number;
     }
 
@@ -261,9 +259,9 @@ private:
     std::int64_t CharValue(PTypeInfo type, const TFilerValue& value, int line, WrongKind wrongKind) {
         std::int64_t limit = type->Kind == tkChar ? 255 : 65535;
         if (value.Kind == TFilerValue::vaInteger) {
-            if (value.Integer < 0 || value.Integer > limit) Fail(line, Format("#%lld is not a character of %s",
-                                                                              static_cast<long long>(value.Integer),
-                                                                              type->Name.ToAnsi().c_str()));
+            if (value.Integer < 0 || value.Integer > limit)
+                Fail(line, Format("#%lld is not a character of %s", static_cast<long long>(value.Integer),
+                                  type->Name.ToAnsi().c_str()));
             return value.Integer;
         }
         if (value.Kind != TFilerValue::vaString) wrongKind("a character");
@@ -282,23 +280,20 @@ private:
             if (value.Integer >= INT32_MIN && value.Integer <= INT32_MAX)
                 return Variant(static_cast<std::int32_t>(value.Integer));
             return Variant(value.Integer);
-        case TFilerValue::vaFloat:
-            return Variant(static_cast<double>(value.Float));
-        case TFilerValue::vaString:
-            return Variant(value.Text);
+        case TFilerValue::vaFloat: return Variant(static_cast<double>(value.Float));
+        case TFilerValue::vaString: return Variant(value.Text);
         case TFilerValue::vaIdent:
             if (SameText(value.Text, "True")) return Variant(true);
             if (SameText(value.Text, "False")) return Variant(false);
             Fail(line, Quoted(value.Text) + " is not a variant value (a number, a string, True or False)");
-        default:
-            Fail(line, AnsiString("a variant cannot hold ") + value.KindName());
+        default: Fail(line, AnsiString("a variant cannot hold ") + value.KindName());
         }
     }
 
     void ReadCollection(TObject* instance, PPropInfo info, const TFilerValue& value, int line) {
         AnsiString name = info->Name.ToAnsi();
-        auto* collection = dynamic_cast<TCollection*>(
-            Guard(line, name + ": ", [&] { return GetObjectProp(instance, info); }));
+        auto* collection =
+            dynamic_cast<TCollection*>(Guard(line, name + ": ", [&] { return GetObjectProp(instance, info); }));
         if (!collection) Fail(line, name + " is not a collection");
         // References still waiting for the old items must not outlive them.
         std::erase_if(FReferences, [collection](const TReference& r) {

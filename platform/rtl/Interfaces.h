@@ -119,8 +119,9 @@ public:
     DelphiInterface(T* intf) : FIntf(intf) { AddRefHeld(); }
     DelphiInterface(const DelphiInterface& other) : FIntf(other.FIntf) { AddRefHeld(); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    DelphiInterface(const DelphiInterface<U>& other) : FIntf(other.get()) { AddRefHeld(); }
+    requires std::is_convertible_v<U*, T*> DelphiInterface(const DelphiInterface<U>& other) : FIntf(other.get()) {
+        AddRefHeld();
+    }
     DelphiInterface(DelphiInterface&& other) noexcept : FIntf(std::exchange(other.FIntf, nullptr)) {}
     ~DelphiInterface() { reset(); }
 

@@ -70,4 +70,3 @@ private:
     int FLastId = 0;
     int FCalling = 0;
 };
-

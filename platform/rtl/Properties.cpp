@@ -17,8 +17,8 @@ const TPropAccess& Access(TObject* instance, PPropInfo info) {
     const TPropEntry& e = Entry(info);
     if (!instance) throw EPropertyError("Property " + info->Name.ToAnsi() + " read without an instance");
     if (!instance->InheritsFrom(e.Owner))
-        throw EPropertyError("A " + instance->ClassName() + " has no property " + e.Owner->ClassName() +
-                             "." + info->Name.ToAnsi());
+        throw EPropertyError("A " + instance->ClassName() + " has no property " + e.Owner->ClassName() + "." +
+                             info->Name.ToAnsi());
     return *e.Access;
 }
 

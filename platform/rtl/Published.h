@@ -54,16 +54,18 @@ template <class T>
 struct TypeInfoOf;  // specialised for every type a property may have
 
 template <class T>
-PTypeInfo TypeInfoPtr() { return TypeInfoOf<T>::Get(); }
+PTypeInfo TypeInfoPtr() {
+    return TypeInfoOf<T>::Get();
+}
 
-#define RTL_TYPEINFO_ORDINAL(T, kind, name, ordType, lo, hi)                                  \
-    template <>                                                                             \
-    struct TypeInfoOf<T> {                                                                  \
-        static constexpr TTypeKind Kind = kind;                                             \
-        static PTypeInfo Get() {                                                            \
-            static const PTypeInfo info = InternOrdinalType(kind, name, ordType, lo, hi);    \
-            return info;                                                                    \
-        }                                                                                   \
+#define RTL_TYPEINFO_ORDINAL(T, kind, name, ordType, lo, hi)                              \
+    template <>                                                                           \
+    struct TypeInfoOf<T> {                                                                \
+        static constexpr TTypeKind Kind = kind;                                           \
+        static PTypeInfo Get() {                                                          \
+            static const PTypeInfo info = InternOrdinalType(kind, name, ordType, lo, hi); \
+            return info;                                                                  \
+        }                                                                                 \
     }
 RTL_TYPEINFO_ORDINAL(std::int8_t, tkInteger, "ShortInt", otSByte, -128, 127);
 RTL_TYPEINFO_ORDINAL(std::uint8_t, tkInteger, "Byte", otUByte, 0, 255);
@@ -83,14 +85,14 @@ struct TypeInfoOf<bool> {
     }
 };
 
-#define RTL_TYPEINFO_SIMPLE(T, kind, name, make)          \
-    template <>                                         \
-    struct TypeInfoOf<T> {                              \
-        static constexpr TTypeKind Kind = kind;         \
-        static PTypeInfo Get() {                        \
-            static const PTypeInfo info = make;         \
-            return info;                                \
-        }                                               \
+#define RTL_TYPEINFO_SIMPLE(T, kind, name, make) \
+    template <>                                  \
+    struct TypeInfoOf<T> {                       \
+        static constexpr TTypeKind Kind = kind;  \
+        static PTypeInfo Get() {                 \
+            static const PTypeInfo info = make;  \
+            return info;                         \
+        }                                        \
     }
 RTL_TYPEINFO_SIMPLE(float, tkFloat, "Single", InternFloatType("Single", ftSingle));
 RTL_TYPEINFO_SIMPLE(double, tkFloat, "Double", InternFloatType("Double", ftDouble));
@@ -102,7 +104,7 @@ RTL_TYPEINFO_SIMPLE(WideString, tkWString, "WideString", InternType(tkWString, "
 RTL_TYPEINFO_SIMPLE(Variant, tkVariant, "Variant", InternType(tkVariant, "Variant"));
 
 template <class T>
-    requires std::is_base_of_v<TObject, T>
+requires std::is_base_of_v<TObject, T>
 struct TypeInfoOf<T*> {
     static constexpr TTypeKind Kind = tkClass;
     static PTypeInfo Get() { return T::StaticClass()->ClassInfo(); }
@@ -121,45 +123,44 @@ struct TypeInfoOf<T*> {
     }
 
 // A set of an enumeration declared with RTL_ENUM: RTL_SET(TFontStyles, TFontStyle);
-#define RTL_SET(Name, Member)                                                                  \
-    struct Name : TSet<Member> {                                                               \
-        using TSet<Member>::TSet;                                                              \
-        Name(const TSet<Member>& s) : TSet<Member>(s) {}                                       \
-    };                                                                                         \
-    template <>                                                                                \
-    struct TypeInfoOf<Name> {                                                                  \
-        static constexpr TTypeKind Kind = tkSet;                                               \
-        static PTypeInfo Get() {                                                               \
-            static const PTypeInfo info = InternSetType(#Name, TypeInfoOf<Member>::Get());     \
-            return info;                                                                       \
-        }                                                                                      \
+#define RTL_SET(Name, Member)                                                              \
+    struct Name : TSet<Member> {                                                           \
+        using TSet<Member>::TSet;                                                          \
+        Name(const TSet<Member>& s) : TSet<Member>(s) {}                                   \
+    };                                                                                     \
+    template <>                                                                            \
+    struct TypeInfoOf<Name> {                                                              \
+        static constexpr TTypeKind Kind = tkSet;                                           \
+        static PTypeInfo Get() {                                                           \
+            static const PTypeInfo info = InternSetType(#Name, TypeInfoOf<Member>::Get()); \
+            return info;                                                                   \
+        }                                                                                  \
     }
 
 // A distinct integer type with a name of its own: RTL_INTEGER(TColor, std::int32_t);
-#define RTL_INTEGER(Name, Base)                                                                 \
-    enum Name : Base {};                                                                        \
-    template <>                                                                                 \
-    struct TypeInfoOf<Name> {                                                                   \
-        static constexpr TTypeKind Kind = tkInteger;                                            \
-        static PTypeInfo Get() {                                                                \
-            static const PTypeInfo info = InternOrdinalType(                                    \
-                tkInteger, #Name, GetTypeData(TypeInfoOf<Base>::Get())->OrdType,                \
-                GetTypeData(TypeInfoOf<Base>::Get())->MinValue,                                 \
-                GetTypeData(TypeInfoOf<Base>::Get())->MaxValue);                                \
-            return info;                                                                        \
-        }                                                                                       \
+#define RTL_INTEGER(Name, Base)                                                                                  \
+    enum Name : Base {};                                                                                         \
+    template <>                                                                                                  \
+    struct TypeInfoOf<Name> {                                                                                    \
+        static constexpr TTypeKind Kind = tkInteger;                                                             \
+        static PTypeInfo Get() {                                                                                 \
+            static const PTypeInfo info = InternOrdinalType(                                                     \
+                tkInteger, #Name, GetTypeData(TypeInfoOf<Base>::Get())->OrdType,                                 \
+                GetTypeData(TypeInfoOf<Base>::Get())->MinValue, GetTypeData(TypeInfoOf<Base>::Get())->MaxValue); \
+            return info;                                                                                         \
+        }                                                                                                        \
     }
 
 // A type that is published but never read generically (an array, a record,
 // an interface, a dynamic array): RTL_NAMED_TYPE(TPoint, tkRecord);
-#define RTL_NAMED_TYPE(T, kind)                                     \
-    template <>                                                     \
-    struct TypeInfoOf<T> {                                          \
-        static constexpr TTypeKind Kind = kind;                     \
-        static PTypeInfo Get() {                                    \
-            static const PTypeInfo info = InternType(kind, #T);     \
-            return info;                                            \
-        }                                                           \
+#define RTL_NAMED_TYPE(T, kind)                                 \
+    template <>                                                 \
+    struct TypeInfoOf<T> {                                      \
+        static constexpr TTypeKind Kind = kind;                 \
+        static PTypeInfo Get() {                                \
+            static const PTypeInfo info = InternType(kind, #T); \
+            return info;                                        \
+        }                                                       \
     }
 
 // ---------------------------------------------------------------------------
@@ -180,7 +181,9 @@ struct TBoundMethod final : TMethodEntryOf<A...> {
 };
 
 template <class Sig>
-std::string SignatureOf() { return typeid(Sig).name(); }
+std::string SignatureOf() {
+    return typeid(Sig).name();
+}
 
 // The published method of an object's class with this code address and
 // signature; raises EPropertyError when the object's class has none.
@@ -228,19 +231,18 @@ private:
 };
 
 // An event type: RTL_EVENT(TNotifyEvent, void(TObject* Sender));
-#define RTL_EVENT(Name, ...)                                                          \
-    struct Name : TClosure<__VA_ARGS__> {                                             \
-        using TClosure<__VA_ARGS__>::TClosure;                                        \
-        Name(const TClosure<__VA_ARGS__>& c) : TClosure<__VA_ARGS__>(c) {}            \
-    };                                                                                \
-    template <>                                                                       \
-    struct TypeInfoOf<Name> {                                                         \
-        static constexpr TTypeKind Kind = tkMethod;                                   \
-        static PTypeInfo Get() {                                                      \
-            static const PTypeInfo info =                                             \
-                InternMethodType(#Name, #__VA_ARGS__);    \
-            return info;                                                              \
-        }                                                                             \
+#define RTL_EVENT(Name, ...)                                                     \
+    struct Name : TClosure<__VA_ARGS__> {                                        \
+        using TClosure<__VA_ARGS__>::TClosure;                                   \
+        Name(const TClosure<__VA_ARGS__>& c) : TClosure<__VA_ARGS__>(c) {}       \
+    };                                                                           \
+    template <>                                                                  \
+    struct TypeInfoOf<Name> {                                                    \
+        static constexpr TTypeKind Kind = tkMethod;                              \
+        static PTypeInfo Get() {                                                 \
+            static const PTypeInfo info = InternMethodType(#Name, #__VA_ARGS__); \
+            return info;                                                         \
+        }                                                                        \
     }
 
 // ---------------------------------------------------------------------------
@@ -407,19 +409,16 @@ struct TFieldEntryOf final : TFieldEntry {
 
 template <class C>
 constexpr TMetaClass::TComponentFactory ComponentFactoryOf() {
-    if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> &&
-                  std::is_constructible_v<C, TComponent*>)
+    if constexpr (std::is_base_of_v<TComponent, C> && !std::is_abstract_v<C> && std::is_constructible_v<C, TComponent*>)
         return [](TComponent* owner) -> TObject* { return new C(owner); };
-    else
-        return nullptr;
+    else return nullptr;
 }
 template <class C>
 constexpr TMetaClass::TItemFactory ItemFactoryOf() {
     if constexpr (std::is_base_of_v<TCollectionItem, C> && !std::is_abstract_v<C> &&
                   std::is_constructible_v<C, TCollection*>)
         return [](TCollection* collection) -> TObject* { return new C(collection); };
-    else
-        return nullptr;
+    else return nullptr;
 }
 
 }  // namespace rtl_detail
@@ -428,9 +427,18 @@ constexpr TMetaClass::TItemFactory ItemFactoryOf() {
 class TPropOptions {
 public:
     explicit TPropOptions(TPropEntry& entry) : FEntry(entry) {}
-    TPropOptions& Default(std::int32_t value) { FEntry.Default = value; return *this; }
-    TPropOptions& Index(std::int32_t value) { FEntry.Index = value; return *this; }
-    TPropOptions& Stored(bool stored) { FEntry.StoredProc = stored ? 1 : 0; return *this; }
+    TPropOptions& Default(std::int32_t value) {
+        FEntry.Default = value;
+        return *this;
+    }
+    TPropOptions& Index(std::int32_t value) {
+        FEntry.Index = value;
+        return *this;
+    }
+    TPropOptions& Stored(bool stored) {
+        FEntry.StoredProc = stored ? 1 : 0;
+        return *this;
+    }
     template <class G>
     TPropOptions& Stored(G storedAccessor) {
         FEntry.StoredProc = rtl_detail::EncodeAccess(storedAccessor);
@@ -491,24 +499,24 @@ private:
     TMetaClass& FMeta;
 };
 
-#define RTL_CLASS(Cls, Parent)                                     \
-public:                                                            \
-    using inherited = Parent;                                      \
-    static TClass StaticClass();                                   \
-    TClass ClassType() const override { return StaticClass(); }    \
-                                                                   \
-private:                                                           \
+#define RTL_CLASS(Cls, Parent)                                  \
+public:                                                         \
+    using inherited = Parent;                                   \
+    static TClass StaticClass();                                \
+    TClass ClassType() const override { return StaticClass(); } \
+                                                                \
+private:                                                        \
     static void Publish(TPublisher<Cls>& p);
 
-#define RTL_PUBLISHED(Cls)                                                                         \
-    TClass Cls::StaticClass() {                                                                    \
-        static TMetaClass meta(                                                                    \
-            #Cls, Cls::inherited::StaticClass(),                                                   \
-            [](TMetaClass& m) {                                                                    \
-                TPublisher<Cls> publisher(m);                                                      \
-                Cls::Publish(publisher);                                                           \
-            },                                                                                     \
-            rtl_detail::ComponentFactoryOf<Cls>(), rtl_detail::ItemFactoryOf<Cls>());              \
-        return meta.Ensure();                                                                      \
-    }                                                                                              \
+#define RTL_PUBLISHED(Cls)                                                            \
+    TClass Cls::StaticClass() {                                                       \
+        static TMetaClass meta(                                                       \
+            #Cls, Cls::inherited::StaticClass(),                                      \
+            [](TMetaClass& m) {                                                       \
+                TPublisher<Cls> publisher(m);                                         \
+                Cls::Publish(publisher);                                              \
+            },                                                                        \
+            rtl_detail::ComponentFactoryOf<Cls>(), rtl_detail::ItemFactoryOf<Cls>()); \
+        return meta.Ensure();                                                         \
+    }                                                                                 \
     void Cls::Publish([[maybe_unused]] TPublisher<Cls>& p)

@@ -19,8 +19,14 @@ public:
         return s;
     }
 
-    TSet& operator<<(E e) { FBits |= Bit(e); return *this; }
-    TSet& operator>>(E e) { FBits &= ~Bit(e); return *this; }
+    TSet& operator<<(E e) {
+        FBits |= Bit(e);
+        return *this;
+    }
+    TSet& operator>>(E e) {
+        FBits &= ~Bit(e);
+        return *this;
+    }
     bool Contains(E e) const { return (FBits & Bit(e)) != 0; }
     bool Empty() const { return FBits == 0; }
     std::uint32_t Bits() const { return FBits; }

@@ -13,12 +13,12 @@ public:
     AnsiString Message;
 };
 
-#define RTL_EXCEPTION(Name, Parent)                                \
-    class Name : public Parent {                                   \
-        RTL_CLASS(Name, Parent)                                    \
-    public:                                                        \
-        using Parent::Parent;                                      \
-        Name(const Name& other) = default;                         \
+#define RTL_EXCEPTION(Name, Parent)        \
+    class Name : public Parent {           \
+        RTL_CLASS(Name, Parent)            \
+    public:                                \
+        using Parent::Parent;              \
+        Name(const Name& other) = default; \
     }
 
 RTL_EXCEPTION(EAbort, Exception);

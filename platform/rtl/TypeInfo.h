@@ -14,8 +14,24 @@ class TMetaClass;
 using TClass = TMetaClass*;
 
 enum TTypeKind : std::uint8_t {
-    tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-    tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64, tkDynArray
+    tkUnknown,
+    tkInteger,
+    tkChar,
+    tkEnumeration,
+    tkFloat,
+    tkString,
+    tkSet,
+    tkClass,
+    tkMethod,
+    tkWChar,
+    tkLString,
+    tkWString,
+    tkVariant,
+    tkArray,
+    tkRecord,
+    tkInterface,
+    tkInt64,
+    tkDynArray
 };
 constexpr int TypeKindCount = 18;
 
@@ -24,7 +40,9 @@ struct TTypeKinds {
     std::uint8_t Bytes[4] = {0, 0, 0, 0};
 
     TTypeKinds() = default;
-    TTypeKinds(std::initializer_list<int> kinds) { for (int k : kinds) Include(k); }
+    TTypeKinds(std::initializer_list<int> kinds) {
+        for (int k : kinds) Include(k);
+    }
 
     // Kinds outside 0..17 leave the set unchanged.
     TTypeKinds& Include(int kind);

@@ -9,7 +9,7 @@ Variant Variant::Null() { return Variant(TValue(TNull{})); }
 Variant Variant::Array(std::vector<Variant> items) { return Variant(TValue(std::move(items))); }
 
 std::uint16_t Variant::VType() const {
-    static constexpr std::uint16_t codes[] = {varEmpty, varNull,    varInteger, varInt64,
+    static constexpr std::uint16_t codes[] = {varEmpty,  varNull,    varInteger, varInt64,
                                               varDouble, varBoolean, varString,  varArray | varVariant};
     return codes[FValue.index()];
 }
@@ -28,10 +28,8 @@ namespace {
 Variant Variant::AsType(std::uint16_t varType) const {
     if (varType == VType()) return *this;
     switch (varType) {
-    case varEmpty:
-        return Variant();
-    case varNull:
-        return Null();
+    case varEmpty: return Variant();
+    case varNull: return Null();
     case varString:
         if (auto* i = std::get_if<std::int32_t>(&FValue)) return Variant(IntToStr(*i));
         if (auto* l = std::get_if<std::int64_t>(&FValue)) return Variant(IntToStr(*l));
@@ -45,7 +43,8 @@ Variant Variant::AsType(std::uint16_t varType) const {
         if (auto* i = std::get_if<std::int32_t>(&FValue)) v = *i;
         else if (auto* l = std::get_if<std::int64_t>(&FValue)) v = *l;
         else if (auto* b = std::get_if<bool>(&FValue)) v = *b ? -1 : 0;
-        else if (auto* d = std::get_if<double>(&FValue); d && std::isfinite(*d) && std::fabs(*d) < 9.2e18) v = std::llround(*d);
+        else if (auto* d = std::get_if<double>(&FValue); d && std::isfinite(*d) && std::fabs(*d) < 9.2e18)
+            v = std::llround(*d);
         else if (auto* s = std::get_if<AnsiString>(&FValue)) {
             try {
                 v = StrToInt64(*s);
@@ -73,8 +72,7 @@ Variant Variant::AsType(std::uint16_t varType) const {
         }
         if (std::holds_alternative<std::monostate>(FValue)) return Variant(false);
         CannotConvert(TypeName(), "Boolean");
-    default:
-        CannotConvert(TypeName(), "the requested type");
+    default: CannotConvert(TypeName(), "the requested type");
     }
 }
 

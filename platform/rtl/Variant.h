@@ -51,8 +51,8 @@ public:
     friend bool operator==(const Variant&, const Variant&) = default;
 
 private:
-    using TValue = std::variant<std::monostate, TNull, std::int32_t, std::int64_t, double, bool, AnsiString,
-                                std::vector<Variant>>;
+    using TValue =
+        std::variant<std::monostate, TNull, std::int32_t, std::int64_t, double, bool, AnsiString, std::vector<Variant>>;
     explicit Variant(TValue value) : FValue(std::move(value)) {}
     AnsiString TypeName() const;
     TValue FValue;

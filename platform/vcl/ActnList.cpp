@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "vcl/ImgList.h"
 #include "rtl/SysUtils.h"
+#include "vcl/ImgList.h"
 
 // ---------------------------------------------------------------------------
 // Clients
@@ -143,9 +143,7 @@ void TCustomAction::SetShortCut(TShortCut shortCut) {
     if (shortCut != FState.ShortCut) Change([&](TActionState& s) { s.ShortCut = shortCut; });
 }
 
-void TCustomAction::SetGroupIndex(int index) {
-    FGroupIndex = index;
-}
+void TCustomAction::SetGroupIndex(int index) { FGroupIndex = index; }
 
 bool TCustomAction::Execute() {
     Update();
@@ -159,9 +157,7 @@ TAction::TAction(TComponent* owner) : TCustomAction(owner) {}
 // ---------------------------------------------------------------------------
 // Action lists
 
-RTL_PUBLISHED(TCustomActionList) {
-    p.Property("Images", &TCustomActionList::GetImages, &TCustomActionList::SetImages);
-}
+RTL_PUBLISHED(TCustomActionList) { p.Property("Images", &TCustomActionList::GetImages, &TCustomActionList::SetImages); }
 
 TCustomActionList::TCustomActionList(TComponent* owner) : TComponent(owner) {}
 
@@ -179,8 +175,7 @@ void TCustomActionList::SetImages(TCustomImageList* images) { ReplaceReference(t
 TCustomAction* TCustomActionList::FindShortCut(TShortCut shortCut) const {
     if (shortCut == 0) return nullptr;
     for (TContainedAction* a : FActions)
-        if (auto* action = dynamic_cast<TCustomAction*>(a); action && action->GetShortCut() == shortCut)
-            return action;
+        if (auto* action = dynamic_cast<TCustomAction*>(a); action && action->GetShortCut() == shortCut) return action;
     return nullptr;
 }
 

@@ -5,12 +5,12 @@
 #include <memory>
 #include <optional>
 
+#include "rtl/Listeners.h"
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
-#include "rtl/Listeners.h"
-#include "rtl/SysUtils.h"
 
 TApplication* Application = new TApplication(nullptr);
 TScreen* Screen = new TScreen(nullptr);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/Menus.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 // The names a form resource may give cursors and modal results by.
@@ -47,16 +47,17 @@ struct TKeyName {
     const char* Name;
 };
 constexpr TKeyName KeyNames[] = {
-    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},   {VK_SPACE, "Space"},
-    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},  {VK_END, "End"},      {VK_HOME, "Home"},    {VK_LEFT, "Left"},
-    {VK_UP, "Up"},     {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},    {VK_INSERT, "Ins"},   {VK_DELETE, "Del"},
-    {VK_ADD, "+"},     {VK_SUBTRACT, "-"},  {VK_MULTIPLY, "*"},
+    {VK_BACK, "BkSp"},  {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"}, {VK_SPACE, "Space"},
+    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},   {VK_END, "End"},      {VK_HOME, "Home"},  {VK_LEFT, "Left"},
+    {VK_UP, "Up"},      {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},    {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
+    {VK_ADD, "+"},      {VK_SUBTRACT, "-"},  {VK_MULTIPLY, "*"},
 };
 
 AnsiString KeyName(std::uint16_t key) {
     for (const TKeyName& k : KeyNames)
         if (k.Key == key) return k.Name;
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return AnsiString(std::string(1, static_cast<char>(key)));
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        return AnsiString(std::string(1, static_cast<char>(key)));
     if (key >= VK_F1 && key <= VK_F12) return Format("F%d", key - VK_F1 + 1);
     return AnsiString();
 }
@@ -186,13 +187,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::BoundsChanged(int, int) {}
 
-void TControl::SetClientWidth(int width) {
-    SetWidth(FWidth - GetClientWidth() + width);
-}
+void TControl::SetClientWidth(int width) { SetWidth(FWidth - GetClientWidth() + width); }
 
-void TControl::SetClientHeight(int height) {
-    SetHeight(FHeight - GetClientHeight() + height);
-}
+void TControl::SetClientHeight(int height) { SetHeight(FHeight - GetClientHeight() + height); }
 
 TPoint TControl::ClientOrigin() const {
     TPoint parent = FParent ? FParent->ClientOrigin() : TPoint{};
@@ -334,15 +331,12 @@ void TControl::HandleInput(const TInputMessage& message) {
         MouseUp(mbLeft, shift, message.X, message.Y);
         Click();
         break;
-    case TInputMessage::imDblClick:
-        DblClick();
-        break;
+    case TInputMessage::imDblClick: DblClick(); break;
     case TInputMessage::imRightClick:
         MouseDown(mbRight, shift, message.X, message.Y);
         MouseUp(mbRight, shift, message.X, message.Y);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -494,9 +488,7 @@ void TWinControl::AlignControls() {
                 c->SetBounds(r.Right - c->FWidth, r.Top, c->FWidth, std::max(r.Height(), 0));
                 r.Right -= c->FWidth;
                 break;
-            default:
-                c->SetBounds(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
-                break;
+            default: c->SetBounds(r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0)); break;
             }
         }
     }
@@ -571,12 +563,8 @@ void TWinControl::HandleInput(const TInputMessage& message) {
         DoKeyDown(key, TShiftState::FromBits(message.Shift));
         break;
     }
-    case TInputMessage::imText:
-        TextInput(message.Text);
-        break;
-    default:
-        TControl::HandleInput(message);
-        break;
+    case TInputMessage::imText: TextInput(message.Text); break;
+    default: TControl::HandleInput(message); break;
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "vcl/StdCtrls.h"
 #include "rtl/SysUtils.h"
+#include "vcl/StdCtrls.h"
 
 namespace {
 struct TButtonKind {
@@ -14,10 +14,17 @@ struct TButtonKind {
 };
 // In TMsgDlgBtn order.
 constexpr TButtonKind ButtonKinds[] = {
-    {"Yes", "&Yes", mrYes},         {"No", "&No", mrNo},           {"OK", "OK", mrOk},
-    {"Cancel", "Cancel", mrCancel}, {"Abort", "&Abort", mrAbort},  {"Retry", "&Retry", mrRetry},
-    {"Ignore", "&Ignore", mrIgnore}, {"All", "&All", mrAll},       {"NoToAll", "N&o to All", mrNoToAll},
-    {"YesToAll", "Yes to &All", mrYesToAll}, {"Help", "&Help", mrNone},
+    {"Yes", "&Yes", mrYes},
+    {"No", "&No", mrNo},
+    {"OK", "OK", mrOk},
+    {"Cancel", "Cancel", mrCancel},
+    {"Abort", "&Abort", mrAbort},
+    {"Retry", "&Retry", mrRetry},
+    {"Ignore", "&Ignore", mrIgnore},
+    {"All", "&All", mrAll},
+    {"NoToAll", "N&o to All", mrNoToAll},
+    {"YesToAll", "Yes to &All", mrYesToAll},
+    {"Help", "&Help", mrNone},
 };
 constexpr const char* Captions[] = {"Warning", "Error", "Information", "Confirm"};
 

@@ -46,8 +46,7 @@ void TApplication::Dispatch(const TInputMessage& message) {
 
     auto* control = dynamic_cast<TControl*>(message.Target);
     switch (message.Kind) {
-    case TKind::imHover:
-        return SetHintControl(message.Target);
+    case TKind::imHover: return SetHintControl(message.Target);
     case TKind::imClick:
     case TKind::imDblClick:
     case TKind::imSelectNode:
@@ -60,8 +59,7 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imRightClick:
         if (control) DispatchRightClick(message, control);
         return;
-    case TKind::imKey:
-        return form->HandleKey(message.Key, TShiftState::FromBits(message.Shift));
+    case TKind::imKey: return form->HandleKey(message.Key, TShiftState::FromBits(message.Shift));
     case TKind::imText:
         if (TWinControl* focused = form->GetActiveControl(); focused && focused->CanFocus())
             focused->HandleInput(message);
@@ -69,16 +67,14 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imFocus:
         if (auto* window = dynamic_cast<TWinControl*>(control); window && window->CanFocus()) window->SetFocus();
         return;
-    case TKind::imChooseMenu:
-        return DispatchChooseMenu(message.Target);
+    case TKind::imChooseMenu: return DispatchChooseMenu(message.Target);
     case TKind::imClose:
     case TKind::imActivate:
     case TKind::imResize:
     case TKind::imMove:
         if (auto* target = dynamic_cast<TCustomForm*>(message.Target)) DispatchFormMessage(message, target);
         return;
-    case TKind::imCloseMenu:
-        return;
+    case TKind::imCloseMenu: return;
     }
 }
 
@@ -114,16 +110,11 @@ void TApplication::DispatchChooseMenu(TComponent* target) {
 
 void TApplication::DispatchFormMessage(const TInputMessage& message, TCustomForm* form) {
     switch (message.Kind) {
-    case TKind::imClose:
-        return form->Close();
-    case TKind::imActivate:
-        return form->Show();
-    case TKind::imResize:
-        return form->SetBounds(form->GetLeft(), form->GetTop(), message.X, message.Y);
-    case TKind::imMove:
-        return form->SetBounds(message.X, message.Y, form->GetWidth(), form->GetHeight());
-    default:
-        return;
+    case TKind::imClose: return form->Close();
+    case TKind::imActivate: return form->Show();
+    case TKind::imResize: return form->SetBounds(form->GetLeft(), form->GetTop(), message.X, message.Y);
+    case TKind::imMove: return form->SetBounds(message.X, message.Y, form->GetWidth(), form->GetHeight());
+    default: return;
     }
 }
 

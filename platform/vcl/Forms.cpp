@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "vcl/ActnList.h"
 #include "rtl/FormReader.h"
+#include "rtl/SysUtils.h"
+#include "vcl/ActnList.h"
 #include "vcl/Menus.h"
 #include "vcl/StdCtrls.h"
-#include "rtl/SysUtils.h"
 
 TCustomForm* TControl::GetParentForm() const {
     const TControl* top = this;
@@ -156,8 +156,7 @@ void TCustomForm::ApplyPosition() {
         SetBounds(std::max((area.Width() - GetWidth()) / 2, 0), std::max((area.Height() - GetHeight()) / 2, 0),
                   GetWidth(), GetHeight());
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -339,8 +338,8 @@ template <class P>
 TButton* FindButton(const TWinControl* parent, P wanted) {
     for (int i = 0; i < parent->GetControlCount(); ++i) {
         TControl* c = parent->GetControl(i);
-        if (auto* button = dynamic_cast<TButton*>(c); button && wanted(button) && button->IsShowing() &&
-                                                     button->IsEnabledChain())
+        if (auto* button = dynamic_cast<TButton*>(c);
+            button && wanted(button) && button->IsShowing() && button->IsEnabledChain())
             return button;
         if (auto* inner = dynamic_cast<TWinControl*>(c))
             if (TButton* found = FindButton(inner, wanted)) return found;
@@ -356,14 +355,9 @@ bool TCustomForm::DialogKey(std::uint16_t key, TShiftState shift) {
         button = dynamic_cast<TButton*>(FActiveControl);
         if (!button) button = FindButton(this, [](TButton* b) { return b->GetDefault(); });
         break;
-    case VK_ESCAPE:
-        button = FindButton(this, [](TButton* b) { return b->GetCancel(); });
-        break;
-    case VK_TAB:
-        SelectNext(!shift.Contains(ssShift));
-        return true;
-    default:
-        return false;
+    case VK_ESCAPE: button = FindButton(this, [](TButton* b) { return b->GetCancel(); }); break;
+    case VK_TAB: SelectNext(!shift.Contains(ssShift)); return true;
+    default: return false;
     }
     if (!button) return false;
     button->Click();

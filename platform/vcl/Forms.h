@@ -29,10 +29,10 @@ class TCustomForm : public TWinControl {
     RTL_CLASS(TCustomForm, TWinControl)
 public:
     // The non-client parts, in pixels; the renderer draws the same layout.
-    static constexpr int SizeableFrame = 4;      // each edge of a sizeable border
-    static constexpr int FixedFrame = 3;         // each edge of a single, dialog or tool-window border
-    static constexpr int CaptionHeight = 19;     // the title bar (18) and the line below it
-    static constexpr int ToolCaptionHeight = 16; // the same for tool windows
+    static constexpr int SizeableFrame = 4;       // each edge of a sizeable border
+    static constexpr int FixedFrame = 3;          // each edge of a single, dialog or tool-window border
+    static constexpr int CaptionHeight = 19;      // the title bar (18) and the line below it
+    static constexpr int ToolCaptionHeight = 16;  // the same for tool windows
     static constexpr int MenuBarHeight = 19;
     static int FrameWidth(TFormBorderStyle style);
     static int CaptionBarHeight(TFormBorderStyle style);
@@ -148,7 +148,7 @@ private:
     TWinControl* FActiveControl = nullptr;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
-    int FReadClientWidth = -1;   // a client size read from the resource, kept once the menu is known
+    int FReadClientWidth = -1;  // a client size read from the resource, kept once the menu is known
     int FReadClientHeight = -1;
     bool FShowWhenRead = false;  // Visible = True in the resource
 };

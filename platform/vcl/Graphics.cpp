@@ -38,50 +38,49 @@ constexpr std::uint32_t SystemColors[] = {
 };
 
 const bool ColorNamesRegistered = [] {
-    RegisterIntegerConsts(TypeInfoPtr<TColor>(),
-                          {{"clBlack", clBlack},
-                           {"clMaroon", clMaroon},
-                           {"clGreen", clGreen},
-                           {"clOlive", clOlive},
-                           {"clNavy", clNavy},
-                           {"clPurple", clPurple},
-                           {"clTeal", clTeal},
-                           {"clGray", clGray},
-                           {"clSilver", clSilver},
-                           {"clRed", clRed},
-                           {"clLime", clLime},
-                           {"clYellow", clYellow},
-                           {"clBlue", clBlue},
-                           {"clFuchsia", clFuchsia},
-                           {"clAqua", clAqua},
-                           {"clWhite", clWhite},
-                           {"clNone", clNone},
-                           {"clDefault", clDefault},
-                           {"clScrollBar", clScrollBar},
-                           {"clBackground", clBackground},
-                           {"clActiveCaption", clActiveCaption},
-                           {"clInactiveCaption", clInactiveCaption},
-                           {"clMenu", clMenu},
-                           {"clWindow", clWindow},
-                           {"clWindowFrame", clWindowFrame},
-                           {"clMenuText", clMenuText},
-                           {"clWindowText", clWindowText},
-                           {"clCaptionText", clCaptionText},
-                           {"clActiveBorder", clActiveBorder},
-                           {"clInactiveBorder", clInactiveBorder},
-                           {"clAppWorkSpace", clAppWorkSpace},
-                           {"clHighlight", clHighlight},
-                           {"clHighlightText", clHighlightText},
-                           {"clBtnFace", clBtnFace},
-                           {"clBtnShadow", clBtnShadow},
-                           {"clGrayText", clGrayText},
-                           {"clBtnText", clBtnText},
-                           {"clInactiveCaptionText", clInactiveCaptionText},
-                           {"clBtnHighlight", clBtnHighlight},
-                           {"cl3DDkShadow", cl3DDkShadow},
-                           {"cl3DLight", cl3DLight},
-                           {"clInfoText", clInfoText},
-                           {"clInfoBk", clInfoBk}});
+    RegisterIntegerConsts(TypeInfoPtr<TColor>(), {{"clBlack", clBlack},
+                                                  {"clMaroon", clMaroon},
+                                                  {"clGreen", clGreen},
+                                                  {"clOlive", clOlive},
+                                                  {"clNavy", clNavy},
+                                                  {"clPurple", clPurple},
+                                                  {"clTeal", clTeal},
+                                                  {"clGray", clGray},
+                                                  {"clSilver", clSilver},
+                                                  {"clRed", clRed},
+                                                  {"clLime", clLime},
+                                                  {"clYellow", clYellow},
+                                                  {"clBlue", clBlue},
+                                                  {"clFuchsia", clFuchsia},
+                                                  {"clAqua", clAqua},
+                                                  {"clWhite", clWhite},
+                                                  {"clNone", clNone},
+                                                  {"clDefault", clDefault},
+                                                  {"clScrollBar", clScrollBar},
+                                                  {"clBackground", clBackground},
+                                                  {"clActiveCaption", clActiveCaption},
+                                                  {"clInactiveCaption", clInactiveCaption},
+                                                  {"clMenu", clMenu},
+                                                  {"clWindow", clWindow},
+                                                  {"clWindowFrame", clWindowFrame},
+                                                  {"clMenuText", clMenuText},
+                                                  {"clWindowText", clWindowText},
+                                                  {"clCaptionText", clCaptionText},
+                                                  {"clActiveBorder", clActiveBorder},
+                                                  {"clInactiveBorder", clInactiveBorder},
+                                                  {"clAppWorkSpace", clAppWorkSpace},
+                                                  {"clHighlight", clHighlight},
+                                                  {"clHighlightText", clHighlightText},
+                                                  {"clBtnFace", clBtnFace},
+                                                  {"clBtnShadow", clBtnShadow},
+                                                  {"clGrayText", clGrayText},
+                                                  {"clBtnText", clBtnText},
+                                                  {"clInactiveCaptionText", clInactiveCaptionText},
+                                                  {"clBtnHighlight", clBtnHighlight},
+                                                  {"cl3DDkShadow", cl3DDkShadow},
+                                                  {"cl3DLight", cl3DLight},
+                                                  {"clInfoText", clInfoText},
+                                                  {"clInfoBk", clInfoBk}});
     RegisterIntegerConsts(TypeInfoPtr<TFontCharset>(), {{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}});
     return true;
 }();
@@ -130,9 +129,7 @@ void TFont::SetHeight(int height) {
     Changed();
 }
 
-int TFont::GetSize() const {
-    return -static_cast<int>(std::lround(FHeight * 72.0 / ScreenPixelsPerInch));
-}
+int TFont::GetSize() const { return -static_cast<int>(std::lround(FHeight * 72.0 / ScreenPixelsPerInch)); }
 
 void TFont::SetSize(int size) { SetHeight(-static_cast<int>(std::lround(size * ScreenPixelsPerInch / 72.0))); }
 
@@ -241,8 +238,7 @@ TCanvas::~TCanvas() {
 
 std::vector<std::uint32_t> TPixmap::ToARGB() const {
     std::vector<std::uint32_t> argb(Pixels.size());
-    for (std::size_t i = 0; i < Pixels.size(); ++i)
-        argb[i] = Pixels[i] < Palette.size() ? Palette[Pixels[i]] : 0;
+    for (std::size_t i = 0; i < Pixels.size(); ++i) argb[i] = Pixels[i] < Palette.size() ? Palette[Pixels[i]] : 0;
     return argb;
 }
 

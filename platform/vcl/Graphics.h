@@ -31,7 +31,9 @@ constexpr TColor clWhite = TColor(0xFFFFFF);
 constexpr TColor clNone = TColor(0x1FFFFFFF);
 constexpr TColor clDefault = TColor(0x20000000);
 
-constexpr TColor SystemColor(int index) { return TColor(static_cast<std::int32_t>(0x80000000u | static_cast<unsigned>(index))); }
+constexpr TColor SystemColor(int index) {
+    return TColor(static_cast<std::int32_t>(0x80000000u | static_cast<unsigned>(index)));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clActiveCaption = SystemColor(2);

@@ -29,8 +29,8 @@ void TCustomImageList::SetHeight(int height) {
 
 int TCustomImageList::Add(const TPixmap& image) {
     if (image.Width != FWidth || image.Height != FHeight)
-        throw EInvalidOperation(Format("Image %d is %d x %d; the list holds %d x %d images", GetCount(),
-                                       image.Width, image.Height, FWidth, FHeight));
+        throw EInvalidOperation(Format("Image %d is %d x %d; the list holds %d x %d images", GetCount(), image.Width,
+                                       image.Height, FWidth, FHeight));
     FImages.push_back(image);
     ++FRevision;
     return GetCount() - 1;

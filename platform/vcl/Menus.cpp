@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/ImgList.h"
-#include "rtl/SysUtils.h"
 
 AnsiString StripHotkey(const AnsiString& caption) {
     std::string text;

@@ -10,24 +10,24 @@
 
 struct TInputMessage {
     enum TKind {
-        imHover,          // the pointer is over Target (a control, tool button or menu item); null: over nothing
-        imClick,          // left click on Target at X, Y (client coordinates)
-        imDblClick,       // double click on Target
-        imRightClick,     // right click: focus, then Target's popup menu
-        imKey,            // Key with Shift pressed; goes to the form Target (null: the active form)
-        imText,           // Text typed into the focused control
-        imFocus,          // Target takes the focus
-        imChooseMenu,     // the menu item Target is chosen (a top-level item: its menu opened)
-        imCloseMenu,      // the open popup menu is dismissed
-        imSelectNode,     // Item (a tree node) of the tree view Target is clicked
-        imExpandNode,     // Item is expanded
-        imCollapseNode,   // Item is collapsed
-        imSelectRow,      // Item (a list item) of the list view Target is clicked
-        imClose,          // the form Target's close box
-        imActivate,       // the form Target is clicked while another form is active
-        imResize,         // the form Target gets the outer size X by Y
-        imMove,           // the form Target moves to X, Y
-        imDragSplitter,   // the splitter Target is dragged by X pixels
+        imHover,         // the pointer is over Target (a control, tool button or menu item); null: over nothing
+        imClick,         // left click on Target at X, Y (client coordinates)
+        imDblClick,      // double click on Target
+        imRightClick,    // right click: focus, then Target's popup menu
+        imKey,           // Key with Shift pressed; goes to the form Target (null: the active form)
+        imText,          // Text typed into the focused control
+        imFocus,         // Target takes the focus
+        imChooseMenu,    // the menu item Target is chosen (a top-level item: its menu opened)
+        imCloseMenu,     // the open popup menu is dismissed
+        imSelectNode,    // Item (a tree node) of the tree view Target is clicked
+        imExpandNode,    // Item is expanded
+        imCollapseNode,  // Item is collapsed
+        imSelectRow,     // Item (a list item) of the list view Target is clicked
+        imClose,         // the form Target's close box
+        imActivate,      // the form Target is clicked while another form is active
+        imResize,        // the form Target gets the outer size X by Y
+        imMove,          // the form Target moves to X, Y
+        imDragSplitter,  // the splitter Target is dragged by X pixels
     };
     TKind Kind = imHover;
     TComponent* Target = nullptr;
@@ -35,7 +35,7 @@ struct TInputMessage {
     int X = 0;
     int Y = 0;
     std::uint16_t Key = 0;
-    std::uint32_t Shift = 0;      // TShiftState bits
+    std::uint32_t Shift = 0;  // TShiftState bits
     AnsiString Text;
 };
 

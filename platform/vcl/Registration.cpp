@@ -1,8 +1,8 @@
 // The component classes that form resources may name, registered when the
 // library loads, and the shortcut texts ('Ctrl+I') that resources may give.
+#include "rtl/FormReader.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
-#include "rtl/FormReader.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
@@ -15,14 +15,12 @@
 namespace {
 const bool Registered = [] {
     RegisterClasses({
-        TForm::StaticClass(),       TDataModule::StaticClass(), TButton::StaticClass(),
-        TLabel::StaticClass(),      TEdit::StaticClass(),       TMemo::StaticClass(),
-        TCheckBox::StaticClass(),   TListBox::StaticClass(),    TPanel::StaticClass(),
-        TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
-        TToolBar::StaticClass(),    TToolButton::StaticClass(), TStatusBar::StaticClass(),
-        TMainMenu::StaticClass(),   TPopupMenu::StaticClass(),  TMenuItem::StaticClass(),
-        TActionList::StaticClass(), TAction::StaticClass(),     TImageList::StaticClass(),
-        TTreeView::StaticClass(),   TListView::StaticClass(),
+        TForm::StaticClass(),      TDataModule::StaticClass(), TButton::StaticClass(),     TLabel::StaticClass(),
+        TEdit::StaticClass(),      TMemo::StaticClass(),       TCheckBox::StaticClass(),   TListBox::StaticClass(),
+        TPanel::StaticClass(),     TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
+        TToolBar::StaticClass(),   TToolButton::StaticClass(), TStatusBar::StaticClass(),  TMainMenu::StaticClass(),
+        TPopupMenu::StaticClass(), TMenuItem::StaticClass(),   TActionList::StaticClass(), TAction::StaticClass(),
+        TImageList::StaticClass(), TTreeView::StaticClass(),   TListView::StaticClass(),
     });
     RegisterIntegerTextReader(TypeInfoPtr<TShortCut>(), [](const AnsiString& text, std::int32_t& value) {
         value = TextToShortCut(text);

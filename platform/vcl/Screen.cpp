@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "vcl/Forms.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Forms.h"
 
 RTL_PUBLISHED(TScreen) {
     p.Property("FormCount", &TScreen::GetFormCount);

@@ -1,10 +1,11 @@
 #include "vcl/ShellAPI.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <cstdint>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
@@ -26,8 +27,8 @@ TShellExecuteHandler SetShellExecuteHandler(TShellExecuteHandler handler) {
     return before;
 }
 
-HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                        const char* directory, int showCommand) {
+HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                        int showCommand) {
     if (InstalledHandler()) return InstalledHandler()(owner, verb, file, parameters, directory, showCommand);
     return OpenWithDesktop(owner, verb, file, parameters, directory, showCommand);
 }

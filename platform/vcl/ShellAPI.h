@@ -12,8 +12,8 @@ constexpr int SW_SHOWNORMAL = 1;
 
 // Above 32 for success, as the platform counts; 2 when nothing could be
 // started (the file is missing or empty, or the opener is not installed).
-HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters,
-                        const char* directory, int showCommand);
+HINSTANCE ShellExecuteA(HWND owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                        int showCommand);
 
 using TShellExecuteHandler = std::function<HINSTANCE(HWND owner, const char* verb, const char* file,
                                                      const char* parameters, const char* directory, int showCommand)>;
@@ -25,5 +25,5 @@ TShellExecuteHandler SetShellExecuteHandler(TShellExecuteHandler handler);
 // shell, so no text changes what runs), in `directory` when one is given,
 // does not wait for it, and reaps it without blocking the caller. The verb,
 // parameters and show command have no meaning to the desktop opener.
-HINSTANCE OpenWithDesktop(HWND owner, const char* verb, const char* file, const char* parameters,
-                          const char* directory, int showCommand);
+HINSTANCE OpenWithDesktop(HWND owner, const char* verb, const char* file, const char* parameters, const char* directory,
+                          int showCommand);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "rtl/SysUtils.h"
 #include "vcl/EditLayout.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
-#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // TButton
@@ -218,15 +218,9 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
         if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
         else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
         break;
-    case VK_UP:
-        --caret.Line;
-        break;
-    case VK_DOWN:
-        ++caret.Line;
-        break;
-    case VK_HOME:
-        caret = {ctrl ? 0 : caret.Line, 0};
-        break;
+    case VK_UP: --caret.Line; break;
+    case VK_DOWN: ++caret.Line; break;
+    case VK_HOME: caret = {ctrl ? 0 : caret.Line, 0}; break;
     case VK_END:
         if (ctrl) caret.Line = LineCount() - 1;
         caret.Column = static_cast<int>(LineAt(std::max(caret.Line, 0)).Length());
@@ -239,8 +233,7 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
         if (!FReadOnly) DeleteForward();
         key = 0;
         return;
-    default:
-        return;
+    default: return;
     }
     key = 0;
     SetCaretPos(caret);
@@ -249,9 +242,7 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
 // ---------------------------------------------------------------------------
 // TEdit
 
-RTL_PUBLISHED(TEdit) {
-    p.Property("Text", &TEdit::GetText, &TEdit::SetText);
-}
+RTL_PUBLISHED(TEdit) { p.Property("Text", &TEdit::GetText, &TEdit::SetText); }
 
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetBounds(0, 0, 121, 21); }
 

@@ -1,8 +1,8 @@
 #include "vcl/ToolBar.h"
 
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/ImgList.h"
-#include "rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------
 // TToolButton

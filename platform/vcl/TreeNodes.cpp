@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "rtl/TextSort.h"
 #include "rtl/SysUtils.h"
+#include "rtl/TextSort.h"
 #include "vcl/TreeView.h"
 
 // ---------------------------------------------------------------------------
@@ -136,10 +136,8 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, void* 
     TTreeNode* node = FArena.Make(this, parent, std::move(text), data);
     TTreeNode** at = siblings.end();
     if (Sorting()) {
-        if (IsUpdating())
-            SortLater(parent);
-        else
-            at = SortedPlace(siblings, node);
+        if (IsUpdating()) SortLater(parent);
+        else at = SortedPlace(siblings, node);
     }
     bool last = at == siblings.end() && EndsTheOrder(parent);
     try {

@@ -208,15 +208,9 @@ void TCustomTreeView::NavigateFrom(TTreeNode* node, std::uint16_t key) {
         if (node->GetExpanded()) node = node->GetFirstChild();
         else node->Expand(false);
         break;
-    case VK_ADD:
-        node->Expand(false);
-        break;
-    case VK_SUBTRACT:
-        node->Collapse(false);
-        break;
-    default:
-        node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FPageSize));
-        break;
+    case VK_ADD: node->Expand(false); break;
+    case VK_SUBTRACT: node->Collapse(false); break;
+    default: node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FPageSize)); break;
     }
     MoveTo(node);
 }
@@ -259,9 +253,7 @@ void TCustomTreeView::HandleInput(const TInputMessage& message) {
         if (node && FItems->FRemovals == removals) node->SetExpanded(!node->GetExpanded());
         break;
     }
-    default:
-        TCustomControl::HandleInput(message);
-        break;
+    default: TCustomControl::HandleInput(message); break;
     }
 }
 

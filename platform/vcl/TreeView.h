@@ -130,7 +130,7 @@ public:
     // tree's, and frees their storage.
     void Clear();
 
-    int GetCount() const { return FCount; }  // every node, at any level
+    int GetCount() const { return FCount; }        // every node, at any level
     TTreeNode* GetNodeFromIndex(int index) const;  // by absolute index; raises EListError out of range
     TTreeNode* GetFirstNode() const { return FRoots.empty() ? nullptr : FRoots.front(); }
 
@@ -237,7 +237,7 @@ public:
     // expanded, in absolute order. Kept between changes, so a frame costs
     // nothing per node.
     int VisibleRowCount() const;
-    TTreeNode* VisibleRow(int row) const;  // raises EListError out of range
+    TTreeNode* VisibleRow(int row) const;           // raises EListError out of range
     int VisibleRowOf(const TTreeNode* node) const;  // -1 when hidden or not of this tree
     // The node the renderer should scroll into view (MakeVisible, selection,
     // keys); Take also forgets the request.

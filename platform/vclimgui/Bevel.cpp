@@ -16,20 +16,20 @@ Rect drawBevel(ImDrawList& dl, const Rect& r, ImU32 topLeft, ImU32 bottomRight) 
 
 Rect drawBevel(ImDrawList& dl, const Rect& r, Bevel bevel) {
     switch (bevel) {
-        case Bevel::RaisedOuter: return drawBevel(dl, r, palette::buttonLight, palette::buttonDarkShadow);
-        case Bevel::RaisedInner: return drawBevel(dl, r, palette::buttonHighlight, palette::buttonShadow);
-        case Bevel::SunkenOuter: return drawBevel(dl, r, palette::buttonShadow, palette::buttonHighlight);
-        case Bevel::SunkenInner: return drawBevel(dl, r, palette::buttonDarkShadow, palette::buttonLight);
+    case Bevel::RaisedOuter: return drawBevel(dl, r, palette::buttonLight, palette::buttonDarkShadow);
+    case Bevel::RaisedInner: return drawBevel(dl, r, palette::buttonHighlight, palette::buttonShadow);
+    case Bevel::SunkenOuter: return drawBevel(dl, r, palette::buttonShadow, palette::buttonHighlight);
+    case Bevel::SunkenInner: return drawBevel(dl, r, palette::buttonDarkShadow, palette::buttonLight);
     }
     return r;
 }
 
 Rect drawEdge(ImDrawList& dl, const Rect& r, Edge edge) {
     switch (edge) {
-        case Edge::Raised: return drawBevel(dl, drawBevel(dl, r, Bevel::RaisedOuter), Bevel::RaisedInner);
-        case Edge::Sunken: return drawBevel(dl, drawBevel(dl, r, Bevel::SunkenOuter), Bevel::SunkenInner);
-        case Edge::Etched: return drawBevel(dl, drawBevel(dl, r, Bevel::SunkenOuter), Bevel::RaisedInner);
-        case Edge::Bump: return drawBevel(dl, drawBevel(dl, r, Bevel::RaisedOuter), Bevel::SunkenInner);
+    case Edge::Raised: return drawBevel(dl, drawBevel(dl, r, Bevel::RaisedOuter), Bevel::RaisedInner);
+    case Edge::Sunken: return drawBevel(dl, drawBevel(dl, r, Bevel::SunkenOuter), Bevel::SunkenInner);
+    case Edge::Etched: return drawBevel(dl, drawBevel(dl, r, Bevel::SunkenOuter), Bevel::RaisedInner);
+    case Edge::Bump: return drawBevel(dl, drawBevel(dl, r, Bevel::RaisedOuter), Bevel::SunkenInner);
     }
     return r;
 }
@@ -54,12 +54,12 @@ Rect drawButton(ImDrawList& dl, const Rect& r, ButtonLook look) {
 
 void drawToolButton(ImDrawList& dl, const Rect& r, ToolButtonState state, const DitherBrush& dither) {
     switch (state) {
-        case ToolButtonState::Flat: fillRect(dl, r, palette::buttonFace); return;
-        case ToolButtonState::Hot: fillRect(dl, drawBevel(dl, r, Bevel::RaisedInner), palette::buttonFace); return;
-        case ToolButtonState::Pressed: fillRect(dl, drawBevel(dl, r, Bevel::SunkenOuter), palette::buttonFace); return;
-        case ToolButtonState::Checked:
-            fillDither(dl, drawBevel(dl, r, Bevel::SunkenOuter), dither, palette::buttonHighlight, palette::buttonFace);
-            return;
+    case ToolButtonState::Flat: fillRect(dl, r, palette::buttonFace); return;
+    case ToolButtonState::Hot: fillRect(dl, drawBevel(dl, r, Bevel::RaisedInner), palette::buttonFace); return;
+    case ToolButtonState::Pressed: fillRect(dl, drawBevel(dl, r, Bevel::SunkenOuter), palette::buttonFace); return;
+    case ToolButtonState::Checked:
+        fillDither(dl, drawBevel(dl, r, Bevel::SunkenOuter), dither, palette::buttonHighlight, palette::buttonFace);
+        return;
     }
 }
 

@@ -2,9 +2,9 @@
 // model refers to. Colours are ImGui's packed ImU32.
 #pragma once
 
-#include <cstdint>
-
 #include <imgui.h>
+
+#include <cstdint>
 
 namespace vclimgui {
 

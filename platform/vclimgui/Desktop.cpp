@@ -1,11 +1,11 @@
 #include "vclimgui/Desktop.h"
 
+#include <imgui_impl_sdl.h>
+#include <imgui_internal.h>
+
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-
-#include <imgui_impl_sdl.h>
-#include <imgui_internal.h>
 
 #include "vclimgui/Screenshot.h"
 #include "vclimgui/SdlError.h"
@@ -88,7 +88,8 @@ void Desktop::uploadAtlas() {
 
 void Desktop::requireFrame(bool open, const char* operation) const {
     if (inFrame() != open)
-        throw std::logic_error(std::string(operation) + (open ? " needs an open frame" : " cannot be used inside a frame"));
+        throw std::logic_error(std::string(operation) +
+                               (open ? " needs an open frame" : " cannot be used inside a frame"));
 }
 
 ImFont& Desktop::fontNow(FontFamily family, int pixelSize, bool bold) {
@@ -130,8 +131,8 @@ void Desktop::beginFrame() {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
     ImGui::Begin("##desktop", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
-                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoBackground |
-                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoScrollWithMouse);
+                     ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoNav |
+                     ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar(2);
     canvas_ = ImGui::GetWindowDrawList();
 }

@@ -14,18 +14,18 @@
 // costs no CPU. Quit and close are reported, never acted on.
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include <SDL.h>
-
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/Dither.h"
 #include "vclimgui/FontCache.h"
-#include "vclimgui/Image.h"
 #include "vclimgui/ImGuiSession.h"
+#include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
 #include "vclimgui/TextureCache.h"
 

@@ -100,15 +100,13 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
 
 void TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_TEXTINPUT:
-            return keyboard.handle(event);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                Screen->SetDesktopSize(event.window.data1, event.window.data2);
-            return pointer.handle(event, now);
-        default:
-            return pointer.handle(event, now);
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT: return keyboard.handle(event);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Screen->SetDesktopSize(event.window.data1, event.window.data2);
+        return pointer.handle(event, now);
+    default: return pointer.handle(event, now);
     }
 }
 

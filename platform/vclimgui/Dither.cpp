@@ -6,8 +6,7 @@
 
 namespace vclimgui {
 
-DitherTile::DitherTile(ImFontAtlas& atlas)
-    : atlas_(atlas), rectId_(atlas.AddCustomRectRegular(size, size)) {}
+DitherTile::DitherTile(ImFontAtlas& atlas) : atlas_(atlas), rectId_(atlas.AddCustomRectRegular(size, size)) {}
 
 void DitherTile::paint() const {
     unsigned char* pixels = nullptr;
@@ -17,8 +16,7 @@ void DitherTile::paint() const {
     const ImFontAtlasCustomRect* rect = atlas_.GetCustomRectByIndex(rectId_);
     if (!pixels || !rect || !rect->IsPacked()) throw std::logic_error("the dither tile is not in the font atlas");
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            pixels[(rect->Y + y) * width + rect->X + x] = (x + y) % 2 == 0 ? 0xFF : 0x00;
+        for (int x = 0; x < size; ++x) pixels[(rect->Y + y) * width + rect->X + x] = (x + y) % 2 == 0 ? 0xFF : 0x00;
 }
 
 DitherBrush DitherTile::brush() const {

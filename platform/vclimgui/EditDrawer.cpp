@@ -17,7 +17,8 @@ void paintEdit(PaintContext& ctx, TEdit& edit, const Rect& r) {
 
     ctx.dl.PushClipRect(area.topLeft(), area.bottomRight(), true);
     drawText(ctx.dl, {left, top, area.right, top + lineHeight}, line.Drawn(), style);
-    if (showsFocus(edit)) drawCaret(ctx.dl, left + line.CaretX(edit.GetCaretPos().Column), top, lineHeight, style.color);
+    if (showsFocus(edit))
+        drawCaret(ctx.dl, left + line.CaretX(edit.GetCaretPos().Column), top, lineHeight, style.color);
     ctx.dl.PopClipRect();
 }
 

@@ -1,13 +1,13 @@
 #include "vclimgui/FontCache.h"
 
+#include <imgui_freetype.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include <imgui_freetype.h>
 
 namespace vclimgui {
 

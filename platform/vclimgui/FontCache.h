@@ -13,12 +13,12 @@
 // between frames adds it.
 #pragma once
 
+#include <imgui.h>
+
 #include <compare>
 #include <map>
 #include <set>
 #include <string_view>
-
-#include <imgui.h>
 
 #include "vclimgui/FontFamilies.h"
 #include "vclimgui/FontFile.h"

@@ -17,12 +17,9 @@ bool sameName(std::string_view a, std::string_view b) {
 
 const FontFiles& FontFamilies::of(FontFamily family) const {
     switch (family) {
-        case FontFamily::Mono:
-            return mono;
-        case FontFamily::Serif:
-            return serif;
-        default:
-            return sans;
+    case FontFamily::Mono: return mono;
+    case FontFamily::Serif: return serif;
+    default: return sans;
     }
 }
 

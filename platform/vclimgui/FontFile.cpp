@@ -1,11 +1,11 @@
 #include "vclimgui/FontFile.h"
 
+#include <ft2build.h>
+
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace vclimgui {

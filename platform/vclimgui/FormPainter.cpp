@@ -1,8 +1,8 @@
 #include "vclimgui/FormPainter.h"
 
+#include "vcl/Dialogs.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ControlPainter.h"
-#include "vcl/Dialogs.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/MenuPainter.h"
 #include "vclimgui/MenuTracker.h"
@@ -17,14 +17,10 @@ namespace {
 
 MessageIconKind iconKind(TMsgDlgType type) {
     switch (type) {
-        case mtWarning:
-            return MessageIconKind::Warning;
-        case mtError:
-            return MessageIconKind::Error;
-        case mtConfirmation:
-            return MessageIconKind::Confirmation;
-        default:
-            return MessageIconKind::Information;
+    case mtWarning: return MessageIconKind::Warning;
+    case mtError: return MessageIconKind::Error;
+    case mtConfirmation: return MessageIconKind::Confirmation;
+    default: return MessageIconKind::Information;
     }
 }
 

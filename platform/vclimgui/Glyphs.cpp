@@ -8,14 +8,7 @@
 namespace vclimgui {
 
 void drawCheckMark(ImDrawList& dl, int x, int y, ImU32 color) {
-    drawPixelArt(dl, x, y,
-                 {"......#",
-                  ".....##",
-                  "#...###",
-                  "##.###.",
-                  "#####..",
-                  ".###...",
-                  "..#...."},
+    drawPixelArt(dl, x, y, {"......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#...."},
                  {{'#', color}});
 }
 
@@ -32,18 +25,8 @@ void drawCheckBox(ImDrawList& dl, int x, int y, bool checked, bool enabled) {
 void drawRadioButton(ImDrawList& dl, int x, int y, bool checked, bool enabled) {
     // The rings change colour on the anti-diagonal, like the square edges.
     drawPixelArt(dl, x, y,
-                 {"....SSSS....",
-                  "..SSDDDDSS..",
-                  ".SDDWWWWDLH.",
-                  ".SDWWWWWWLH.",
-                  "SDWWWWWWWWLH",
-                  "SDWWWWWWWWLH",
-                  "SDWWWWWWWWLH",
-                  "SDWWWWWWWWLH",
-                  ".SDWWWWWWLH.",
-                  ".SLLWWWWLLH.",
-                  "..HHLLLLHH..",
-                  "....HHHH...."},
+                 {"....SSSS....", "..SSDDDDSS..", ".SDDWWWWDLH.", ".SDWWWWWWLH.", "SDWWWWWWWWLH", "SDWWWWWWWWLH",
+                  "SDWWWWWWWWLH", "SDWWWWWWWWLH", ".SDWWWWWWLH.", ".SLLWWWWLLH.", "..HHLLLLHH..", "....HHHH...."},
                  {{'S', palette::buttonShadow},
                   {'D', palette::buttonDarkShadow},
                   {'H', palette::buttonHighlight},
@@ -70,18 +53,18 @@ void drawArrow(ImDrawList& dl, const Rect& box, ArrowDirection direction, ImU32 
     const bool vertical = direction == ArrowDirection::Up || direction == ArrowDirection::Down;
     const auto [x, y] = vertical ? centred(box, 7, 4) : centred(box, 4, 7);
     switch (direction) {
-        case ArrowDirection::Up:
-            drawPixelArt(dl, x, y, {"...#...", "..###..", ".#####.", "#######"}, {{'#', color}});
-            return;
-        case ArrowDirection::Down:
-            drawPixelArt(dl, x, y, {"#######", ".#####.", "..###..", "...#..."}, {{'#', color}});
-            return;
-        case ArrowDirection::Left:
-            drawPixelArt(dl, x, y, {"...#", "..##", ".###", "####", ".###", "..##", "...#"}, {{'#', color}});
-            return;
-        case ArrowDirection::Right:
-            drawPixelArt(dl, x, y, {"#...", "##..", "###.", "####", "###.", "##..", "#..."}, {{'#', color}});
-            return;
+    case ArrowDirection::Up:
+        drawPixelArt(dl, x, y, {"...#...", "..###..", ".#####.", "#######"}, {{'#', color}});
+        return;
+    case ArrowDirection::Down:
+        drawPixelArt(dl, x, y, {"#######", ".#####.", "..###..", "...#..."}, {{'#', color}});
+        return;
+    case ArrowDirection::Left:
+        drawPixelArt(dl, x, y, {"...#", "..##", ".###", "####", ".###", "..##", "...#"}, {{'#', color}});
+        return;
+    case ArrowDirection::Right:
+        drawPixelArt(dl, x, y, {"#...", "##..", "###.", "####", "###.", "##..", "#..."}, {{'#', color}});
+        return;
     }
 }
 
@@ -91,14 +74,7 @@ void drawExpandArrow(ImDrawList& dl, const Rect& box, bool expanded, ImU32 color
 
 void drawCloseCross(ImDrawList& dl, const Rect& box, ImU32 color) {
     const auto [x, y] = centred(box, 8, 7);
-    drawPixelArt(dl, x, y,
-                 {"##....##",
-                  ".##..##.",
-                  "..####..",
-                  "...##...",
-                  "..####..",
-                  ".##..##.",
-                  "##....##"},
+    drawPixelArt(dl, x, y, {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"},
                  {{'#', color}});
 }
 

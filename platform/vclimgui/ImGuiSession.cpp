@@ -1,9 +1,9 @@
 #include "vclimgui/ImGuiSession.h"
 
-#include <stdexcept>
-
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+
+#include <stdexcept>
 
 #include "vclimgui/ClassicStyle.h"
 

@@ -1,9 +1,9 @@
 #include "vclimgui/Image.h"
 
+#include <stb_image_write.h>
+
 #include <stdexcept>
 #include <string>
-
-#include <stb_image_write.h>
 
 namespace vclimgui {
 

@@ -1,11 +1,11 @@
 // A captured RGBA picture: four bytes a pixel, rows top to bottom.
 #pragma once
 
+#include <imgui.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
-
-#include <imgui.h>
 
 namespace vclimgui {
 

@@ -1,9 +1,9 @@
 // SDL's keys and modifiers as the model's virtual-key codes and shift state.
 #pragma once
 
-#include <cstdint>
-
 #include <SDL.h>
+
+#include <cstdint>
 
 #include "vcl/Controls.h"
 

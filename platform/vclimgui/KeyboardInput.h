@@ -4,9 +4,9 @@
 // of the menu bar, or F10, opens a drop-down.
 #pragma once
 
-#include <cstdint>
-
 #include <SDL.h>
+
+#include <cstdint>
 
 namespace vclimgui {
 

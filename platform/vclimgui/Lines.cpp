@@ -27,8 +27,8 @@ void drawFocusRect(ImDrawList& dl, const Rect& r, ImU32 color) {
     if (r.width() > 1) dotted(dl, r.right - 1, r.top + 1, r.right, r.bottom - 1, phase, color);
 }
 
-void drawGridLines(ImDrawList& dl, const Rect& area, std::span<const int> columnRights, int firstRowTop,
-                   int rowHeight, ImU32 color) {
+void drawGridLines(ImDrawList& dl, const Rect& area, std::span<const int> columnRights, int firstRowTop, int rowHeight,
+                   ImU32 color) {
     if (rowHeight < 1) throw std::invalid_argument("grid row height must be positive");
     if (area.empty()) return;
     int y = firstRowTop + rowHeight - 1;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "vclimgui/CaptionText.h"
 #include "vcl/ImgList.h"
+#include "vclimgui/CaptionText.h"
 
 namespace vclimgui {
 

@@ -1,9 +1,9 @@
 #include "vclimgui/MenuPainter.h"
 
+#include "vcl/ImgList.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/Glyphs.h"
-#include "vcl/ImgList.h"
 #include "vclimgui/Lines.h"
 #include "vclimgui/PaintContext.h"
 #include "vclimgui/PixelDraw.h"

@@ -166,10 +166,8 @@ void MenuTracker::choose(TMenuItem& item) {
 }
 
 void MenuTracker::activate(TMenuItem& item) {
-    if (opensSubmenu(item))
-        openSubmenu(item, true);
-    else if (isChoosable(item))
-        choose(item);
+    if (opensSubmenu(item)) openSubmenu(item, true);
+    else if (isChoosable(item)) choose(item);
 }
 
 TMenuItem* MenuTracker::itemAt(int x, int y) const {
@@ -209,10 +207,8 @@ void MenuTracker::pointerPressed(int x, int y) {
     if (barForm_)
         for (const MenuEntry& e : barEntries())
             if (e.rect.contains(x, y)) {
-                if (e.item == barItem())
-                    reset();
-                else
-                    switchBarItem(*e.item, false);
+                if (e.item == barItem()) reset();
+                else switchBarItem(*e.item, false);
                 return;
             }
     closeAll();
@@ -242,39 +238,35 @@ void MenuTracker::moveHighlight(int direction) {
 void MenuTracker::keyPressed(std::uint16_t key) {
     TMenuItem* current = levels_.back().highlighted;
     switch (key) {
-        case VK_ESCAPE:
-            if (levels_.size() > 1) {
-                levels_.pop_back();
-                layout();
-            } else {
-                closeAll();
-            }
-            return;
-        case VK_MENU:
-        case vkF10:
-            return closeAll();
-        case VK_UP:
-            return moveHighlight(-1);
-        case VK_DOWN:
-            return moveHighlight(1);
-        case VK_RIGHT:
-            if (current && opensSubmenu(*current)) return openSubmenu(*current, true);
-            if (barForm_) stepBarItem(1);
-            return;
-        case VK_LEFT:
-            if (levels_.size() > 1) {
-                levels_.pop_back();
-                layout();
-            } else if (barForm_) {
-                stepBarItem(-1);
-            }
-            return;
-        case VK_RETURN:
-        case VK_SPACE:
-            if (current) activate(*current);
-            return;
-        default:
-            break;
+    case VK_ESCAPE:
+        if (levels_.size() > 1) {
+            levels_.pop_back();
+            layout();
+        } else {
+            closeAll();
+        }
+        return;
+    case VK_MENU:
+    case vkF10: return closeAll();
+    case VK_UP: return moveHighlight(-1);
+    case VK_DOWN: return moveHighlight(1);
+    case VK_RIGHT:
+        if (current && opensSubmenu(*current)) return openSubmenu(*current, true);
+        if (barForm_) stepBarItem(1);
+        return;
+    case VK_LEFT:
+        if (levels_.size() > 1) {
+            levels_.pop_back();
+            layout();
+        } else if (barForm_) {
+            stepBarItem(-1);
+        }
+        return;
+    case VK_RETURN:
+    case VK_SPACE:
+        if (current) activate(*current);
+        return;
+    default: break;
     }
     const TMenuItem* parent = levels_.back().parent;
     for (int i = 0; i < parent->GetCount(); ++i) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "vcl/Forms.h"
-#include "vclimgui/MenuGeometry.h"
 #include "vcl/Menus.h"
+#include "vclimgui/MenuGeometry.h"
 
 namespace vclimgui {
 

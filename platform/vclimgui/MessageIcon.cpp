@@ -67,10 +67,10 @@ void drawConfirmation(ImDrawList& dl, ImVec2 o) {
 void drawMessageIcon(ImDrawList& dl, int x, int y, MessageIconKind kind) {
     const ImVec2 origin(static_cast<float>(x), static_cast<float>(y));
     switch (kind) {
-        case MessageIconKind::Error: drawError(dl, origin); return;
-        case MessageIconKind::Warning: drawWarning(dl, origin); return;
-        case MessageIconKind::Information: drawInformation(dl, origin); return;
-        case MessageIconKind::Confirmation: drawConfirmation(dl, origin); return;
+    case MessageIconKind::Error: drawError(dl, origin); return;
+    case MessageIconKind::Warning: drawWarning(dl, origin); return;
+    case MessageIconKind::Information: drawInformation(dl, origin); return;
+    case MessageIconKind::Confirmation: drawConfirmation(dl, origin); return;
     }
 }
 

@@ -3,8 +3,8 @@
 // message boxes with.
 #pragma once
 
-#include "vclimgui/Desktop.h"
 #include "vcl/Graphics.h"
+#include "vclimgui/Desktop.h"
 #include "vclimgui/Text.h"
 
 namespace vclimgui {

@@ -2,9 +2,9 @@
 // them.
 #pragma once
 
-#include "vclimgui/ClassicPalette.h"
 #include "vcl/Controls.h"
 #include "vcl/Forms.h"
+#include "vclimgui/ClassicPalette.h"
 #include "vclimgui/Rect.h"
 
 namespace vclimgui {

@@ -10,12 +10,9 @@ namespace {
 
 Rect drawPanelBevel(ImDrawList& dl, Rect r, TBevelCut cut, int width) {
     for (int i = 0; i < width && cut != bvNone; ++i) {
-        if (cut == bvRaised)
-            r = drawBevel(dl, r, palette::buttonHighlight, palette::buttonShadow);
-        else if (cut == bvLowered)
-            r = drawBevel(dl, r, palette::buttonShadow, palette::buttonHighlight);
-        else
-            r = r.inflated(-1);
+        if (cut == bvRaised) r = drawBevel(dl, r, palette::buttonHighlight, palette::buttonShadow);
+        else if (cut == bvLowered) r = drawBevel(dl, r, palette::buttonShadow, palette::buttonHighlight);
+        else r = r.inflated(-1);
     }
     return r;
 }

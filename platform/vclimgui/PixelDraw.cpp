@@ -8,13 +8,9 @@ void fillRect(ImDrawList& dl, const Rect& r, ImU32 color) {
     if (!r.empty()) dl.AddRectFilled(r.topLeft(), r.bottomRight(), color);
 }
 
-void horizontalLine(ImDrawList& dl, int x0, int x1, int y, ImU32 color) {
-    fillRect(dl, {x0, y, x1, y + 1}, color);
-}
+void horizontalLine(ImDrawList& dl, int x0, int x1, int y, ImU32 color) { fillRect(dl, {x0, y, x1, y + 1}, color); }
 
-void verticalLine(ImDrawList& dl, int x, int y0, int y1, ImU32 color) {
-    fillRect(dl, {x, y0, x + 1, y1}, color);
-}
+void verticalLine(ImDrawList& dl, int x, int y0, int y1, ImU32 color) { fillRect(dl, {x, y0, x + 1, y1}, color); }
 
 void frameRect(ImDrawList& dl, const Rect& r, ImU32 color) {
     if (r.empty()) return;
@@ -34,8 +30,7 @@ std::optional<ImU32> colorOf(char c, PixelLegend legend) {
 
 }  // namespace
 
-void drawPixelArt(ImDrawList& dl, int x, int y, std::initializer_list<std::string_view> rows,
-                  PixelLegend legend) {
+void drawPixelArt(ImDrawList& dl, int x, int y, std::initializer_list<std::string_view> rows, PixelLegend legend) {
     int row = y;
     for (std::string_view line : rows) {
         std::size_t start = 0;

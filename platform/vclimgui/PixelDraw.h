@@ -24,7 +24,6 @@ using PixelLegend = std::initializer_list<std::pair<char, ImU32>>;
 
 // Paints a small picture given as rows of characters, with its top-left
 // corner at (x, y). Runs of one colour in a row become one rectangle.
-void drawPixelArt(ImDrawList& dl, int x, int y, std::initializer_list<std::string_view> rows,
-                  PixelLegend legend);
+void drawPixelArt(ImDrawList& dl, int x, int y, std::initializer_list<std::string_view> rows, PixelLegend legend);
 
 }  // namespace vclimgui

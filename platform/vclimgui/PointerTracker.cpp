@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vcl/ExtCtrls.h"
+#include "vcl/StdCtrls.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/HitTest.h"
 #include "vclimgui/MenuTracker.h"
@@ -10,7 +11,6 @@
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelTypes.h"
 #include "vclimgui/RowViews.h"
-#include "vcl/StdCtrls.h"
 #include "vclimgui/ToolTips.h"
 
 namespace vclimgui {
@@ -64,26 +64,22 @@ PointerTracker::~PointerTracker() {
 
 void PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
-        case SDL_MOUSEMOTION:
-            leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
-            return moveTo(event.motion.x, event.motion.y, now);
-        case SDL_MOUSEBUTTONDOWN:
-            moveTo(event.button.x, event.button.y, now);
-            return press(event.button.button);
-        case SDL_MOUSEBUTTONUP:
-            moveTo(event.button.x, event.button.y, now);
-            return release(event.button.button, event.button.clicks);
-        case SDL_MOUSEWHEEL:
-            return wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY
-                                                                         : event.wheel.preciseY);
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
-                inside_ = false;
-                refreshHover(now);
-            }
-            return;
-        default:
-            return;
+    case SDL_MOUSEMOTION:
+        leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        return moveTo(event.motion.x, event.motion.y, now);
+    case SDL_MOUSEBUTTONDOWN: moveTo(event.button.x, event.button.y, now); return press(event.button.button);
+    case SDL_MOUSEBUTTONUP:
+        moveTo(event.button.x, event.button.y, now);
+        return release(event.button.button, event.button.clicks);
+    case SDL_MOUSEWHEEL:
+        return wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
+            inside_ = false;
+            refreshHover(now);
+        }
+        return;
+    default: return;
     }
 }
 
@@ -130,10 +126,8 @@ void PointerTracker::moveTo(int x, int y, std::int64_t now) {
     x_ = x;
     y_ = y;
     inside_ = true;
-    if (menus_.isOpen())
-        menus_.pointerMoved(x, y);
-    else
-        drag();
+    if (menus_.isOpen()) menus_.pointerMoved(x, y);
+    else drag();
     refreshHover(now);
 }
 
@@ -142,30 +136,28 @@ void PointerTracker::drag() {
     const int dy = y_ - capture_.startY;
     const TRect& s = capture_.start;
     switch (capture_.grab) {
-        case Grab::Move:
-            return poster_.postLatest(inputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
-        case Grab::Resize: {
-            const FormParts parts = formParts(*capture_.form);
-            const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
-            TRect r = s;
-            if (capture_.edges & edgeLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
-            if (capture_.edges & edgeRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
-            if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
-            if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
-            if (r.Left != s.Left || r.Top != s.Top)
-                poster_.postLatest(inputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
-            return poster_.postLatest(inputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
-        }
-        case Grab::Splitter: {
-            const TRect now = capture_.control->ScreenRect();
-            const TAlign align = capture_.control->GetAlign();
-            const bool acrossX = align == alLeft || align == alRight;
-            const int distance = acrossX ? s.Left + dx - now.Left : s.Top + dy - now.Top;
-            return poster_.postLatest(
-                inputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
-        }
-        default:
-            return;
+    case Grab::Move: return poster_.postLatest(inputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
+    case Grab::Resize: {
+        const FormParts parts = formParts(*capture_.form);
+        const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
+        TRect r = s;
+        if (capture_.edges & edgeLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
+        if (capture_.edges & edgeRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
+        if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
+        if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
+        if (r.Left != s.Left || r.Top != s.Top)
+            poster_.postLatest(inputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
+        return poster_.postLatest(inputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
+    }
+    case Grab::Splitter: {
+        const TRect now = capture_.control->ScreenRect();
+        const TAlign align = capture_.control->GetAlign();
+        const bool acrossX = align == alLeft || align == alRight;
+        const int distance = acrossX ? s.Left + dx - now.Left : s.Top + dy - now.Top;
+        return poster_.postLatest(
+            inputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
+    }
+    default: return;
     }
 }
 
@@ -193,27 +185,25 @@ void PointerTracker::press(std::uint8_t button) {
     }
     const Capture onForm{.form = hit.form, .start = hit.form->BoundsRect(), .startX = x_, .startY = y_};
     switch (hit.part) {
-        case Hit::Part::CloseBox:
-            capture_ = onForm;
-            capture_.grab = Grab::CloseBox;
-            return;
-        case Hit::Part::Caption:
-            capture_ = onForm;
-            capture_.grab = Grab::Move;
-            return;
-        case Hit::Part::Frame:
-            if (!hit.edges) return;
-            capture_ = onForm;
-            capture_.grab = Grab::Resize;
-            capture_.edges = hit.edges;
-            return;
-        case Hit::Part::MenuBar:
-            if (hit.menuItem && hit.menuItem->GetEnabled()) menus_.openBarItem(*hit.form, *hit.menuItem, false);
-            return;
-        case Hit::Part::Client:
-            return pressControl(*hit.control);
-        default:
-            return;
+    case Hit::Part::CloseBox:
+        capture_ = onForm;
+        capture_.grab = Grab::CloseBox;
+        return;
+    case Hit::Part::Caption:
+        capture_ = onForm;
+        capture_.grab = Grab::Move;
+        return;
+    case Hit::Part::Frame:
+        if (!hit.edges) return;
+        capture_ = onForm;
+        capture_.grab = Grab::Resize;
+        capture_.edges = hit.edges;
+        return;
+    case Hit::Part::MenuBar:
+        if (hit.menuItem && hit.menuItem->GetEnabled()) menus_.openBarItem(*hit.form, *hit.menuItem, false);
+        return;
+    case Hit::Part::Client: return pressControl(*hit.control);
+    default: return;
     }
 }
 
@@ -281,20 +271,19 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     const Capture held = std::exchange(capture_, {});
     if (menus_.isOpen()) return menus_.pointerReleased(x_, y_);
     switch (held.grab) {
-        case Grab::Control:
-            if (button == SDL_BUTTON_LEFT && controlUnderPointer() == held.control) postClick(*held.control, clicks);
-            return;
-        case Grab::RightControl:
-            if (button == SDL_BUTTON_RIGHT && controlUnderPointer() == held.control) {
-                const TPoint origin = held.control->ClientOrigin();
-                poster_.post(inputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
-            }
-            return;
-        case Grab::CloseBox:
-            if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
-            return;
-        default:
-            return;
+    case Grab::Control:
+        if (button == SDL_BUTTON_LEFT && controlUnderPointer() == held.control) postClick(*held.control, clicks);
+        return;
+    case Grab::RightControl:
+        if (button == SDL_BUTTON_RIGHT && controlUnderPointer() == held.control) {
+            const TPoint origin = held.control->ClientOrigin();
+            poster_.post(inputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
+        }
+        return;
+    case Grab::CloseBox:
+        if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
+        return;
+    default: return;
     }
 }
 

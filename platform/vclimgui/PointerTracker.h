@@ -4,10 +4,10 @@
 // become. Open menus take it first.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
-
-#include <SDL.h>
 
 #include "vcl/Forms.h"
 #include "vcl/ListView.h"

@@ -25,8 +25,8 @@ struct Rect {
     // Grows by d on every side; a negative d shrinks.
     constexpr Rect inflated(int d) const { return {left - d, top - d, right + d, bottom + d}; }
     constexpr Rect intersected(const Rect& o) const {
-        return {left > o.left ? left : o.left, top > o.top ? top : o.top,
-                right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+        return {left > o.left ? left : o.left, top > o.top ? top : o.top, right < o.right ? right : o.right,
+                bottom < o.bottom ? bottom : o.bottom};
     }
 
     ImVec2 topLeft() const { return {static_cast<float>(left), static_cast<float>(top)}; }

@@ -45,21 +45,16 @@ void RowScroller::scrollTo(std::int64_t top) { top_ = std::clamp<std::int64_t>(t
 
 void RowScroller::scrollBy(std::int64_t rows) {
     // Saturates instead of adding, so any delta is safe.
-    if (rows >= maxTopRow() - top_)
-        top_ = maxTopRow();
-    else if (rows <= -top_)
-        top_ = 0;
-    else
-        top_ += rows;
+    if (rows >= maxTopRow() - top_) top_ = maxTopRow();
+    else if (rows <= -top_) top_ = 0;
+    else top_ += rows;
 }
 
 void RowScroller::scrollIntoView(std::int64_t row) {
     if (row < 0 || row >= count_)
         throw std::out_of_range("row " + std::to_string(row) + " is not among " + std::to_string(count_) + " rows");
-    if (row < top_)
-        scrollTo(row);
-    else if (row >= top_ + pageRows())
-        scrollTo(row - pageRows() + 1);
+    if (row < top_) scrollTo(row);
+    else if (row >= top_ + pageRows()) scrollTo(row - pageRows() + 1);
 }
 
 void RowScroller::wheel(float notches) {

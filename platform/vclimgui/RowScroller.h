@@ -35,7 +35,7 @@ public:
     // The row under a point yOffset pixels below the area's top, if any.
     std::optional<std::int64_t> rowAt(int yOffset) const;
 
-    void scrollTo(std::int64_t top);  // clamped
+    void scrollTo(std::int64_t top);   // clamped
     void scrollBy(std::int64_t rows);  // clamped
     void pageUp() { scrollBy(-pageRows()); }
     void pageDown() { scrollBy(pageRows()); }

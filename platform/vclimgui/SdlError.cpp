@@ -1,9 +1,9 @@
 #include "vclimgui/SdlError.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 #include <string>
-
-#include <SDL.h>
 
 namespace vclimgui {
 

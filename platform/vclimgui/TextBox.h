@@ -4,8 +4,8 @@
 #pragma once
 
 #include "vcl/EditLayout.h"
-#include "vclimgui/Rect.h"
 #include "vcl/StdCtrls.h"
+#include "vclimgui/Rect.h"
 #include "vclimgui/Text.h"
 
 namespace vclimgui {

@@ -30,7 +30,8 @@ const Texture& TextureCache::upload(std::string_view key, int width, int height,
         entry.texture = {entry.owner.get(), width, height};
         it = textures_.insert_or_assign(std::string(key), std::move(entry)).first;
     }
-    if (SDL_UpdateTexture(it->second.owner.get(), nullptr, rgba.data(), width * 4) != 0) throwSdlError("SDL_UpdateTexture");
+    if (SDL_UpdateTexture(it->second.owner.get(), nullptr, rgba.data(), width * 4) != 0)
+        throwSdlError("SDL_UpdateTexture");
     return it->second.texture;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "vcl/Forms.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ClassicPalette.h"
-#include "vcl/Forms.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/PixelDraw.h"
 

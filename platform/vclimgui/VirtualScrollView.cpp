@@ -31,7 +31,8 @@ void VirtualScrollView::layout(const Rect& bounds, std::int64_t rowCount, int ro
     const int header = std::clamp(headerHeight, 0, std::max(0, bounds.height()));
     scroller_.setRowCount(rowCount);
     scroller_.setViewport(std::max(0, bounds.height() - header), rowHeight);
-    const bool needsBar = (bar == Bar::Always || rowCount > scroller_.pageRows()) && bounds.width() > metrics::scrollBarWidth;
+    const bool needsBar =
+        (bar == Bar::Always || rowCount > scroller_.pageRows()) && bounds.width() > metrics::scrollBarWidth;
     rowArea_ = {bounds.left, bounds.top + header, bounds.right, bounds.bottom};
     scrollBar_ = {};
     if (needsBar) {
@@ -52,12 +53,12 @@ std::optional<std::int64_t> VirtualScrollView::rowAt(int x, int y) const {
 
 void VirtualScrollView::act(ScrollBarPart part) {
     switch (part) {
-        case ScrollBarPart::UpButton: scroller_.scrollBy(-1); return;
-        case ScrollBarPart::DownButton: scroller_.scrollBy(1); return;
-        case ScrollBarPart::PageUp: scroller_.pageUp(); return;
-        case ScrollBarPart::PageDown: scroller_.pageDown(); return;
-        case ScrollBarPart::Thumb:
-        case ScrollBarPart::None: return;
+    case ScrollBarPart::UpButton: scroller_.scrollBy(-1); return;
+    case ScrollBarPart::DownButton: scroller_.scrollBy(1); return;
+    case ScrollBarPart::PageUp: scroller_.pageUp(); return;
+    case ScrollBarPart::PageDown: scroller_.pageDown(); return;
+    case ScrollBarPart::Thumb:
+    case ScrollBarPart::None: return;
     }
 }
 
@@ -91,12 +92,10 @@ void VirtualScrollView::draw(ImDrawList& dl, const ScrollViewInput& input, const
     if (input.hovered) scroller_.wheel(input.wheel);
     for (int i = 0; i < input.pageUpPresses; ++i) scroller_.pageUp();
     for (int i = 0; i < input.pageDownPresses; ++i) scroller_.pageDown();
-    if (!input.mouseDown)
-        held_ = ScrollBarPart::None;
+    if (!input.mouseDown) held_ = ScrollBarPart::None;
     else if (input.mousePressed && input.hovered && hasScrollBar() && scrollBar_.contains(input.mouseX, input.mouseY))
         press(input);
-    else if (held_ != ScrollBarPart::None)
-        hold(input);
+    else if (held_ != ScrollBarPart::None) hold(input);
 
     const RowScroller::Range rows = scroller_.visibleRows();
     dl.PushClipRect(rowArea_.topLeft(), rowArea_.bottomRight(), true);

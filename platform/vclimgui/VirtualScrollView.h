@@ -51,7 +51,8 @@ public:
     // A report list's column header takes the top headerHeight pixels beside
     // the scroll bar, which runs the full height. Raises
     // std::invalid_argument like RowScroller.
-    void layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight = 0, Bar bar = Bar::AsNeeded);
+    void layout(const Rect& bounds, std::int64_t rowCount, int rowHeight, int headerHeight = 0,
+                Bar bar = Bar::AsNeeded);
     // Applies the input, then paints the visible rows clipped to the row
     // area, and the scroll bar.
     void draw(ImDrawList& dl, const ScrollViewInput& input, const DitherBrush& dither, const RowPainter& paintRow);

@@ -7,10 +7,10 @@
 
 #include <iostream>
 
-#include "tests/support/HeadlessDriver.h"
 #include "designide/Packages.h"
-#include "tests/Quorvane6/ProcessFootprint.h"
 #include "designide/WizardRegistry.h"
+#include "tests/Quorvane6/ProcessFootprint.h"
+#include "tests/support/HeadlessDriver.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "tests/support/HeadlessDriver.h"
 #include "designide/Packages.h"
 #include "designide/WizardRegistry.h"
+#include "tests/support/HeadlessDriver.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <type_traits>
 
-#include "tests/designide/TestProbe.h"
 #include "designide/ToolsAPI.h"
+#include "tests/designide/TestProbe.h"
 
 template <class Interface>
 class TCountingWizardOf : public Interface {

@@ -20,14 +20,14 @@ TEST(GuidTest, ParsesTheTextIntoItsParts) {
 TEST(GuidTest, RejectsMalformedText) {
     for (const char* text : {
              "",
-             "B75C0CE2-EEA6-11D1-9504-00608CCBF153",      // no braces
-             "{B75C0CE2-EEA6-11D1-9504-00608CCBF153",     // no closing brace
-             "{B75C0CE2-EEA6-11D1-9504-00608CCBF1530}",   // a digit too many
-             "{B75C0CE2-EEA6-11D1-950400608CCBF153-}",    // dash misplaced
-             "{B75C0CE2+EEA6-11D1-9504-00608CCBF153}",    // not a dash
-             "{B75C0CEG-EEA6-11D1-9504-00608CCBF153}",    // not hex in the first part
-             "{B75C0CE2-EEA6-11D1-95x4-00608CCBF153}",    // not hex in a byte
-             "{B75C0CE2-EEA6-11D1-9504-00608CCBF15 }",    // blank in the last byte
+             "B75C0CE2-EEA6-11D1-9504-00608CCBF153",     // no braces
+             "{B75C0CE2-EEA6-11D1-9504-00608CCBF153",    // no closing brace
+             "{B75C0CE2-EEA6-11D1-9504-00608CCBF1530}",  // a digit too many
+             "{B75C0CE2-EEA6-11D1-950400608CCBF153-}",   // dash misplaced
+             "{B75C0CE2+EEA6-11D1-9504-00608CCBF153}",   // not a dash
+             "{B75C0CEG-EEA6-11D1-9504-00608CCBF153}",   // not hex in the first part
+             "{B75C0CE2-EEA6-11D1-95x4-00608CCBF153}",   // not hex in a byte
+             "{B75C0CE2-EEA6-11D1-9504-00608CCBF15 }",   // blank in the last byte
          })
         EXPECT_FALSE(ParseGUID(text)) << text;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "tests/designide/CountingWizard.h"
 #include "rtl/SysUtils.h"
+#include "tests/designide/CountingWizard.h"
 
 namespace {
 

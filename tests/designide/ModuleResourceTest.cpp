@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tests/designide/PackageFiles.h"
 #include "designide/Packages.h"
+#include "tests/designide/PackageFiles.h"
 #include "tests/designide/Printers.h"
 
 namespace {

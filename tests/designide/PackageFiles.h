@@ -2,12 +2,11 @@
 #pragma once
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
 
 inline const std::string WizardPackagePath = WIZARD_PACKAGE;
 inline const std::string BrokenPackagePath = BROKEN_PACKAGE;

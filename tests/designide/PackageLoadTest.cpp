@@ -3,11 +3,11 @@
 
 #include <fstream>
 
+#include "designide/Packages.h"
+#include "designide/WizardRegistry.h"
 #include "tests/designide/CountingWizard.h"
 #include "tests/designide/PackageFiles.h"
 #include "tests/designide/Printers.h"
-#include "designide/Packages.h"
-#include "designide/WizardRegistry.h"
 
 namespace {
 
@@ -162,8 +162,9 @@ TEST_F(PackageLoadTest, UnloadKeepsALibraryWhoseWizardIsStillHeld) {
         UnloadPackage(std::move(package));
         ADD_FAILURE() << "unloaded";
     } catch (const EPackageError& e) {
-        EXPECT_EQ(e.Message, "Package \"" + copy + "\" stays in memory: 1 of its wizards is still referenced "
-                             "outside the IDE");
+        EXPECT_EQ(e.Message, "Package \"" + copy +
+                                 "\" stays in memory: 1 of its wizards is still referenced "
+                                 "outside the IDE");
     }
     EXPECT_TRUE(IsInProcess(copy));
     EXPECT_EQ(held->GetMenuText(), "menu wizard command");
@@ -180,8 +181,9 @@ TEST_F(PackageLoadTest, UnloadReportsALibraryThatStaysInTheProcess) {
         UnloadPackage(std::move(package));
         ADD_FAILURE() << "unloaded";
     } catch (const EPackageError& e) {
-        EXPECT_EQ(e.Message, "Package \"" + WizardPackagePath +
-                                 "\" stays in memory after it was closed: something else in the process holds on to it");
+        EXPECT_EQ(e.Message,
+                  "Package \"" + WizardPackagePath +
+                      "\" stays in memory after it was closed: something else in the process holds on to it");
     }
     EXPECT_TRUE(MenuCommands().empty());
     dlclose(otherHandle);

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "tests/designide/CountingWizard.h"
-#include "rtl/SysUtils.h"
 #include "designide/WizardRegistry.h"
+#include "rtl/SysUtils.h"
+#include "tests/designide/CountingWizard.h"
 
 namespace {
 

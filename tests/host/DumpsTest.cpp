@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "host/script/Dumps.h"
 #include "vcl/ActnList.h"
 #include "vcl/Dialogs.h"
-#include "host/script/Dumps.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
 #include "vcl/StatusBar.h"

@@ -4,11 +4,11 @@
 
 #include <set>
 
-#include "vcl/ExtCtrls.h"
 #include "host/Ide.h"
 #include "host/forms/OrderForm.h"
 #include "host/forms/OrdersModule.h"
 #include "rtl/Properties.h"
+#include "vcl/ExtCtrls.h"
 
 namespace {
 struct ObjectGraphTest : ::testing::Test {

@@ -19,7 +19,8 @@ std::vector<std::string> Texts(const std::vector<AnsiString>& path) {
 TEST(Script, ReadsEveryCommandWithItsArguments) {
     auto menu = One("menu Property Filter|Preset Filters...|Simple properties");
     EXPECT_EQ(menu.Verb, TScriptVerb::Menu);
-    EXPECT_EQ(Texts(menu.Path), (std::vector<std::string>{"Property Filter", "Preset Filters...", "Simple properties"}));
+    EXPECT_EQ(Texts(menu.Path),
+              (std::vector<std::string>{"Property Filter", "Preset Filters...", "Simple properties"}));
 
     auto popup = One("popup TreeView1 Refresh");
     EXPECT_EQ(popup.Verb, TScriptVerb::Popup);
@@ -81,7 +82,10 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
         {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
         // What a reason quotes shows whole: a NUL cut the message short.
-        {std::string("wait 1\0""2", 8), "line 2: wait needs a number of milliseconds, not \"1#02\""},
+        {std::string("wait 1\0"
+                     "2",
+                     8),
+         "line 2: wait needs a number of milliseconds, not \"1#02\""},
         {"click A\tB\r", "line 2: click takes one control name, not \"A#9B\""},
         {"\xFF\x01", "line 2: unknown command \"\xEF\xBF\xBD#1\""},
     };

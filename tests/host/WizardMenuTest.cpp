@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "designide/WizardRegistry.h"
+#include "host/WizardMenu.h"
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
-#include "rtl/SysUtils.h"
-#include "host/WizardMenu.h"
-#include "designide/WizardRegistry.h"
 
 namespace {
 class TTestWizard final : public IOTAMenuWizard {

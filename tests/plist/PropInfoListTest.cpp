@@ -4,9 +4,9 @@
 #include <climits>
 #include <vector>
 
-#include "tests/plist/AnsiStringPrinter.h"
 #include "plist/PList.h"
 #include "rtl/Properties.h"
+#include "tests/plist/AnsiStringPrinter.h"
 #include "tests/plist/SampleObjects.h"
 
 namespace {
@@ -51,9 +51,9 @@ public:
 RTL_PUBLISHED(TRedeclaring) { p.Property("FONT", &TRedeclaring::FOwnFont, &TRedeclaring::FOwnFont); }
 
 TEST(KindName, NamesEveryKindAndUnknownOutsideTheTable) {
-    const char* names[] = {"Unknown", "Integer", "Char",      "Enumeration", "Float", "String",
-                           "Set",     "Class",   "Method",    "WChar",       "LString", "WString",
-                           "Variant", "Array",   "Record",    "Interface",   "Int64", "DynArray"};
+    const char* names[] = {"Unknown", "Integer", "Char",   "Enumeration", "Float",   "String",
+                           "Set",     "Class",   "Method", "WChar",       "LString", "WString",
+                           "Variant", "Array",   "Record", "Interface",   "Int64",   "DynArray"};
     for (int kind = 0; kind < TypeKindCount; ++kind) EXPECT_STREQ(KindName(kind), names[kind]) << kind;
     for (int kind : {-1, 18, 255, INT_MIN, INT_MAX}) EXPECT_STREQ(KindName(kind), "Unknown") << kind;
     TCPropInfoList list;
@@ -164,7 +164,7 @@ TEST(PropInfoListFindByName, MatchesIgnoringCaseOnlyAmongListedEntries) {
         const char* Name;
         PPropInfo Expected;
     } cases[] = {
-        {"Caption", caption}, {"caption", caption}, {"CAPTION", caption},
+        {"Caption", caption}, {"caption", caption},  {"CAPTION", caption},
         {"Capt", nullptr},    {"Captions", nullptr}, {"", nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(list.FindByName(c.Name), c.Expected) << c.Name;
@@ -183,12 +183,8 @@ TEST(PropInfoListGetObject, ReadsOnlyClassTypedEntries) {
         const char* Name;
         TObject* Expected;
     } cases[] = {
-        {"Empty", nullptr},
-        {"Unnamed", &graph.Anonymous},
-        {"Named", &graph.Button1},
-        {"Font", &graph.Font},
-        {"Count", nullptr},
-        {"Foreign", nullptr},  // its getter throws if read at all
+        {"Empty", nullptr},   {"Unnamed", &graph.Anonymous}, {"Named", &graph.Button1}, {"Font", &graph.Font},
+        {"Count", nullptr},   {"Foreign", nullptr},  // its getter throws if read at all
         {"OnNamed", nullptr},
     };
     for (const Case& c : cases) EXPECT_EQ(list.GetObject(IndexOf(list, c.Name)), c.Expected) << c.Name;

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cstdint>
 
-#include "tests/plist/AnsiStringPrinter.h"
 #include "plist/PList.h"
 #include "rtl/Properties.h"
+#include "tests/plist/AnsiStringPrinter.h"
 #include "tests/plist/SampleObjects.h"
 
 namespace {
@@ -17,9 +17,9 @@ AnsiString P(std::uintptr_t value) { return Format("%p", reinterpret_cast<void*>
 std::uintptr_t AddressOf(const TObject* object) { return reinterpret_cast<std::uintptr_t>(object); }
 
 AnsiString Report(const std::array<AnsiString, 9>& values) {
-    static const char* const labels[] = {"Kind = \t\t",      "Name = \t\t",    "GetProc = \t",
-                                         "SetProc = \t",     "StoredProc = \t", "Index = \t\t",
-                                         "Default = \t\t",   "NameIndex = \t", "Object's Address = \t"};
+    static const char* const labels[] = {"Kind = \t\t",    "Name = \t\t",     "GetProc = \t",
+                                         "SetProc = \t",   "StoredProc = \t", "Index = \t\t",
+                                         "Default = \t\t", "NameIndex = \t",  "Object's Address = \t"};
     AnsiString text;
     for (std::size_t i = 0; i < values.size(); ++i) text += "\t" + AnsiString(labels[i]) + values[i] + "\n";
     return text;
@@ -39,9 +39,9 @@ TEST(ProcToText, ClassifiesEveryAccessValue) {
         {a, 0xFF000000, "Field, " + P(a)},
         {a, 0xFFFFFFFF, "Field, " + P(a + 0xFFFFFF)},  // 0xFF wins over 0xFE
         {0, 0xFF000010, "Field, " + P(16)},
-        {a, 0xFE000040, "Virtual, " + P(a + 64)},      // the object's address, not its class's
+        {a, 0xFE000040, "Virtual, " + P(a + 64)},  // the object's address, not its class's
         {a, 0x00401010, "Static, " + P(0x401010)},
-        {a, 0x12345678, "Static, " + P(0x345678)},     // without its top byte
+        {a, 0x12345678, "Static, " + P(0x345678)},  // without its top byte
         {a, 0xFD000000, "Static, " + P(0)},
         {a, 0x00000100, "Static, " + P(0x100)},
         {a, 0x000000FF, "Stored Default"},
@@ -64,8 +64,8 @@ TEST(PropInfoToText, FormatsNineLinesFromTheRecord) {
     } cases[] = {
         {{&stringType, 0xFF000010, 0xFE000040, 1, -1, INT32_MIN, -1, AnsiString("Caption")},
          &sample,
-         Report({"LString", "Caption", "Field, " + P(a + 16), "Virtual, " + P(a + 64), "Stored Default",
-                 P(0xFFFFFFFF), "-2147483648", P(UINTPTR_MAX), P(a)})},
+         Report({"LString", "Caption", "Field, " + P(a + 16), "Virtual, " + P(a + 64), "Stored Default", P(0xFFFFFFFF),
+                 "-2147483648", P(UINTPTR_MAX), P(a)})},
         {{&integerType, 0xFF000010, 0, 0, 5, 0, 3, AnsiString("Count")},
          nullptr,
          Report({"Integer", "Count", "Field, " + P(16), "Not availible", "Not availible", P(5), "0", P(3), P(0)})},

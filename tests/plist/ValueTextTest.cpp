@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "tests/plist/AnsiStringPrinter.h"
 #include "plist/PList.h"
 #include "rtl/Properties.h"
+#include "tests/plist/AnsiStringPrinter.h"
 #include "tests/plist/SampleObjects.h"
 
 namespace {
@@ -146,8 +146,9 @@ TEST_F(ValueTextTest, ObjectCaptionsNameTheDeclaredType) {
     struct Case {
         const char* Name;
         const char* Caption;
-    } cases[] = {  // in list order
-        {"Empty", "TPersistent* NULL"},  {"Failing", "TPersistent* ????"},   {"Font", "TSampleFont* Font"},
+    } cases[] = {
+        // in list order
+        {"Empty", "TPersistent* NULL"},    {"Failing", "TPersistent* ????"}, {"Font", "TSampleFont* Font"},
         {"Named", "TPersistent* Button1"}, {"Unnamed", "TPersistent* ???"},
     };
     ASSERT_EQ(static_cast<std::size_t>(classes.Count()), std::size(cases));

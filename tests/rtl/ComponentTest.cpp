@@ -30,7 +30,8 @@ public:
 
 TEST(Component, NamesMustBeIdentifiers) {
     TComponent c(nullptr);
-    for (const char* bad : {"1x", "a b", "a-b", "x.y", "\xc3\xa9"}) EXPECT_THROW(c.SetName(bad), EComponentError) << bad;
+    for (const char* bad : {"1x", "a b", "a-b", "x.y", "\xc3\xa9"})
+        EXPECT_THROW(c.SetName(bad), EComponentError) << bad;
     for (const char* good : {"Button1", "_x", "x_1", ""}) {
         c.SetName(good);
         EXPECT_EQ(c.GetName(), good);

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "vcl/ActnList.h"
-#include "vcl/ExtCtrls.h"
 #include "rtl/Filer.h"
 #include "rtl/FormReader.h"
-#include "vcl/Forms.h"
-#include "vcl/ImgList.h"
 #include "rtl/Resources.h"
+#include "rtl/SysUtils.h"
 #include "tests/vcl/Printers.h"
 #include "tests/vcl/SampleForm.h"
+#include "vcl/ActnList.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/ImgList.h"
 #include "vcl/StdCtrls.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 
@@ -185,7 +185,8 @@ TEST(FormReader, ChildrenLaidOutAnewOnceReadMoveTheirAnchoredControls) {
       Anchors = [akTop, akRight]
     end
   end
-end)", "Anchors");
+end)",
+                      "Anchors");
     EXPECT_EQ(form.Button1->GetParent()->GetWidth(), 300);
     EXPECT_EQ(form.Button1->GetLeft(), 250);
 }
@@ -208,18 +209,19 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         {"object F: TReaderForm\n  Caption 'x'\nend", "Broken(2): '=' expected, found "},
         {"object F: TReaderForm\n  Caption = 'x\nend", "Broken(2): unterminated string"},
         {"object F: TReaderForm\n  Left = 12px\nend", "Broken(2): '12px' is not a number"},
-        {"object F: TReaderForm\n  Left = 99999999999999999999\nend", "Broken(2): '99999999999999999999' is not a number in range"},
+        {"object F: TReaderForm\n  Left = 99999999999999999999\nend",
+         "Broken(2): '99999999999999999999' is not a number in range"},
         {"object F: TReaderForm\n  Caption = 'a' +\nend", "Broken(3): a string expected after '+'"},
         {"object F: TReaderForm\n  Blob = {0A0}\nend", "Broken(2): binary data with an odd number"},
         {"object F: TReaderForm\n  Anchors = [akLeft akTop]\nend", "Broken(2): ',' expected"},
         {"object F: TReaderForm\n  Caption = 'x'\n", "Broken(3): 'end' expected, found the end of the resource"},
         {"object F: TReaderForm\nend\nend", "Broken(3): text after the final 'end'"},
         {"form F: TReaderForm\nend", "Broken(1): 'object' expected"},
-        {Deep.c_str(),
-         "Broken(2): nested deeper than 200 levels"},
+        {Deep.c_str(), "Broken(2): nested deeper than 200 levels"},
         // classes, names and the root
         {"object F: TPanel\nend", "Broken(1): the resource is for a TPanel, not a TReaderForm"},
-        {"object F: TReaderForm\n  object B: TNoSuchButton\n  end\nend", "Broken(2): class TNoSuchButton is not registered"},
+        {"object F: TReaderForm\n  object B: TNoSuchButton\n  end\nend",
+         "Broken(2): class TNoSuchButton is not registered"},
         {"object F: TReaderForm\n  object Button1: TButton\n  end\n  object Button1: TLabel\n  end\nend",
          "Broken(4): A component named Button1 already exists"},
         {"object F: TReaderForm\n  object Wrong: TButton\n  end\nend",
@@ -243,25 +245,30 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         {"object F: TReaderForm\n  object A: TAction\n    ShortCut = 'Hyper+Q'\n  end\nend",
          "Broken(3): 'Hyper+Q' is not a value of TShortCut"},
         {"object F: TReaderForm\n  object L: TImageList\n    Count = 3\n  end\nend", "Broken(3): Count is read-only"},
-        {"object F: TReaderForm\n  object L: TImageList\n    Width = 0\n  end\nend", "Broken(3): Width: Invalid image size"},
+        {"object F: TReaderForm\n  object L: TImageList\n    Width = 0\n  end\nend",
+         "Broken(3): Width: Invalid image size"},
         {"object F: TReaderForm\n  object L: TImageList\n    Bitmap = (('1 1 1 1' '. c pink' '.'))\n  end\nend",
          "Broken(3): Bitmap: Invalid XPM picture: unknown colour"},
         {"object F: TReaderForm\n  object M: TMemo\n    Lines.Strings = (1 2)\n  end\nend",
          "Broken(3): Strings: Strings must be a list of strings, not an integer"},
-        {"object F: TReaderForm\n  object M: TMemo\n    Lines = <item end>\n  end\nend", "Broken(3): Lines is not a collection"},
+        {"object F: TReaderForm\n  object M: TMemo\n    Lines = <item end>\n  end\nend",
+         "Broken(3): Lines is not a collection"},
         // references and handlers, resolved once everything is read
-        {"object F: TReaderForm\n  PopupMenu = PopupMenu9\nend", "Broken(2): TReaderForm has no component named 'PopupMenu9'"},
+        {"object F: TReaderForm\n  PopupMenu = PopupMenu9\nend",
+         "Broken(2): TReaderForm has no component named 'PopupMenu9'"},
         {"object F: TReaderForm\n  Menu = Button1\n  object Button1: TButton\n  end\nend",
          "Broken(2): Menu: Invalid property value: a TButton is not a TMainMenu"},
         {"object F: TReaderForm\n  OnShow = Clickd\nend", "Broken(2): TReaderForm has no published method 'Clickd'"},
-        {"object F: TReaderForm\n  OnKeyDown = Clicked\nend", "Broken(2): OnKeyDown: The method Clicked does not fit the event"},
+        {"object F: TReaderForm\n  OnKeyDown = Clicked\nend",
+         "Broken(2): OnKeyDown: The method Clicked does not fit the event"},
         {"object F: TReaderForm\n  OnShow = 'Clicked'\nend", "Broken(2): OnShow takes a handler name, not a string"},
         // what a fault quotes shows whole and on one line: control characters as codes, stray bytes replaced
         {"object F: TReaderForm\n  Letter = 'ab'#0'c'\nend", "Broken(2): 'ab#0c' is not one character"},
         {"object F: TReaderForm\n  Letter = 'a'#13#10'b'\nend", "Broken(2): 'a#13#10b' is not one character"},
         {"object F: TReaderForm\n  object B: TButton\n    Name = 'q'#0\n  end\nend",
          "Broken(3): Name: 'q#0' is not a valid component name"},
-        {"object F: TReaderForm\n  Letter = '\xFF\xFE'\nend", "Broken(2): '\xEF\xBF\xBD\xEF\xBF\xBD' is not one character"},
+        {"object F: TReaderForm\n  Letter = '\xFF\xFE'\nend",
+         "Broken(2): '\xEF\xBF\xBD\xEF\xBF\xBD' is not one character"},
         {"object F: TReaderForm\n  Caption = \xC3\xA9\nend", "Broken(2): a value expected, found '\xC3\xA9'"},
     };
     for (const Case& c : cases) {
@@ -307,7 +314,8 @@ TEST(FormReader, ADataModuleHoldsNonVisualComponents) {
   object Ticker: TTimer
     Interval = 50
   end
-end)", "Settings");
+end)",
+                      "Settings");
     ASSERT_NE(settings.Actions, nullptr);
     ASSERT_EQ(settings.Actions->GetActionCount(), 1);
     EXPECT_EQ(static_cast<TAction*>(settings.Actions->GetAction(0))->GetCaption(), "Refresh");

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tests/rtl/Fixtures.h"
 #include "rtl/Properties.h"
+#include "tests/rtl/Fixtures.h"
 
 namespace {
 
@@ -64,8 +64,7 @@ TEST(ClassModel, PropertiesKeepDeclarationOrderAndSortByName) {
     EXPECT_EQ(unsorted[1], "Tag");
     EXPECT_EQ(unsorted[2], "Integer");
     auto sorted = Names(TFixture::StaticClass(), AllKinds(), true);
-    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
-                               [](auto& a, auto& b) { return CompareText(a, b) < 0; }));
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), [](auto& a, auto& b) { return CompareText(a, b) < 0; }));
     EXPECT_EQ(GetTypeData(TFixture::StaticClass()->ClassInfo())->PropCount, static_cast<int>(unsorted.size()));
 }
 
@@ -113,13 +112,25 @@ TEST(ClassModel, EveryKindCanBePublished) {
         TTypeKind Kind;
         const char* TypeName;
     } cases[] = {
-        {"Integer", tkInteger, "Integer"}, {"Cardinal", tkInteger, "Cardinal"}, {"Char", tkChar, "Char"},
-        {"Colour", tkEnumeration, "TFixtureColour"}, {"Float", tkFloat, "Double"}, {"Short", tkString, "ShortString"},
-        {"Colours", tkSet, "TFixtureColours"}, {"Part", tkClass, "TFixturePart"}, {"OnEvent", tkMethod, "TFixtureEvent"},
-        {"WChar", tkWChar, "WideChar"}, {"Long", tkLString, "AnsiString"}, {"Wide", tkWString, "WideString"},
-        {"Variant", tkVariant, "Variant"}, {"Array", tkArray, "TFixtureArray"}, {"Record", tkRecord, "TFixtureRecord"},
-        {"Interface", tkInterface, "TFixtureInterface"}, {"Int64", tkInt64, "Int64"},
-        {"DynArray", tkDynArray, "TFixtureDynArray"}, {"Id", tkInteger, "TFixtureId"},
+        {"Integer", tkInteger, "Integer"},
+        {"Cardinal", tkInteger, "Cardinal"},
+        {"Char", tkChar, "Char"},
+        {"Colour", tkEnumeration, "TFixtureColour"},
+        {"Float", tkFloat, "Double"},
+        {"Short", tkString, "ShortString"},
+        {"Colours", tkSet, "TFixtureColours"},
+        {"Part", tkClass, "TFixturePart"},
+        {"OnEvent", tkMethod, "TFixtureEvent"},
+        {"WChar", tkWChar, "WideChar"},
+        {"Long", tkLString, "AnsiString"},
+        {"Wide", tkWString, "WideString"},
+        {"Variant", tkVariant, "Variant"},
+        {"Array", tkArray, "TFixtureArray"},
+        {"Record", tkRecord, "TFixtureRecord"},
+        {"Interface", tkInterface, "TFixtureInterface"},
+        {"Int64", tkInt64, "Int64"},
+        {"DynArray", tkDynArray, "TFixtureDynArray"},
+        {"Id", tkInteger, "TFixtureId"},
     };
     for (const Case& c : cases) {
         PPropInfo p = GetPropInfo(TFixture::StaticClass(), c.Name);
@@ -191,7 +202,7 @@ TEST(ClassModel, WrongUseRaisesPropertyError) {
     TFixture f(nullptr);
     TFixturePart part;
     auto* cls = TFixture::StaticClass();
-    EXPECT_THROW(GetOrdProp(&f, GetPropInfo(cls, "Long")), EPropertyError);    // wrong kind
+    EXPECT_THROW(GetOrdProp(&f, GetPropInfo(cls, "Long")), EPropertyError);        // wrong kind
     EXPECT_THROW(GetOrdProp(&part, GetPropInfo(cls, "Integer")), EPropertyError);  // wrong class
     EXPECT_THROW(GetOrdProp(nullptr, GetPropInfo(cls, "Integer")), EPropertyError);
     EXPECT_THROW(SetOrdProp(&f, GetPropInfo(cls, "Static"), 1), EPropertyError);  // read-only

@@ -23,7 +23,7 @@ TEST(Strings, SetTextSplitsAtEveryKindOfBreak) {
         {"a\nb", {"a", "b"}},
         {"a\rb", {"a", "b"}},
         {"a\r\nb", {"a", "b"}},
-        {"a\n", {"a"}},          // a final break adds no empty line
+        {"a\n", {"a"}},  // a final break adds no empty line
         {"a\r\n", {"a"}},
         {"\n", {""}},
         {"a\n\n", {"a", ""}},

@@ -47,7 +47,9 @@ void THeadlessDriver::Click(TComponent* target, int x, int y) {
     Post(Message(TInputMessage::imClick, target, x, y));
 }
 
-void THeadlessDriver::DblClick(TControl* target, int x, int y) { Post(Message(TInputMessage::imDblClick, target, x, y)); }
+void THeadlessDriver::DblClick(TControl* target, int x, int y) {
+    Post(Message(TInputMessage::imDblClick, target, x, y));
+}
 
 void THeadlessDriver::RightClick(TControl* target, int x, int y) {
     Post(Message(TInputMessage::imRightClick, target, x, y));

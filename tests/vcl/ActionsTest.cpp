@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "rtl/SysUtils.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/vcl/Printers.h"
 #include "tests/vcl/SampleForm.h"
-#include "rtl/SysUtils.h"
 
 namespace {
 

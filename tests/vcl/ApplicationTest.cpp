@@ -3,11 +3,11 @@
 #include <memory>
 #include <stdexcept>
 
-#include "vcl/Dialogs.h"
+#include "rtl/SysUtils.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/vcl/Printers.h"
 #include "tests/vcl/SampleForm.h"
-#include "rtl/SysUtils.h"
+#include "vcl/Dialogs.h"
 
 namespace {
 
@@ -105,7 +105,9 @@ TEST(DialogKeys, EnterEscTabAndSpaceReachTheRightButton) {
     } cases[] = {
         {"Enter: the Default button", {{VK_RETURN, {}}}, mrOk},
         {"Esc: the Cancel button", {{VK_ESCAPE, {}}}, mrCancel},
-        {"Enter on a focused button: that button", {{VK_TAB, {}}, {VK_TAB, {}}, {VK_TAB, {}}, {VK_RETURN, {}}}, mrRetry},
+        {"Enter on a focused button: that button",
+         {{VK_TAB, {}}, {VK_TAB, {}}, {VK_TAB, {}}, {VK_RETURN, {}}},
+         mrRetry},
         {"Shift+Tab goes backwards", {{VK_TAB, TShiftState{ssShift}}, {VK_SPACE, {}}}, mrRetry},
         {"Space on a focused button", {{VK_TAB, {}}, {VK_TAB, {}}, {VK_SPACE, {}}}, mrCancel},
     };
@@ -147,15 +149,14 @@ TEST_F(ApplicationTest, ExceptionsInHandlersReachTheErrorBoxAndTheLoopGoesOn) {
     std::vector<AnsiString> shown;
     THeadlessDriver driver;
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        driver.Then([&](THeadlessDriver& d) { d.Click(failing); })
-            .Then([&](THeadlessDriver& d) {
-                auto* box = dynamic_cast<TMessageForm*>(d.ActiveForm());
-                ASSERT_NE(box, nullptr);
-                EXPECT_EQ(box->GetDlgType(), mtError);
-                EXPECT_EQ(box->GetCaption(), Application->GetTitle());
-                shown.push_back(box->GetMessageLabel()->GetCaption());
-                d.Key(VK_RETURN);
-            });
+        driver.Then([&](THeadlessDriver& d) { d.Click(failing); }).Then([&](THeadlessDriver& d) {
+            auto* box = dynamic_cast<TMessageForm*>(d.ActiveForm());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->GetDlgType(), mtError);
+            EXPECT_EQ(box->GetCaption(), Application->GetTitle());
+            shown.push_back(box->GetMessageLabel()->GetCaption());
+            d.Key(VK_RETURN);
+        });
     bool lastStepRan = false;
     driver.Then([&](THeadlessDriver& d) {
         lastStepRan = true;
@@ -235,19 +236,18 @@ TEST_F(ApplicationTest, RightClickOpensThePopupMenuUntilAChoiceOrADismissal) {
     for (const Case& c : cases) {
         Form->Log.clear();
         // A tool button has no popup menu of its own: its tool bar's opens.
-        driver.Then([&](THeadlessDriver& d) { d.RightClick(Form->ToolButton3, 5, 6); })
-            .Then([&](THeadlessDriver& d) {
-                EXPECT_EQ(TPopupMenu::OpenMenu(), Form->PopupMenu1) << c.Name;
-                TPoint origin = Form->ToolButton3->ClientOrigin();
-                EXPECT_EQ(TPopupMenu::OpenPoint(), (TPoint{origin.X + 5, origin.Y + 6})) << c.Name;
-                EXPECT_EQ(Form->PopupMenu1->GetPopupComponent(), Form->ToolButton3);
-                d.Hover(Form->SelectAll1);  // hovering keeps it open
-                c.Then(d);
-            });
+        driver.Then([&](THeadlessDriver& d) { d.RightClick(Form->ToolButton3, 5, 6); }).Then([&](THeadlessDriver& d) {
+            EXPECT_EQ(TPopupMenu::OpenMenu(), Form->PopupMenu1) << c.Name;
+            TPoint origin = Form->ToolButton3->ClientOrigin();
+            EXPECT_EQ(TPopupMenu::OpenPoint(), (TPoint{origin.X + 5, origin.Y + 6})) << c.Name;
+            EXPECT_EQ(Form->PopupMenu1->GetPopupComponent(), Form->ToolButton3);
+            d.Hover(Form->SelectAll1);  // hovering keeps it open
+            c.Then(d);
+        });
         driver.Run();
         EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr) << c.Name;
-        EXPECT_EQ(Form->Log, (c.Chosen ? std::vector<std::string>{"Popup", "SelectAll"}
-                                       : std::vector<std::string>{"Popup"}))
+        EXPECT_EQ(Form->Log,
+                  (c.Chosen ? std::vector<std::string>{"Popup", "SelectAll"} : std::vector<std::string>{"Popup"}))
             << c.Name;
     }
 }
@@ -260,7 +260,7 @@ TEST_F(ApplicationTest, HintsGiveTheLongPartToTheStatusBarAndTheShortOneAsToolTi
         const char* ToolTip;
     } cases[] = {
         {Form->ToolButton1, "Show/hide integer properties", "Integers"},  // the tool bar shows hints
-        {Form->Memo1, "The notes of the sample", ""},                    // the memo does not
+        {Form->Memo1, "The notes of the sample", ""},                     // the memo does not
         {Form->Interfaces1, "Own hint", ""},                              // menu items have no tool tip
         {Form->OkButton, "", ""},
         {nullptr, "", ""},

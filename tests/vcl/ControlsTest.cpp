@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "vcl/Controls.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Controls.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "vcl/Controls.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Controls.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <thread>
 
-#include "vcl/Dialogs.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/vcl/Printers.h"
+#include "vcl/Dialogs.h"
 #include "vcl/ShellAPI.h"
 #include "vcl/StdCtrls.h"
 
@@ -25,7 +25,12 @@ TEST(MessageDlg, CaptionsIconsButtonsAndTheirResults) {
         {mtError, {mbOK}, VK_RETURN, "Error", {"OK"}, mrOk},
         {mtWarning, {mbYes, mbNo, mbCancel}, VK_ESCAPE, "Warning", {"&Yes", "&No", "Cancel"}, mrCancel},
         {mtConfirmation, {mbYes, mbNo}, VK_ESCAPE, "Confirm", {"&Yes", "&No"}, mrNo},
-        {mtInformation, {mbAbort, mbRetry, mbIgnore}, VK_RETURN, "Information", {"&Abort", "&Retry", "&Ignore"}, mrAbort},
+        {mtInformation,
+         {mbAbort, mbRetry, mbIgnore},
+         VK_RETURN,
+         "Information",
+         {"&Abort", "&Retry", "&Ignore"},
+         mrAbort},
         {mtCustom, {mbRetry}, VK_ESCAPE, nullptr, {"&Retry"}, mrCancel},  // no Cancel, No or OK: Esc closes
     };
     for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "rtl/SysUtils.h"
+#include "tests/support/HeadlessDriver.h"
+#include "tests/vcl/Printers.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
-#include "tests/support/HeadlessDriver.h"
 #include "vcl/Menus.h"
-#include "tests/vcl/Printers.h"
-#include "rtl/SysUtils.h"
 #include "vcl/ToolBar.h"
 
 TEST(Panel, AlignedChildrenShareWhatTheBevelsAndBorderLeave) {
@@ -119,10 +119,8 @@ TEST(Forms, NonClientPartsSurroundTheClientArea) {
         TRect Client;
         TPoint Origin;
     } cases[] = {
-        {bsSizeable, false, {0, 0, 292, 173}, {14, 43}},
-        {bsSizeable, true, {0, 0, 292, 154}, {14, 62}},
-        {bsDialog, false, {0, 0, 294, 175}, {13, 42}},
-        {bsToolWindow, false, {0, 0, 294, 178}, {13, 39}},
+        {bsSizeable, false, {0, 0, 292, 173}, {14, 43}}, {bsSizeable, true, {0, 0, 292, 154}, {14, 62}},
+        {bsDialog, false, {0, 0, 294, 175}, {13, 42}},   {bsToolWindow, false, {0, 0, 294, 178}, {13, 39}},
         {bsNone, true, {0, 0, 300, 181}, {10, 39}},
     };
     for (const Case& c : cases) {

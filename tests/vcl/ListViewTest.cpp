@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "tests/vcl/ViewFixtures.h"
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
+#include "tests/vcl/ViewFixtures.h"
 
 namespace {
 
@@ -143,9 +143,8 @@ TEST_F(ListView, KeysMoveTheSelection) {
         std::uint16_t Key;
         int To;
     } cases[] = {
-        {2, VK_DOWN, 3}, {2, VK_UP, 1}, {0, VK_UP, 0},   {9, VK_DOWN, 9},  {5, VK_HOME, 0},
-        {5, VK_END, 9},  {1, VK_NEXT, 4}, {8, VK_NEXT, 9}, {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0},
-        {-1, VK_DOWN, 0},
+        {2, VK_DOWN, 3}, {2, VK_UP, 1},   {0, VK_UP, 0},    {9, VK_DOWN, 9},  {5, VK_HOME, 0},  {5, VK_END, 9},
+        {1, VK_NEXT, 4}, {8, VK_NEXT, 9}, {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0}, {-1, VK_DOWN, 0},
     };
     AddRows(10);
     List->SetPageSize(3);

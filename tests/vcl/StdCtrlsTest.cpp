@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "vcl/EditLayout.h"
 #include "tests/support/HeadlessDriver.h"
 #include "tests/vcl/Printers.h"
+#include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -31,8 +31,9 @@ struct MemoTest : testing::Test {
 
 // Every character 6 pixels wide and every line 10 high.
 struct FixedMeasurer {
-    TTextMeasurer Before = SetTextMeasurer(
-        [](const TFont&, const AnsiString& text) { return TSize{6 * CharacterCount(text.str()), 10}; });
+    TTextMeasurer Before = SetTextMeasurer([](const TFont&, const AnsiString& text) {
+        return TSize{6 * CharacterCount(text.str()), 10};
+    });
     ~FixedMeasurer() { SetTextMeasurer(std::move(Before)); }
 };
 
@@ -54,21 +55,59 @@ TEST_F(MemoTest, TypingAndEditingKeysChangeTheLinesAtTheCaret) {
         TCaretPos Caret;
     } cases[] = {
         {"typing", [](MemoTest& t) { t.Type("ab"); }, "abone\ntwo\n", {0, 2}},
-        {"Enter breaks the line", [](MemoTest& t) { t.Keys({VK_RIGHT, VK_RETURN}); }, "o\nne\ntwo\n", {1, 0}},
+        {"Enter breaks the line",
+         [](MemoTest& t) {
+             t.Keys({VK_RIGHT, VK_RETURN});
+         },
+         "o\nne\ntwo\n",
+         {1, 0}},
         {"Backspace at a line's start joins it to the one above",
-         [](MemoTest& t) { t.Keys({VK_DOWN, VK_BACK}); }, "onetwo\n", {0, 3}},
-        {"Delete at a line's end joins the next", [](MemoTest& t) { t.Keys({VK_END, VK_DELETE}); }, "onetwo\n", {0, 3}},
+         [](MemoTest& t) {
+             t.Keys({VK_DOWN, VK_BACK});
+         },
+         "onetwo\n",
+         {0, 3}},
+        {"Delete at a line's end joins the next",
+         [](MemoTest& t) {
+             t.Keys({VK_END, VK_DELETE});
+         },
+         "onetwo\n",
+         {0, 3}},
         {"Backspace takes a whole UTF-8 character",
-         [](MemoTest& t) { t.Type("\xC3\xA9"); t.Keys({VK_BACK, VK_BACK}); }, "one\ntwo\n", {0, 0}},
-        {"Ctrl+End, then Home", [](MemoTest& t) { t.Keys({VK_END}, TShiftState{ssCtrl}); t.Keys({VK_HOME}); },
-         "one\ntwo\n", {1, 0}},
+         [](MemoTest& t) {
+             t.Type("\xC3\xA9");
+             t.Keys({VK_BACK, VK_BACK});
+         },
+         "one\ntwo\n",
+         {0, 0}},
+        {"Ctrl+End, then Home",
+         [](MemoTest& t) {
+             t.Keys({VK_END}, TShiftState{ssCtrl});
+             t.Keys({VK_HOME});
+         },
+         "one\ntwo\n",
+         {1, 0}},
         {"Left from a line's start goes to the end of the one above",
-         [](MemoTest& t) { t.Keys({VK_DOWN, VK_LEFT}); }, "one\ntwo\n", {0, 3}},
-        {"Up from the first line stays there", [](MemoTest& t) { t.Keys({VK_RIGHT, VK_UP}); }, "one\ntwo\n", {0, 1}},
+         [](MemoTest& t) {
+             t.Keys({VK_DOWN, VK_LEFT});
+         },
+         "one\ntwo\n",
+         {0, 3}},
+        {"Up from the first line stays there",
+         [](MemoTest& t) {
+             t.Keys({VK_RIGHT, VK_UP});
+         },
+         "one\ntwo\n",
+         {0, 1}},
         {"pasted line breaks", [](MemoTest& t) { t.Type("x\r\ny"); }, "x\nyone\ntwo\n", {1, 1}},
         {"read-only text moves the caret only",
-         [](MemoTest& t) { t.Memo->SetReadOnly(true); t.Type("zz"); t.Keys({VK_DELETE, VK_RIGHT, VK_RETURN}); },
-         "one\ntwo\n", {0, 1}},
+         [](MemoTest& t) {
+             t.Memo->SetReadOnly(true);
+             t.Type("zz");
+             t.Keys({VK_DELETE, VK_RIGHT, VK_RETURN});
+         },
+         "one\ntwo\n",
+         {0, 1}},
     };
     for (const Case& c : cases) {
         Memo->SetReadOnly(false);
@@ -127,7 +166,9 @@ TEST(Edit, OneLineWithAMaximumLength) {
     edit.SetCaretPos({0, 9});
     EXPECT_EQ(edit.GetCaretPos(), (TCaretPos{0, 2}));
     edit.SetMaxLength(4);
-    edit.TextInput("c\xC3\xA9" "def\n");
+    edit.TextInput(
+        "c\xC3\xA9"
+        "def\n");
     EXPECT_EQ(edit.GetText(), "abc\xC3\xA9");
     std::uint16_t key = VK_HOME;
     edit.KeyDown(key, {});

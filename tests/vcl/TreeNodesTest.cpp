@@ -5,8 +5,8 @@
 #include <random>
 #include <set>
 
-#include "tests/vcl/ViewFixtures.h"
 #include "rtl/SysUtils.h"
+#include "tests/vcl/ViewFixtures.h"
 
 namespace {
 
@@ -21,8 +21,10 @@ public:
         TTreeNode* node = FTree.GetItems()->AddChild(parent, text);
         auto& list = FKids[parent];
         if (!Sorting()) list.push_back(node);
-        else if (FUpdates) { list.push_back(node); FPending.insert(parent); }
-        else list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
+        else if (FUpdates) {
+            list.push_back(node);
+            FPending.insert(parent);
+        } else list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
         FParent[node] = parent;
     }
     void Delete(TTreeNode* node) {
@@ -112,11 +114,14 @@ void ExpectMatches(TTreeView& tree, TModel& model) {
         ASSERT_EQ(node->GetLevel(), parent ? parent->GetLevel() + 1 : 0);
         const auto& siblings = model.Children(parent);
         int index = node->GetIndex();
-        ASSERT_TRUE(index >= 0 && index < static_cast<int>(siblings.size()) && siblings[static_cast<std::size_t>(index)] == node);
+        ASSERT_TRUE(index >= 0 && index < static_cast<int>(siblings.size()) &&
+                    siblings[static_cast<std::size_t>(index)] == node);
         if (parent) {
             ASSERT_EQ(parent->GetItem(index), node);
         }
-        ASSERT_EQ(node->GetNextSibling(), index + 1 < static_cast<int>(siblings.size()) ? siblings[static_cast<std::size_t>(index) + 1] : nullptr);
+        ASSERT_EQ(node->GetNextSibling(), index + 1 < static_cast<int>(siblings.size())
+                                              ? siblings[static_cast<std::size_t>(index) + 1]
+                                              : nullptr);
         ASSERT_EQ(node->GetCount(), static_cast<int>(model.Children(node).size()));
     }
 }

@@ -54,9 +54,10 @@ void Run(const char* name, int roots, int perRoot) {
     start = TClock::now();
     delete tree;
     double destroy = Since(start);
-    std::printf("%-22s %8d nodes  %6.1f bytes/node  build %7.1f ms  sort %7.1f ms  scan %6.1f ms  "
-                "expand+rows %6.1f ms  destroy %6.1f ms  (%zu chars, %d rows)\n",
-                name, made, bytes, build, sort, scan, expand, destroy, characters, rows);
+    std::printf(
+        "%-22s %8d nodes  %6.1f bytes/node  build %7.1f ms  sort %7.1f ms  scan %6.1f ms  "
+        "expand+rows %6.1f ms  destroy %6.1f ms  (%zu chars, %d rows)\n",
+        name, made, bytes, build, sort, scan, expand, destroy, characters, rows);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ std::string VisibleRows(const TCustomTreeView& tree) {
 
 TTreeNode* Find(const TCustomTreeView& tree, const std::string& text) {
     for (int i = 0; i < tree.GetItems()->GetCount(); ++i)
-        if (tree.GetItems()->GetNodeFromIndex(i)->GetText() == text.c_str()) return tree.GetItems()->GetNodeFromIndex(i);
+        if (tree.GetItems()->GetNodeFromIndex(i)->GetText() == text.c_str())
+            return tree.GetItems()->GetNodeFromIndex(i);
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 // Draws a mock classic application window from the primitives and writes it
 // to the build tree as classic_window_demo.png, so the look can be checked
 // by eye after a change.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -8,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ClassicMetrics.h"
 #include "vclimgui/ClassicPalette.h"
@@ -17,7 +18,6 @@
 #include "vclimgui/Lines.h"
 #include "vclimgui/MessageIcon.h"
 #include "vclimgui/PixelDraw.h"
-#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/StatusPanel.h"
 #include "vclimgui/Text.h"
 #include "vclimgui/TitleBar.h"
@@ -45,15 +45,15 @@ std::vector<std::uint8_t> iconPixels(const std::array<std::string_view, 16>& row
 }
 
 constexpr std::array<std::string_view, 16> folderIcon{
-    "................", "................", "..kkkkk.........", ".koyyyyk........", ".kyyyyyykkkkkkk.",
-    ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko",
-    ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kkkkkkkkkkkkkko", "..oooooooooooooo",
-    "................"};
+    "................", "................", "..kkkkk.........", ".koyyyyk........",
+    ".kyyyyyykkkkkkk.", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko",
+    ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko", ".kyyyyyyyyyyyyko",
+    ".kyyyyyyyyyyyyko", ".kkkkkkkkkkkkkko", "..oooooooooooooo", "................"};
 constexpr std::array<std::string_view, 16> objectIcon{
-    "................", "....kkkkkkkk....", "...kccccccckk...", "..kccccccckbk...", ".kkkkkkkkkbbk...",
-    ".kwwwwwwwkbbk...", ".kwbbbbbwkbbk...", ".kwbwwwbwkbbk...", ".kwbwwwbwkbbk...", ".kwbbbbbwkbk....",
-    ".kwwwwwwwkk.....", ".kkkkkkkkk......", "................", "................", "................",
-    "................"};
+    "................", "....kkkkkkkk....", "...kccccccckk...", "..kccccccckbk...",
+    ".kkkkkkkkkbbk...", ".kwwwwwwwkbbk...", ".kwbbbbbwkbbk...", ".kwbwwwbwkbbk...",
+    ".kwbwwwbwkbbk...", ".kwbbbbbwkbk....", ".kwwwwwwwkk.....", ".kkkkkkkkk......",
+    "................", "................", "................", "................"};
 
 struct Demo {
     ImDrawList& dl;
@@ -79,8 +79,9 @@ struct Demo {
             const int w = measureText(regular, item).width + 12;
             const Rect r{x, client.top, x + w, client.top + 19};
             if (item == "View") drawToolButton(dl, r, ToolButtonState::Hot, desktop.dither());
-            drawText(dl, r, item, {.font = &regular, .color = palette::menuText, .hAlign = HAlign::Center,
-                                   .vAlign = VAlign::Center});
+            drawText(
+                dl, r, item,
+                {.font = &regular, .color = palette::menuText, .hAlign = HAlign::Center, .vAlign = VAlign::Center});
             x += w;
         }
         return client.top + 19;
@@ -88,7 +89,7 @@ struct Demo {
 
     void toolBar(int left, int top, int right, const Texture& folder, const Texture& object) const {
         drawHorizontalSeparator(dl, left, right, top);
-        const ToolButtonState states[] = {ToolButtonState::Flat, ToolButtonState::Hot, ToolButtonState::Pressed,
+        const ToolButtonState states[] = {ToolButtonState::Flat, ToolButtonState::Hot,     ToolButtonState::Pressed,
                                           ToolButtonState::Flat, ToolButtonState::Checked, ToolButtonState::Flat};
         int x = left + 4;
         for (int i = 0; i < 6; ++i) {
@@ -111,14 +112,20 @@ struct Demo {
             bool expanded;
             const char* name;
         };
-        static constexpr Node nodes[] = {
-            {0, true, true, "Application"}, {1, true, true, "MainForm: TMainForm"},
-            {2, true, false, "MainMenu1: TMainMenu"}, {2, true, true, "ToolBar1: TToolBar"},
-            {3, false, false, "ToolButton1: TToolButton"}, {3, false, false, "ToolButton2: TToolButton"},
-            {2, true, false, "TreeView1: TTreeView"}, {2, false, false, "ListView1: TListView"},
-            {2, false, false, "StatusBar1: TStatusBar"}, {1, true, false, "Screen: TScreen"},
-            {1, true, false, "Clipboard: TClipboard"}, {0, true, false, "Packages"},
-            {0, true, false, "Forms"}, {0, false, false, "Data modules"}};
+        static constexpr Node nodes[] = {{0, true, true, "Application"},
+                                         {1, true, true, "MainForm: TMainForm"},
+                                         {2, true, false, "MainMenu1: TMainMenu"},
+                                         {2, true, true, "ToolBar1: TToolBar"},
+                                         {3, false, false, "ToolButton1: TToolButton"},
+                                         {3, false, false, "ToolButton2: TToolButton"},
+                                         {2, true, false, "TreeView1: TTreeView"},
+                                         {2, false, false, "ListView1: TListView"},
+                                         {2, false, false, "StatusBar1: TStatusBar"},
+                                         {1, true, false, "Screen: TScreen"},
+                                         {1, true, false, "Clipboard: TClipboard"},
+                                         {0, true, false, "Packages"},
+                                         {0, true, false, "Forms"},
+                                         {0, false, false, "Data modules"}};
         const Rect inside = drawEdge(dl, r, Edge::Sunken);
         fillRect(dl, inside, palette::window);
         view.layout(inside, std::size(nodes), 18);
@@ -204,7 +211,10 @@ struct Demo {
         const int mid = (client.left + client.right) / 2;
         drawButton(dl, {mid - 80, y, mid - 5, y + 23}, {.isDefault = true});
         drawText(dl, {mid - 80, y, mid - 5, y + 23}, "Yes",
-                 {.font = &regular, .color = palette::windowText, .underline = false, .hAlign = HAlign::Center,
+                 {.font = &regular,
+                  .color = palette::windowText,
+                  .underline = false,
+                  .hAlign = HAlign::Center,
                   .vAlign = VAlign::Center});
         drawFocusRect(dl, {mid - 76, y + 4, mid - 9, y + 19}, palette::windowText);
         drawButton(dl, {mid + 5, y, mid + 80, y + 23}, {});
@@ -213,8 +223,8 @@ struct Demo {
     }
 
     void controlSampler(int x, int y) const {
-        const MessageIconKind kinds[] = {MessageIconKind::Error, MessageIconKind::Warning,
-                                         MessageIconKind::Information, MessageIconKind::Confirmation};
+        const MessageIconKind kinds[] = {MessageIconKind::Error, MessageIconKind::Warning, MessageIconKind::Information,
+                                         MessageIconKind::Confirmation};
         for (int i = 0; i < 4; ++i) drawMessageIcon(dl, x + i % 2 * 48, y + i / 2 * 44, kinds[i]);
         const int rows = y + 100;
         drawCheckBox(dl, x, rows + 2, true, true);
@@ -241,7 +251,8 @@ TEST(ClassicWindowDemo, RendersTheMockWindowToAPng) {
     Image image(0, 0);
     for (int frame = 0; frame < 2; ++frame) {  // the second frame has every font built
         image = harness.render([&](ImDrawList& dl) {
-            Demo demo{dl, desktop, desktop.fonts().font({.height = -11}), desktop.fonts().font({.height = -11, .bold = true})};
+            Demo demo{dl, desktop, desktop.fonts().font({.height = -11}),
+                      desktop.fonts().font({.height = -11, .bold = true})};
             const Rect client = demo.window({20, 20, 700, 500}, "Object Inspector - Quorvane", false);
             const int menuBottom = demo.menuBar(client);
             demo.toolBar(client.left, menuBottom, client.right, folder, object);

@@ -1,13 +1,13 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-#include <stb_image.h>
-
-#include "vclimgui/PixelDraw.h"
 #include "tests/vclimgui/RenderHarness.h"
+#include "vclimgui/PixelDraw.h"
 
 namespace vclimgui {
 namespace {
@@ -36,7 +36,7 @@ TEST(Desktop, PngOfAFrameReadsBackWithItsSizeAndPixels) {
     int height = 0;
     int channels = 0;
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> png(stbi_load(path.c_str(), &width, &height, &channels, 4),
-                                                            &stbi_image_free);
+                                                             &stbi_image_free);
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(width, 150);
     EXPECT_EQ(height, 76);

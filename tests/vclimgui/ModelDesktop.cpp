@@ -1,8 +1,8 @@
 #include "tests/vclimgui/ModelDesktop.h"
 
-#include <memory>
-
 #include <stb_image.h>
+
+#include <memory>
 
 namespace vclimgui::testing {
 

@@ -3,18 +3,18 @@
 // and screenshots read back as pixels.
 #pragma once
 
+#include <SDL.h>
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-
+#include "tests/vclimgui/RendererSample.h"
 #include "vclimgui/DesktopRenderer.h"
 #include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
-#include "tests/vclimgui/RendererSample.h"
 
 namespace vclimgui::testing {
 

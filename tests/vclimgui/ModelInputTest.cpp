@@ -1,9 +1,9 @@
 // What the mouse and the keys do on the desktop, through the model's input
 // messages: synthetic SDL events in, the model's state out.
 #include "tests/vclimgui/ModelDesktop.h"
-#include "vclimgui/ModelTypes.h"
 #include "tests/vclimgui/RenderHarness.h"
 #include "tests/vclimgui/RendererControls.h"
+#include "vclimgui/ModelTypes.h"
 
 namespace vclimgui::testing {
 namespace {
@@ -266,9 +266,9 @@ TEST_F(ModelDesktop, AClickOnAWordInAnEditOrAMemoPutsTheCaretThere) {
     click(wordsLeft + 1, rowTop + lineHeight / 2);
     pump();
     EXPECT_EQ(memo.GetCaretPos(), (TCaretPos{2, static_cast<int>(line.find("words"))}));
-    EXPECT_EQ(caretIn(shot("input_memo_click"), {memoBox.left, rowTop, memoBox.right, rowTop + lineHeight}, ink,
-                      lineHeight),
-              wordsLeft);
+    EXPECT_EQ(
+        caretIn(shot("input_memo_click"), {memoBox.left, rowTop, memoBox.right, rowTop + lineHeight}, ink, lineHeight),
+        wordsLeft);
 }
 
 TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <map>
 
-#include "vclimgui/Contrast.h"
 #include "tests/vclimgui/ModelDesktop.h"
-#include "vclimgui/ModelTypes.h"
 #include "tests/vclimgui/RenderHarness.h"
+#include "vclimgui/Contrast.h"
+#include "vclimgui/ModelTypes.h"
 
 namespace vclimgui::testing {
 namespace {

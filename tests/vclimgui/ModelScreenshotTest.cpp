@@ -1,9 +1,9 @@
 // Screenshots for people to look at, next to the test binary: the sample
 // form as it opens, with a drop-down of its menu bar open, with the tree's
 // popup menu open and with a message box over it; and the other controls.
-#include "vcl/Dialogs.h"
 #include "tests/vclimgui/ModelDesktop.h"
 #include "tests/vclimgui/RendererControls.h"
+#include "vcl/Dialogs.h"
 
 namespace vclimgui::testing {
 namespace {

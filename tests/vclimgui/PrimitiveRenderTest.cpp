@@ -1,14 +1,14 @@
-#include <array>
-
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/Contrast.h"
 #include "vclimgui/Glyphs.h"
 #include "vclimgui/Lines.h"
 #include "vclimgui/PixelDraw.h"
-#include "tests/vclimgui/RenderHarness.h"
 
 namespace vclimgui {
 namespace {
@@ -33,7 +33,8 @@ protected:
 
 TEST_F(PrimitiveRender, RaisedEdgeHasLightThenHighlightTopLeftAndDarkThenShadowBottomRight) {
     const Rect r{10, 10, 40, 30};
-    Image image = harness.render([&](ImDrawList& dl) { fillRect(dl, drawEdge(dl, r, Edge::Raised), palette::buttonFace); });
+    Image image =
+        harness.render([&](ImDrawList& dl) { fillRect(dl, drawEdge(dl, r, Edge::Raised), palette::buttonFace); });
     // outer ring
     EXPECT_EQ(image.pixel(20, 10), px(palette::buttonLight));
     EXPECT_EQ(image.pixel(10, 20), px(palette::buttonLight));
@@ -81,8 +82,9 @@ TEST_F(PrimitiveRender, ButtonsPutTheHighlightOutermostAndPressedOnesGoFlat) {
 TEST_F(PrimitiveRender, DitherIsAnExactCheckerboardAcrossTiles) {
     // Crosses tile boundaries and starts at an odd corner.
     const Rect r{27, 29, 101, 70};
-    Image image = harness.render(
-        [&](ImDrawList& dl) { fillDither(dl, r, harness.desktop().dither(), palette::buttonHighlight, palette::buttonFace); });
+    Image image = harness.render([&](ImDrawList& dl) {
+        fillDither(dl, r, harness.desktop().dither(), palette::buttonHighlight, palette::buttonFace);
+    });
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x)
             ASSERT_EQ(image.pixel(x, y), px((x + y) % 2 == 0 ? palette::buttonHighlight : palette::buttonFace))

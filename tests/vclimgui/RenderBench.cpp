@@ -2,14 +2,14 @@
 // expanded million-node tree and a list of a hundred thousand rows: at the
 // top, at the end, and while the wheel scrolls. Run by hand (offscreen:
 // SDL_VIDEODRIVER=offscreen), it is no test.
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
 
-#include <SDL.h>
-
-#include "vclimgui/DesktopRenderer.h"
 #include "tests/vclimgui/RendererSample.h"
+#include "vclimgui/DesktopRenderer.h"
 
 namespace {
 

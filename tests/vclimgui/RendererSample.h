@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -13,7 +14,6 @@
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
 #include "vcl/StatusBar.h"
-#include "rtl/SysUtils.h"
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
 

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "vclimgui/RowScroller.h"
 

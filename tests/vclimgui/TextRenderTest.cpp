@@ -1,11 +1,11 @@
-#include <stdexcept>
-
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/PixelDraw.h"
-#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/Text.h"
 
 namespace vclimgui {
@@ -116,8 +116,8 @@ TEST_F(TextRender, AlignmentPlacesTextAtTheRightAndCentre) {
     const Rect box{0, 0, 240, 80};
     Image image = harness.render([&](ImDrawList& dl) {
         fillRect(dl, box, palette::window);
-        drawText(dl, box, "Right", {.font = &fonts.defaultFont(), .color = red, .hAlign = HAlign::Right,
-                                    .vAlign = VAlign::Center});
+        drawText(dl, box, "Right",
+                 {.font = &fonts.defaultFont(), .color = red, .hAlign = HAlign::Right, .vAlign = VAlign::Center});
     });
     EXPECT_EQ(countInk(image, {0, 0, 180, 80}, px(palette::window)), 0);
     EXPECT_GT(countColour(image, {200, 30, 240, 50}, px(red)), 5);

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/Texture.h"
@@ -43,7 +43,8 @@ TEST_F(TextureRender, IconIsDrawnCrispAtOneToOne) {
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {
             if (x < 2 && y < 2) {
-                ASSERT_EQ(image.pixel(21 + x, 13 + y), (Rgba{0x12, 0x34, 0x56, 0xFF})) << "transparent " << x << ", " << y;
+                ASSERT_EQ(image.pixel(21 + x, 13 + y), (Rgba{0x12, 0x34, 0x56, 0xFF}))
+                    << "transparent " << x << ", " << y;
                 continue;
             }
             ASSERT_EQ(image.pixel(21 + x, 13 + y), iconPixel(x, y)) << "at " << x << ", " << y;

@@ -1,12 +1,12 @@
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/PixelDraw.h"
-#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/VirtualScrollView.h"
 
 namespace vclimgui {

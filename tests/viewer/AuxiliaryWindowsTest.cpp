@@ -3,13 +3,13 @@
 // show, how they close, and that each is freed after its loop.
 #include <sstream>
 
-#include "windows/ClassInharitanceForm.h"
-#include "vcl/Dialogs.h"
 #include "rtl/Properties.h"
+#include "tests/viewer/ViewerFixture.h"
+#include "vcl/Dialogs.h"
 #include "vcl/ShellAPI.h"
+#include "windows/ClassInharitanceForm.h"
 #include "windows/ViewTextForm.h"
 #include "windows/about.h"
-#include "tests/viewer/ViewerFixture.h"
 
 namespace {
 
@@ -126,10 +126,11 @@ TEST(ClassHierarchyWindow, FillsTheChainDownToTObjectAndReplacesWhatWasThere) {
     EXPECT_EQ(window.GetCaption(), "\"TObject\" class hierarchy");
     EXPECT_EQ(DumpTree(window.TreeView1), "TObject [img -1]\n");
     window.FillHierarchy(TApplication::StaticClass());
-    EXPECT_EQ(DumpTree(window.TreeView1), "TApplication [img -1]\n"
-                                          "  TComponent [img -1]\n"
-                                          "    TPersistent [img -1]\n"
-                                          "      TObject [img -1]\n");
+    EXPECT_EQ(DumpTree(window.TreeView1),
+              "TApplication [img -1]\n"
+              "  TComponent [img -1]\n"
+              "    TPersistent [img -1]\n"
+              "      TObject [img -1]\n");
 }
 
 TEST(ClassHierarchyWindow, WithoutAnOwnerBelongsToApplicationWhileItIsOpen) {
@@ -158,7 +159,8 @@ protected:
                                         ASSERT_NE(window, nullptr);
                                         shown.Caption = window->GetCaption().str();
                                         TStrings* lines = window->Memo1->GetLines();
-                                        for (int i = 0; i < lines->GetCount(); ++i) shown.Lines.push_back(lines->Get(i).str());
+                                        for (int i = 0; i < lines->GetCount(); ++i)
+                                            shown.Lines.push_back(lines->Get(i).str());
                                         if (tabFirst) Driver.Key(VK_TAB);
                                     },
                                     key);
@@ -223,8 +225,8 @@ TEST_F(PropInfoTest, DoesNothingWithoutANodeOrForAPropertyItCannotFind) {
 class AboutBoxTest : public AuxiliaryWindowsTest {
 protected:
     AboutBoxTest() {
-        FPrevious = SetShellExecuteHandler([this](HWND owner, const char* verb, const char* file, const char* parameters,
-                                                  const char* directory, int show) {
+        FPrevious = SetShellExecuteHandler([this](HWND owner, const char* verb, const char* file,
+                                                  const char* parameters, const char* directory, int show) {
             EXPECT_EQ(owner, nullptr);
             EXPECT_EQ(verb, nullptr);
             EXPECT_EQ(parameters, nullptr);
@@ -245,8 +247,12 @@ private:
 TEST_F(AboutBoxTest, OpensFromTheHelpMenuAndClosesWithEnterOrEsc) {
     for (std::uint16_t key : {VK_RETURN, VK_ESCAPE}) {
         std::string caption;
-        TModalRun run = RunModal([&] { Driver.ChooseMenu(View->About1); Application->ProcessMessages(); },
-                                 [&](TCustomForm* box) { caption = box->GetCaption().str(); }, key);
+        TModalRun run = RunModal(
+            [&] {
+                Driver.ChooseMenu(View->About1);
+                Application->ProcessMessages();
+            },
+            [&](TCustomForm* box) { caption = box->GetCaption().str(); }, key);
         EXPECT_EQ(run.Opened, "TAboutBox");
         EXPECT_EQ(caption, "About Drelk Quorvane Expert ");
         EXPECT_TRUE(run.ClosedByKey) << key;

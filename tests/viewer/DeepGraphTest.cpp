@@ -146,7 +146,8 @@ TEST_P(DeepGraphTest, IsBuiltSearchedShownAndDestroyedOnTheOrdinaryStack) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, DeepGraphTest,
     ::testing::Values(
-        TChainKind{"OwnedComponents", [](TPart* root) -> std::unique_ptr<TChain> { return std::make_unique<TPartChain>(root); }},
+        TChainKind{"OwnedComponents",
+                   [](TPart* root) -> std::unique_ptr<TChain> { return std::make_unique<TPartChain>(root); }},
         TChainKind{"OwnedAndParentedWindows",
                    [](TPart* root) -> std::unique_ptr<TChain> { return std::make_unique<TWindowChain>(root); }},
         TChainKind{"PlainObjectsThroughProperties",

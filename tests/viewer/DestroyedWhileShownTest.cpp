@@ -168,7 +168,7 @@ protected:
 
 TEST_F(DestroyedUnderTheBuildsMessageTest, TheTreeIsBuiltAgainUnderTheOpenBoxAndTheFirstBuildLetsGo) {
     Driver.Then([&](THeadlessDriver& d) { d.AdvanceTime(TTimedHost::Interval); })
-        .Then([&](THeadlessDriver& d) { CloseBox(d); })  // the box of the build the destruction started
+        .Then([&](THeadlessDriver& d) { CloseBox(d); })   // the box of the build the destruction started
         .Then([&](THeadlessDriver& d) { CloseBox(d); });  // the first box again
     View->RefreshAction->Execute();
     EXPECT_EQ(Messages, (std::vector<std::string>{"not connected", "not connected"}));

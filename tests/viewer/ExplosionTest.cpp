@@ -37,7 +37,8 @@ TEST_F(ExplosionTest, StopsAtTheBudgetWithAMessageAndLeavesAUsableSortedTree) {
     TTreeNode* root = nodes->GetFirstNode();
     EXPECT_TRUE(root->GetExpanded());
     for (int i = 0; i < nodes->GetCount(); ++i)
-        for (TTreeNode* n = nodes->GetNodeFromIndex(i)->GetFirstChild(); n && n->GetNextSibling(); n = n->GetNextSibling())
+        for (TTreeNode* n = nodes->GetNodeFromIndex(i)->GetFirstChild(); n && n->GetNextSibling();
+             n = n->GetNextSibling())
             ASSERT_LE(CompareText(n->GetText(), n->GetNextSibling()->GetText()), 0) << "unsorted below node " << i;
 
     // The deepest node can be shown; the first object's rows lead to the

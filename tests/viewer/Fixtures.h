@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
-#include "vcl/Controls.h"
 #include "rtl/SysUtils.h"
+#include "vcl/Controls.h"
 
 // Not a component: reached only through properties.
 class TLink : public TPersistent {

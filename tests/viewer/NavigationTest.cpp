@@ -43,9 +43,10 @@ TEST_F(NavigationTest, GotoObjectJumpsIntoACollapsedBranchAndGoBackReturnsOnce) 
     Follow(KindsPath, "Target");
     EXPECT_EQ(Selected(), Node(AlphaPath));
     EXPECT_TRUE(Selected()->IsVisible());
-    EXPECT_EQ(List(), "Link | NULL | TObject | Class [img 7]\n"
-                      "Name | Alpha | AnsiString | LString [img 10]\n"
-                      "Other | NULL | TObject | Class [img 7]\n");
+    EXPECT_EQ(List(),
+              "Link | NULL | TObject | Class [img 7]\n"
+              "Name | Alpha | AnsiString | LString [img 10]\n"
+              "Other | NULL | TObject | Class [img 7]\n");
     ASSERT_TRUE(Enabled(View->GoBackAction));
 
     Driver.ChooseMenu(View->Goback1);
@@ -131,9 +132,10 @@ TEST_F(NavigationTest, ReferencesAreNavyInTheTreeUnlessSelectedAndInTheListAlway
               "    TPart* Zed [img 7] [collapsed]\n"
               "      Components [img 16] [collapsed]\n"
               "        TPart* Alpha [img 7]\n");
-    EXPECT_EQ(List(), "Link | Kinds | TObject | Class [img 7] [selected] [navy] [-> TKinds* Kinds]\n"
-                      "Name | Beta | AnsiString | LString [img 10]\n"
-                      "Other | NULL | TObject | Class [img 7]\n");
+    EXPECT_EQ(List(),
+              "Link | Kinds | TObject | Class [img 7] [selected] [navy] [-> TKinds* Kinds]\n"
+              "Name | Beta | AnsiString | LString [img 10]\n"
+              "Other | NULL | TObject | Class [img 7]\n");
     Click(Node("TPart* Root|Components|TPart* Beta|Objects|TObject* Kinds"));
     EXPECT_EQ(DumpTree(View->TreeView1).find("TObject* Kinds [img 7] [selected] [navy]"), std::string::npos)
         << "a selected reference keeps the selection colours";

@@ -4,8 +4,8 @@
 // follows a tree that grew, forgets one cleared, and one sorted after a
 // lookup under a failed build's message box.
 #include "bench/graph/ObjectGraph.h"
-#include "viewer/ObjectNodeIndex.h"
 #include "tests/viewer/ViewerFixture.h"
+#include "viewer/ObjectNodeIndex.h"
 
 namespace {
 
@@ -128,8 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(TSwitchCase{"AllViews", nullptr},
                                          TSwitchCase{"NoControls", &TPropsView::ViewControlsAction},
                                          TSwitchCase{"NoObjects", &TPropsView::ViewClassesAction})),
-    [](const auto& info) {
-        return std::string(ShapeName(std::get<0>(info.param))) + std::get<1>(info.param).Name;
-    });
+    [](const auto& info) { return std::string(ShapeName(std::get<0>(info.param))) + std::get<1>(info.param).Name; });
 
 }  // namespace

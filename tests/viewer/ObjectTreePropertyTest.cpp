@@ -88,7 +88,8 @@ protected:
             }
             EXPECT_EQ(Sorted(actual), Sorted(entries)) << "in " << caption << " of " << node->GetText().str();
             for (int j = 0; j < folder->GetCount(); ++j)
-                CheckObjectNode(folder->GetItem(j), caption == "Objects" ? TReached::ThroughProperty : TReached::Listed);
+                CheckObjectNode(folder->GetItem(j),
+                                caption == "Objects" ? TReached::ThroughProperty : TReached::Listed);
         }
     }
 

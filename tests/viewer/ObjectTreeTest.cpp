@@ -66,29 +66,32 @@ TEST_F(ViewSwitchTest, EachSwitchDecidesWhatTheRebuiltTreeShows) {
         "        TFont* Font [img 7]\n";
     const struct {
         const char* Switches;
-        std::vector<TAction* TPropsView::*> Toggled;
+        std::vector<TAction * TPropsView::*> Toggled;
         std::string Tree;
     } cases[] = {
-        {"as the form starts: unnamed components and empty folders left out", {},
+        {"as the form starts: unnamed components and empty folders left out",
+         {},
          "TPart* Root [img 7]\n"
          "  Components [img 16] [collapsed]\n"
          "    TPart* Alpha [img 7] [collapsed]\n"
-         "      Controls [img 20] [collapsed]\n" + innerWithFont +
-         "  Controls [img 20] [collapsed]\n" + panelWithFont +
-         "  Objects [img 18] [collapsed]\n"
-         "    TObject* Link [img 7]\n"},
-        {"No names on: unnamed components are captioned by their class", {&TPropsView::ViewNonamesAction},
+         "      Controls [img 20] [collapsed]\n" +
+             innerWithFont + "  Controls [img 20] [collapsed]\n" + panelWithFont +
+             "  Objects [img 18] [collapsed]\n"
+             "    TObject* Link [img 7]\n"},
+        {"No names on: unnamed components are captioned by their class",
+         {&TPropsView::ViewNonamesAction},
          "TPart* Root [img 7]\n"
          "  Components [img 16] [collapsed]\n"
          "    TPart*  [img 7]\n"
          "    TPart* Alpha [img 7] [collapsed]\n"
          "      Components [img 16] [collapsed]\n"
          "        TPart*  [img 7]\n"
-         "      Controls [img 20] [collapsed]\n" + innerWithFont +
-         "  Controls [img 20] [collapsed]\n" + panelWithFont +
-         "  Objects [img 18] [collapsed]\n"
-         "    TObject* Link [img 7]\n"},
-        {"Controls off: controls go with all below them and fall back nowhere", {&TPropsView::ViewControlsAction},
+         "      Controls [img 20] [collapsed]\n" +
+             innerWithFont + "  Controls [img 20] [collapsed]\n" + panelWithFont +
+             "  Objects [img 18] [collapsed]\n"
+             "    TObject* Link [img 7]\n"},
+        {"Controls off: controls go with all below them and fall back nowhere",
+         {&TPropsView::ViewControlsAction},
          "TPart* Root [img 7]\n"
          "  Components [img 16] [collapsed]\n"
          "    TPart* Alpha [img 7]\n"
@@ -99,7 +102,8 @@ TEST_F(ViewSwitchTest, EachSwitchDecidesWhatTheRebuiltTreeShows) {
          "TPart* Root [img 7]\n"
          "  Objects [img 18] [collapsed]\n"
          "    TObject* Link [img 7]\n"},
-        {"Objects off: no Objects folder anywhere, plain objects not shown", {&TPropsView::ViewClassesAction},
+        {"Objects off: no Objects folder anywhere, plain objects not shown",
+         {&TPropsView::ViewClassesAction},
          "TPart* Root [img 7]\n"
          "  Components [img 16] [collapsed]\n"
          "    TPart* Alpha [img 7] [collapsed]\n"
@@ -136,8 +140,8 @@ TEST_F(ObjectTreeTest, PlainObjectsExpandAtAnyDepthOnceAPathWouldRepeatItself) {
     Root.Link = &a;
     Root.Other = &a;  // shared: each holder gets the whole branch
     a.First = &b;
-    a.Second = &a;    // holds itself
-    b.First = &a;     // and a cycle through b
+    a.Second = &a;  // holds itself
+    b.First = &a;   // and a cycle through b
     b.Second = &c;
     c.Second = &leaf;
     Open(&Root);
@@ -153,8 +157,8 @@ TEST_F(ObjectTreeTest, PlainObjectsExpandAtAnyDepthOnceAPathWouldRepeatItself) {
     EXPECT_EQ(Tree(),
               "TPart* Root [img 7]\n"
               "  Objects [img 18] [collapsed]\n"
-              "    TObject* Link [img 7] [collapsed]\n" + branch +
-              "    TObject* Other [img 7] [collapsed]\n" + branch);
+              "    TObject* Link [img 7] [collapsed]\n" +
+                  branch + "    TObject* Other [img 7] [collapsed]\n" + branch);
 }
 
 TEST_F(ObjectTreeTest, HomeNodesAreFoundInTheSortedOrderAndNeverAmongReferences) {

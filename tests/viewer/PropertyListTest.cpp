@@ -20,9 +20,10 @@ protected:
         return names;
     }
     std::vector<TAction*> FilterActions() const {
-        return {View->UnknownAction, View->IntegerAction,  View->CharAction,  View->EnumAction, View->FloatAction,
-                View->StringAction,  View->SetAction,      View->ClassAction, View->MethodAction,
-                View->VariantAction, View->ArrayAction,    View->RecordAction, View->InterfacesAction};
+        return {View->UnknownAction,   View->IntegerAction, View->CharAction,  View->EnumAction,
+                View->FloatAction,     View->StringAction,  View->SetAction,   View->ClassAction,
+                View->MethodAction,    View->VariantAction, View->ArrayAction, View->RecordAction,
+                View->InterfacesAction};
     }
     // The checked filter actions, and which preset item carries the radio mark.
     std::string FilterState() const {
@@ -54,15 +55,16 @@ TEST_F(PropertyListTest, SelectingANodeListsItsObjectsPropertiesUnderTheStarting
 
 TEST_F(PropertyListTest, AFolderShowsTheObjectAboveIt) {
     Click(Node("TPart* Root|Components"));
-    EXPECT_EQ(List(), "Link | NULL | TObject | Class [img 7]\n"
-                      "Name | Root | AnsiString | LString [img 10]\n"
-                      "Other | NULL | TObject | Class [img 7]\n");
+    EXPECT_EQ(List(),
+              "Link | NULL | TObject | Class [img 7]\n"
+              "Name | Root | AnsiString | LString [img 10]\n"
+              "Other | NULL | TObject | Class [img 7]\n");
 }
 
 TEST_F(PropertyListTest, EachFilterShowsOrHidesItsKindsAndTheRowsStayInNameOrder) {
     Click(Node("TPart* Root|Components|TKinds* Kinds"));
     const std::vector<std::string> atStart = Names();
-    const std::pair<TAction* TPropsView::*, std::vector<std::string>> toggled[] = {
+    const std::pair<TAction * TPropsView::*, std::vector<std::string>> toggled[] = {
         {&TPropsView::UnknownAction, {"Opaque"}},
         {&TPropsView::IntegerAction, {"Big", "Count", "Tag"}},
         {&TPropsView::CharAction, {"Letter", "WideLetter"}},
@@ -114,17 +116,20 @@ TEST_F(PropertyListTest, PresetsSetTheFilterAndTheRadioMarkFollowsTheLastChosen)
         std::string State;
         std::vector<std::string> Rows;
     } presets[] = {
-        {&TPropsView::Simpleproperties1, "Integers Characters Floats Strings / Simple properties",
+        {&TPropsView::Simpleproperties1,
+         "Integers Characters Floats Strings / Simple properties",
          {"Big", "Count", "Letter", "Name", "Ratio", "Short", "Tag", "Text", "Wide", "WideLetter"}},
-        {&TPropsView::Complexproperies1, "Enumerations Sets Arrays / Complex properies",
+        {&TPropsView::Complexproperies1,
+         "Enumerations Sets Arrays / Complex properies",
          {"Anchors", "Cells", "DynCells", "Flag"}},
         {&TPropsView::ClassesProperties1, "Classes Methods / Classes Properties", {"Nothing", "OnClick", "Target"}},
         {&TPropsView::CommonProperties1,
          "Integers Characters Enumerations Floats Strings Sets Classes Methods / Common Properties",
-         {"Anchors", "Big", "Count", "Flag", "Letter", "Name", "Nothing", "OnClick", "Ratio", "Short", "Tag",
-          "Target", "Text", "Wide", "WideLetter"}},
+         {"Anchors", "Big", "Count", "Flag", "Letter", "Name", "Nothing", "OnClick", "Ratio", "Short", "Tag", "Target",
+          "Text", "Wide", "WideLetter"}},
         // Chosen again while its action is still checked from the first round.
-        {&TPropsView::Simpleproperties1, "Integers Characters Floats Strings / Simple properties",
+        {&TPropsView::Simpleproperties1,
+         "Integers Characters Floats Strings / Simple properties",
          {"Big", "Count", "Letter", "Name", "Ratio", "Short", "Tag", "Text", "Wide", "WideLetter"}},
     };
     for (const auto& p : presets) {

@@ -26,9 +26,9 @@ public:
             std::string name = Pick(3) == 0 ? "" : "C" + std::to_string(i);
             TComponent* component;
             switch (Pick(3)) {
-                case 0: component = new TGadget(owner, name.c_str()); break;
-                case 1: component = new TWindow(owner, name.c_str()); break;
-                default: component = new TPart(owner, name.c_str()); break;
+            case 0: component = new TGadget(owner, name.c_str()); break;
+            case 1: component = new TWindow(owner, name.c_str()); break;
+            default: component = new TPart(owner, name.c_str()); break;
             }
             owners.push_back(component);
             Components.push_back(component);
@@ -70,12 +70,12 @@ private:
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(FRandom); }
     void Wire(TObject*& property) {
         switch (Pick(4)) {
-            case 0: property = nullptr; break;
-            case 1: property = Plain.empty() ? nullptr : Plain[Pick(static_cast<int>(Plain.size()))].get(); break;
-            case 2:
-                property = Strangers.empty() ? nullptr : Strangers[Pick(static_cast<int>(Strangers.size()))].get();
-                break;
-            default: property = Components.empty() ? Root : Components[Pick(static_cast<int>(Components.size()))];
+        case 0: property = nullptr; break;
+        case 1: property = Plain.empty() ? nullptr : Plain[Pick(static_cast<int>(Plain.size()))].get(); break;
+        case 2:
+            property = Strangers.empty() ? nullptr : Strangers[Pick(static_cast<int>(Strangers.size()))].get();
+            break;
+        default: property = Components.empty() ? Root : Components[Pick(static_cast<int>(Components.size()))];
         }
     }
     std::mt19937 FRandom;

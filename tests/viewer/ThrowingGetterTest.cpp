@@ -7,10 +7,10 @@
 // either way and the viewer goes on working.
 #include <stdexcept>
 
-#include "windows/ClassInharitanceForm.h"
-#include "vcl/Dialogs.h"
-#include "windows/ViewTextForm.h"
 #include "tests/viewer/ViewerFixture.h"
+#include "vcl/Dialogs.h"
+#include "windows/ClassInharitanceForm.h"
+#include "windows/ViewTextForm.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ protected:
         EXPECT_EQ(Select("TPart* Root"), TShown{});
         TListItems* rows = View->ListView1->GetItems();
         ASSERT_EQ(rows->GetCount(), 3) << List();
-        EXPECT_EQ(rows->GetItem(1)->GetCaption().str() + " " + rows->GetItem(1)->GetSubItems()->Get(0).str(), "Name Root");
+        EXPECT_EQ(rows->GetItem(1)->GetCaption().str() + " " + rows->GetItem(1)->GetSubItems()->Get(0).str(),
+                  "Name Root");
     }
 
     TPart Alpha{&Root, "Alpha"};
@@ -112,14 +113,16 @@ TEST_F(ThrowingGetterTest, AValueTextShowsQuestionMarksForAnExceptionAndEndsTheF
         TShown shown = Select(ThrowerPath);
         if (kind.Kind == TThrow::Exception) {
             EXPECT_EQ(shown, TShown{});
-            EXPECT_EQ(List(), "Held | Held | TObject | Class [img 7] [navy] [-> TObject* Held]\n"
-                              "Name | Thrower | AnsiString | LString [img 10]\n"
-                              "Text | ???? | AnsiString | LString [img 10]\n");
+            EXPECT_EQ(List(),
+                      "Held | Held | TObject | Class [img 7] [navy] [-> TObject* Held]\n"
+                      "Name | Thrower | AnsiString | LString [img 10]\n"
+                      "Text | ???? | AnsiString | LString [img 10]\n");
         } else {
             EXPECT_EQ(shown, (TShown{kind.Shown, true}));
-            EXPECT_EQ(List(), "Held | Held | TObject | Class [img 7] [navy] [-> TObject* Held]\n"
-                              "Name | Thrower | AnsiString | LString [img 10]\n"
-                              " [img -1]\n")
+            EXPECT_EQ(List(),
+                      "Held | Held | TObject | Class [img 7] [navy] [-> TObject* Held]\n"
+                      "Name | Thrower | AnsiString | LString [img 10]\n"
+                      " [img -1]\n")
                 << "the rows so far, the failing one as far as it got";
         }
         Thrower.TextThrows = TThrow::Nothing;

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "tests/viewer/Fixtures.h"
 #include "tests/support/HeadlessDriver.h"
+#include "tests/viewer/Fixtures.h"
 #include "viewer/PropViewMain.h"
 
 inline void PrintTo(const AnsiString& s, std::ostream* os) { *os << '"' << s.str() << '"'; }

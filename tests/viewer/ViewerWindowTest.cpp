@@ -72,36 +72,50 @@ TEST(ViewerForm, ActionsStartWithTheirCaptionsHintsShortcutsImagesAndHandlers) {
             actions += a->GetName().str() + " " + a->GetCategory().str() + " '" + a->GetCaption().str() + "' '" +
                        a->GetHint().str() + "' " + ShortCutToText(a->GetShortCut()).str() + " " +
                        std::to_string(a->GetImageIndex()) + (a->GetChecked() ? " checked" : "") +
-                       (a->GetEnabled() ? "" : " disabled") + " " + HandlerName(&view, a->OnExecute.AsMethod()) +
-                       " " + HandlerName(&view, a->OnUpdate.AsMethod()) + "\n";
+                       (a->GetEnabled() ? "" : " disabled") + " " + HandlerName(&view, a->OnExecute.AsMethod()) + " " +
+                       HandlerName(&view, a->OnUpdate.AsMethod()) + "\n";
         }
-    EXPECT_EQ(actions,
-              "UnknownAction Properties 'Unknowns' 'Unknowns|Show/hide unknown properties' Ctrl+U 0 UnknownActionExecute \n"
-              "IntegerAction Properties 'Integers' 'Integers|Show/hide integer properties' Ctrl+I 1 UnknownActionExecute \n"
-              "CharAction Properties 'Characters' 'Characters|Show/hide character properties' Ctrl+C 2 UnknownActionExecute \n"
-              "EnumAction Properties 'Enumerations' 'Enumerations|Show/hide enumeration properties' Ctrl+E 3 UnknownActionExecute \n"
-              "FloatAction Properties 'Floats' 'Floats|Show/hide float properties' Ctrl+F 4 UnknownActionExecute \n"
-              "StringAction Properties 'Strings' 'Strings|Show/hide string properties' Ctrl+S 5 checked UnknownActionExecute \n"
-              "SetAction Properties 'Sets' 'Sets|Show/hide \"set\" properties' Ctrl+T 6 UnknownActionExecute \n"
-              "ClassAction Properties 'Classes' 'Classes|Show/hide class properties' Ctrl+L 7 checked UnknownActionExecute \n"
-              "MethodAction Properties 'Methods' 'Methods|Show/hide methods properties' Ctrl+M 8 checked UnknownActionExecute \n"
-              "VariantAction Properties 'Variants' 'Variants|Show/hide variants properties' Ctrl+V 12 checked UnknownActionExecute \n"
-              "ArrayAction Properties 'Arrays' 'Arrays|Show/hide arrays properties' Ctrl+A 13 UnknownActionExecute \n"
-              "RecordAction Properties 'Records' 'Records|Show/hide records properties' Ctrl+R 14 UnknownActionExecute \n"
-              "InterfacesAction Properties 'Interfaces' 'Interfaces|Show/hide interfaces properties' Ctrl+I 15 UnknownActionExecute \n"
-              "GotoSourceAction Actions 'Goto Object' 'Goto Object|Go to referenced object'  17 disabled GotoSourceActionExecute GotoSourceActionUpdate\n"
-              "ViewClassesAction View 'Objects' 'View Objects'  18 checked ViewControlsActionExecute \n"
-              "ViewComponentsAction View 'Components' 'View Components'  16 checked ViewControlsActionExecute \n"
-              "ViewControlsAction View 'Controls' 'View Controls'  19 checked ViewControlsActionExecute \n"
-              "ViewNonamesAction View 'No names' 'View comonents without names'  -1 ViewControlsActionExecute \n"
-              "GoBackAction Actions 'Go back' 'Go back'  21 GoBackActionExecute GoBackActionUpdate\n"
-              "ViewHierarhyAction Actions 'Class hierarchy' 'Class hierarchy| View the class inharitance of the selected object'  22 ViewHierarhyActionExecute ViewHierarhyActionUpdate\n"
-              "ViewPropInfoAction Actions 'View PropInfo' 'View PropInfo|View property info'  -1 ViewPropInfoActionExecute ViewPropInfoActionUpdate\n"
-              "RefreshAction Actions 'Refresh' 'Refresh|Refresh current list or tree'  23 RefreshActionExecute \n"
-              "SimpleAction Properties 'Simple properties' 'Simple properties| Integers, strings, chars, floats...'  -1 SimpleActionExecute \n"
-              "ComlexAction Properties 'Complex properies' 'Complex properies| Arrays, enums, sets'  -1 ComlexActionExecute \n"
-              "AllCalssesAction Properties 'Classes Properties' 'Classes Properties|  Classes and methods'  -1 AllCalssesActionExecute \n"
-              "AllPropertiesAction Properties 'Common Properties' 'Common  properies|  Properties by seleced filter'  -1 AllPropertiesActionExecute \n");
+    EXPECT_EQ(
+        actions,
+        "UnknownAction Properties 'Unknowns' 'Unknowns|Show/hide unknown properties' Ctrl+U 0 UnknownActionExecute \n"
+        "IntegerAction Properties 'Integers' 'Integers|Show/hide integer properties' Ctrl+I 1 UnknownActionExecute \n"
+        "CharAction Properties 'Characters' 'Characters|Show/hide character properties' Ctrl+C 2 UnknownActionExecute "
+        "\n"
+        "EnumAction Properties 'Enumerations' 'Enumerations|Show/hide enumeration properties' Ctrl+E 3 "
+        "UnknownActionExecute \n"
+        "FloatAction Properties 'Floats' 'Floats|Show/hide float properties' Ctrl+F 4 UnknownActionExecute \n"
+        "StringAction Properties 'Strings' 'Strings|Show/hide string properties' Ctrl+S 5 checked UnknownActionExecute "
+        "\n"
+        "SetAction Properties 'Sets' 'Sets|Show/hide \"set\" properties' Ctrl+T 6 UnknownActionExecute \n"
+        "ClassAction Properties 'Classes' 'Classes|Show/hide class properties' Ctrl+L 7 checked UnknownActionExecute \n"
+        "MethodAction Properties 'Methods' 'Methods|Show/hide methods properties' Ctrl+M 8 checked "
+        "UnknownActionExecute \n"
+        "VariantAction Properties 'Variants' 'Variants|Show/hide variants properties' Ctrl+V 12 checked "
+        "UnknownActionExecute \n"
+        "ArrayAction Properties 'Arrays' 'Arrays|Show/hide arrays properties' Ctrl+A 13 UnknownActionExecute \n"
+        "RecordAction Properties 'Records' 'Records|Show/hide records properties' Ctrl+R 14 UnknownActionExecute \n"
+        "InterfacesAction Properties 'Interfaces' 'Interfaces|Show/hide interfaces properties' Ctrl+I 15 "
+        "UnknownActionExecute \n"
+        "GotoSourceAction Actions 'Goto Object' 'Goto Object|Go to referenced object'  17 disabled "
+        "GotoSourceActionExecute GotoSourceActionUpdate\n"
+        "ViewClassesAction View 'Objects' 'View Objects'  18 checked ViewControlsActionExecute \n"
+        "ViewComponentsAction View 'Components' 'View Components'  16 checked ViewControlsActionExecute \n"
+        "ViewControlsAction View 'Controls' 'View Controls'  19 checked ViewControlsActionExecute \n"
+        "ViewNonamesAction View 'No names' 'View comonents without names'  -1 ViewControlsActionExecute \n"
+        "GoBackAction Actions 'Go back' 'Go back'  21 GoBackActionExecute GoBackActionUpdate\n"
+        "ViewHierarhyAction Actions 'Class hierarchy' 'Class hierarchy| View the class inharitance of the selected "
+        "object'  22 ViewHierarhyActionExecute ViewHierarhyActionUpdate\n"
+        "ViewPropInfoAction Actions 'View PropInfo' 'View PropInfo|View property info'  -1 ViewPropInfoActionExecute "
+        "ViewPropInfoActionUpdate\n"
+        "RefreshAction Actions 'Refresh' 'Refresh|Refresh current list or tree'  23 RefreshActionExecute \n"
+        "SimpleAction Properties 'Simple properties' 'Simple properties| Integers, strings, chars, floats...'  -1 "
+        "SimpleActionExecute \n"
+        "ComlexAction Properties 'Complex properies' 'Complex properies| Arrays, enums, sets'  -1 ComlexActionExecute "
+        "\n"
+        "AllCalssesAction Properties 'Classes Properties' 'Classes Properties|  Classes and methods'  -1 "
+        "AllCalssesActionExecute \n"
+        "AllPropertiesAction Properties 'Common Properties' 'Common  properies|  Properties by seleced filter'  -1 "
+        "AllPropertiesActionExecute \n");
     EXPECT_EQ(view.ActionList1->GetImages(), view.ImageList1);
     EXPECT_EQ(view.ActionList2->GetImages(), nullptr);
 }

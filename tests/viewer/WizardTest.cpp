@@ -1,10 +1,10 @@
 // The menu wizard in the process that links it: its interfaces and
 // reference count, Execute with and without a viewer yet, and both failure
 // messages.
-#include "wizard/Quorvaneexpert.h"
+#include "designide/WizardRegistry.h"
 #include "rtl/Resources.h"
 #include "tests/viewer/ViewerFixture.h"
-#include "designide/WizardRegistry.h"
+#include "wizard/Quorvaneexpert.h"
 
 namespace {
 
@@ -47,10 +47,12 @@ TEST(Wizard, ExecuteMakesTheViewerOnceAndTheLastReleaseFreesIt) {
     EXPECT_EQ(wizard->AddRef(), 2u);
     std::vector<TCustomForm*> shown;
     for (int run = 0; run < 2; ++run) {
-        TModalRun modal = RunModal([&] { wizard->Execute(); }, [&](TCustomForm* form) {
-            shown.push_back(form);
-            EXPECT_EQ(form->GetCaption(), "\"" + TPropsView::ComponentCaption(Application) + "\" : Published Properies");
-        });
+        TModalRun modal = RunModal([&] { wizard->Execute(); },
+                                   [&](TCustomForm* form) {
+                                       shown.push_back(form);
+                                       EXPECT_EQ(form->GetCaption(), "\"" + TPropsView::ComponentCaption(Application) +
+                                                                         "\" : Published Properies");
+                                   });
         EXPECT_EQ(modal.Opened, "TPropsView");
         EXPECT_TRUE(modal.ClosedByKey);
     }

@@ -8,10 +8,10 @@ extern "C" __attribute__((visibility("default"))) const TPackageInfo* PackageInf
     static constexpr TPackageUnit unnamed[] = {{nullptr, nullptr}};
     static constexpr TPackageInfo noUnitList{nullptr, 1}, unnamedUnit{unnamed, 1}, empty{nullptr, 0};
     switch (Probe().Mode) {
-        case TProbeMode::InfoIsNull: return nullptr;
-        case TProbeMode::InfoHasNoUnitList: return &noUnitList;
-        case TProbeMode::InfoHasUnnamedUnit: return &unnamedUnit;
-        case TProbeMode::InfoRaises: throw EInvalidOperation("unit table not ready");
-        default: return &empty;
+    case TProbeMode::InfoIsNull: return nullptr;
+    case TProbeMode::InfoHasNoUnitList: return &noUnitList;
+    case TProbeMode::InfoHasUnnamedUnit: return &unnamedUnit;
+    case TProbeMode::InfoRaises: throw EInvalidOperation("unit table not ready");
+    default: return &empty;
     }
 }

@@ -2,9 +2,9 @@
 // second registers another menu wizard and then fails as the probe asks.
 #include <stdexcept>
 
-#include "tests/designide/CountingWizard.h"
 #include "designide/PackageInfo.h"
 #include "rtl/SysUtils.h"
+#include "tests/designide/CountingWizard.h"
 
 RTL_EXCEPTION(ETestUnitError, Exception);
 RTL_PUBLISHED(ETestUnitError) {}
@@ -34,9 +34,9 @@ void Register() {
     if (Probe().Mode == TProbeMode::Normal) return;
     RegisterWizard(new TCountingMenuWizard("failing unit's wizard", {}));
     switch (Probe().Mode) {
-        case TProbeMode::RegisterRaisesException: throw ETestUnitError("no licence");
-        case TProbeMode::RegisterThrowsStdException: throw std::runtime_error("out of range");
-        default: throw 42;
+    case TProbeMode::RegisterRaisesException: throw ETestUnitError("no licence");
+    case TProbeMode::RegisterThrowsStdException: throw std::runtime_error("out of range");
+    default: throw 42;
     }
 }
 }  // namespace TestFailing

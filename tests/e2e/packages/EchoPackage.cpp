@@ -1,8 +1,8 @@
 // The design package of the end-to-end tests: menu wizards in the states a
 // Help menu command can have, one that opens an address through the shell,
 // and one wizard that is no menu wizard.
-#include "tests/e2e/packages/EchoWizard.h"
 #include "designide/PackageInfo.h"
+#include "tests/e2e/packages/EchoWizard.h"
 
 namespace EchoWizards {
 namespace {

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <iostream>
 
+#include "designide/ToolsAPI.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ShellAPI.h"
-#include "designide/ToolsAPI.h"
 
 template <class Interface>
 class TEchoWizardOf : public Interface {
@@ -22,8 +22,7 @@ public:
     HRESULT QueryInterface(const GUID& iid, void** object) override {
         *object = nullptr;
         bool menu = std::is_base_of_v<IOTAMenuWizard, Interface> && iid == IOTAMenuWizard::IID;
-        if (!menu && iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID)
-            return E_NOINTERFACE;
+        if (!menu && iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID) return E_NOINTERFACE;
         *object = static_cast<Interface*>(this);
         AddRef();
         return S_OK;
