@@ -64,11 +64,8 @@ RTL_PUBLISHED(TFuzzForm) {
     p.Property("Wide", &TFuzzForm::Wide, &TFuzzForm::Wide);
     p.Property("Extra", &TFuzzForm::Extra, &TFuzzForm::Extra);
     p.Property("Picky", &TFuzzForm::GetPicky, &TFuzzForm::SetPicky);
-    p.Field("Button1", &TFuzzForm::Button1);
-    p.Field("Label1", &TFuzzForm::Label1);
-    p.Field("MainMenu1", &TFuzzForm::MainMenu1);
-    p.Field("Action1", &TFuzzForm::Action1);
-    p.Method("Clicked", &TFuzzForm::Clicked);
+    RTL_FIELDS(Button1, Label1, MainMenu1, Action1);
+    RTL_METHODS(Clicked);
 }
 
 // "Fuzz(<line>): <fault>", the line one of the text's, readable as a whole.

@@ -5,7 +5,7 @@
 
 #include "vcl/Forms.h"
 
-RTL_PUBLISHED(TReleaseTimer) { p.Method("TimerFired", &TReleaseTimer::TimerFired); }
+RTL_PUBLISHED(TReleaseTimer) { RTL_METHODS(TimerFired); }
 
 namespace {
 

@@ -6,11 +6,7 @@
 
 TForm1* Form1 = nullptr;
 
-RTL_PUBLISHED(TForm1) {
-    p.Field("TreeView1", &TForm1::TreeView1);
-    p.Field("Panel1", &TForm1::Panel1);
-    p.Field("Button1", &TForm1::Button1);
-}
+RTL_PUBLISHED(TForm1) { RTL_FIELDS(TreeView1, Panel1, Button1); }
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) { ReadFormResource(); }
 

@@ -2,11 +2,7 @@
 
 TForm2* Form2 = nullptr;
 
-RTL_PUBLISHED(TForm2) {
-    p.Field("Memo1", &TForm2::Memo1);
-    p.Field("Panel1", &TForm2::Panel1);
-    p.Field("Button1", &TForm2::Button1);
-}
+RTL_PUBLISHED(TForm2) { RTL_FIELDS(Memo1, Panel1, Button1); }
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) { ReadFormResource(); }
 

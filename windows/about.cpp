@@ -3,14 +3,8 @@
 #include "vcl/ShellAPI.h"
 
 RTL_PUBLISHED(TAboutBox) {
-    p.Field("OKButton", &TAboutBox::OKButton);
-    p.Field("Panel1", &TAboutBox::Panel1);
-    p.Field("ProgramIcon", &TAboutBox::ProgramIcon);
-    p.Field("ProgramName", &TAboutBox::ProgramName);
-    p.Field("Copyright", &TAboutBox::Copyright);
-    p.Field("Label2", &TAboutBox::Label2);
-    p.Field("Label3", &TAboutBox::Label3);
-    p.Method("CopyrightDblClick", &TAboutBox::CopyrightDblClick);
+    RTL_FIELDS(OKButton, Panel1, ProgramIcon, ProgramName, Copyright, Label2, Label3);
+    RTL_METHODS(CopyrightDblClick);
 }
 
 TAboutBox::TAboutBox(TComponent* Owner) : TForm(Owner) { ReadFormResource(); }

@@ -1,8 +1,5 @@
 #include "host/forms/CodeEditor.h"
 
-RTL_PUBLISHED(TCodeEditor) {
-    p.Field("EditorStatusBar", &TCodeEditor::EditorStatusBar);
-    p.Field("SourceMemo", &TCodeEditor::SourceMemo);
-}
+RTL_PUBLISHED(TCodeEditor) { RTL_FIELDS(EditorStatusBar, SourceMemo); }
 
 TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) { ReadFormResource(); }

@@ -6,16 +6,8 @@
 #include "vcl/Dialogs.h"
 
 RTL_PUBLISHED(TInstallPackagesDialog) {
-    p.Field("PackagesLabel", &TInstallPackagesDialog::PackagesLabel);
-    p.Field("PackageList", &TInstallPackagesDialog::PackageList);
-    p.Field("RemoveButton", &TInstallPackagesDialog::RemoveButton);
-    p.Field("PathLabel", &TInstallPackagesDialog::PathLabel);
-    p.Field("PathEdit", &TInstallPackagesDialog::PathEdit);
-    p.Field("AddButton", &TInstallPackagesDialog::AddButton);
-    p.Field("OkButton", &TInstallPackagesDialog::OkButton);
-    p.Method("PackageListSelectItem", &TInstallPackagesDialog::PackageListSelectItem);
-    p.Method("RemoveButtonClick", &TInstallPackagesDialog::RemoveButtonClick);
-    p.Method("AddButtonClick", &TInstallPackagesDialog::AddButtonClick);
+    RTL_FIELDS(PackagesLabel, PackageList, RemoveButton, PathLabel, PathEdit, AddButton, OkButton);
+    RTL_METHODS(PackageListSelectItem, RemoveButtonClick, AddButtonClick);
 }
 
 TInstallPackagesDialog::TInstallPackagesDialog(TComponent* owner, TPackageList& packages)

@@ -7,29 +7,11 @@
 #include "vcl/Dialogs.h"
 
 RTL_PUBLISHED(TIdeMainWindow) {
-    p.Field("SpeedBar", &TIdeMainWindow::SpeedBar);
-    p.Field("PalettePanel", &TIdeMainWindow::PalettePanel);
-    p.Field("PaletteTabLabel", &TIdeMainWindow::PaletteTabLabel);
-    p.Field("PaletteBar", &TIdeMainWindow::PaletteBar);
-    p.Field("IdeImages", &TIdeMainWindow::IdeImages);
-    p.Field("IdeActions", &TIdeMainWindow::IdeActions);
-    p.Field("WizardActions", &TIdeMainWindow::WizardActions);
-    p.Field("MainMenu1", &TIdeMainWindow::MainMenu1);
-    p.Field("HelpMenu", &TIdeMainWindow::HelpMenu);
-    p.Field("WizardSeparator", &TIdeMainWindow::WizardSeparator);
-    p.Field("ExitAction", &TIdeMainWindow::ExitAction);
-    p.Field("ToggleFormUnitAction", &TIdeMainWindow::ToggleFormUnitAction);
-    p.Field("ObjectInspectorAction", &TIdeMainWindow::ObjectInspectorAction);
-    p.Field("InstallPackagesAction", &TIdeMainWindow::InstallPackagesAction);
-    p.Field("AboutAction", &TIdeMainWindow::AboutAction);
-    p.Method("FormClose", &TIdeMainWindow::FormClose);
-    p.Method("ExitActionExecute", &TIdeMainWindow::ExitActionExecute);
-    p.Method("ToggleFormUnitActionExecute", &TIdeMainWindow::ToggleFormUnitActionExecute);
-    p.Method("ObjectInspectorActionExecute", &TIdeMainWindow::ObjectInspectorActionExecute);
-    p.Method("InstallPackagesActionExecute", &TIdeMainWindow::InstallPackagesActionExecute);
-    p.Method("AboutActionExecute", &TIdeMainWindow::AboutActionExecute);
-    p.Method("WizardCommandExecute", &TIdeMainWindow::WizardCommandExecute);
-    p.Method("WizardCommandUpdate", &TIdeMainWindow::WizardCommandUpdate);
+    RTL_FIELDS(SpeedBar, PalettePanel, PaletteTabLabel, PaletteBar, IdeImages, IdeActions, WizardActions, MainMenu1,
+               HelpMenu, WizardSeparator, ExitAction, ToggleFormUnitAction, ObjectInspectorAction,
+               InstallPackagesAction, AboutAction);
+    RTL_METHODS(FormClose, ExitActionExecute, ToggleFormUnitActionExecute, ObjectInspectorActionExecute,
+                InstallPackagesActionExecute, AboutActionExecute, WizardCommandExecute, WizardCommandUpdate);
 }
 
 TIdeMainWindow::TIdeMainWindow(TComponent* owner) : TForm(owner) {

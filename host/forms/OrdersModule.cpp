@@ -1,12 +1,8 @@
 #include "host/forms/OrdersModule.h"
 
 RTL_PUBLISHED(TOrdersModule) {
-    p.Field("MainConnection", &TOrdersModule::MainConnection);
-    p.Field("OrdersTable", &TOrdersModule::OrdersTable);
-    p.Field("CustomersTable", &TOrdersModule::CustomersTable);
-    p.Field("OrdersSource", &TOrdersModule::OrdersSource);
-    p.Field("CustomersSource", &TOrdersModule::CustomersSource);
-    p.Method("MainConnectionLogin", &TOrdersModule::MainConnectionLogin);
+    RTL_FIELDS(MainConnection, OrdersTable, CustomersTable, OrdersSource, CustomersSource);
+    RTL_METHODS(MainConnectionLogin);
 }
 
 TOrdersModule::TOrdersModule(TComponent* owner) : TDataModule(owner) {

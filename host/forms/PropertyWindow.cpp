@@ -8,12 +8,8 @@
 #include "vcl/Menus.h"
 
 RTL_PUBLISHED(TObjectInspector) {
-    p.Field("ComponentTree", &TObjectInspector::ComponentTree);
-    p.Field("TreeSplitter", &TObjectInspector::TreeSplitter);
-    p.Field("PropertyList", &TObjectInspector::PropertyList);
-    p.Field("InspectorStatusBar", &TObjectInspector::InspectorStatusBar);
-    p.Method("ComponentTreeChange", &TObjectInspector::ComponentTreeChange);
-    p.Method("PropertyListAdvancedCustomDrawItem", &TObjectInspector::PropertyListAdvancedCustomDrawItem);
+    RTL_FIELDS(ComponentTree, TreeSplitter, PropertyList, InspectorStatusBar);
+    RTL_METHODS(ComponentTreeChange, PropertyListAdvancedCustomDrawItem);
 }
 
 namespace {

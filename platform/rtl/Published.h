@@ -11,12 +11,14 @@
 //       p.Property("Color", &TFont::GetColor, &TFont::SetColor);  // static accessors
 //       p.Property("Height", &TFont::FHeight, &TFont::SetHeight); // read from a field
 //       p.Property("Size", &TFont::GetSize, &TFont::SetSize).Stored(false);
-//       p.Method("FontChanged", &TFont::FontChanged);             // a published handler
-//       p.Field("Owner", &TFont::FOwnerControl);                  // bound by name when read
+//       RTL_METHODS(FontChanged);                                 // published handlers
+//       RTL_FIELDS(Owner);                                        // bound by name when read
 //   }
 //
-// Members are published in the order of these calls; a class's properties
-// follow its ancestors'. Enumerations, sets, events and named types get their
+// RTL_FIELDS and RTL_METHODS publish members under their own names;
+// p.Field("Name", &TFont::FMember) and p.Method(...) under another. Members
+// are published in the order of these calls; a class's properties follow its
+// ancestors'. Enumerations, sets, events and named types get their
 // type information from the RTL_ENUM, RTL_SET, RTL_EVENT, RTL_INTEGER and
 // RTL_NAMED_TYPE declarations below.
 #pragma once
@@ -506,6 +508,7 @@ public:                                                         \
     TClass ClassType() const override { return StaticClass(); } \
                                                                 \
 private:                                                        \
+    using ThisClass = Cls;                                      \
     static void Publish(TPublisher<Cls>& p);
 
 #define RTL_PUBLISHED(Cls)                                                            \
@@ -520,3 +523,25 @@ private:                                                        \
         return meta.Ensure();                                                         \
     }                                                                                 \
     void Cls::Publish([[maybe_unused]] TPublisher<Cls>& p)
+
+// In an RTL_PUBLISHED body, members published under their own names, in the
+// order listed (up to 342 a list):
+//   RTL_FIELDS(OKButton, Label3);         // p.Field("OKButton", &ThisClass::OKButton); ...
+//   RTL_METHODS(CopyrightDblClick);       // p.Method("CopyrightDblClick", ...);
+#define RTL_FIELDS(...) RTL_FOR_EACH(RTL_PUBLISH_FIELD, __VA_ARGS__)
+#define RTL_METHODS(...) RTL_FOR_EACH(RTL_PUBLISH_METHOD, __VA_ARGS__)
+#define RTL_PUBLISH_FIELD(Member) p.Field(#Member, &ThisClass::Member)
+#define RTL_PUBLISH_METHOD(Member) p.Method(#Member, &ThisClass::Member)
+
+// RTL_FOR_EACH(M, a, b, c) is M(a); M(b); M(c): each pass of RTL_EXPAND
+// rescans the text, and each rescan expands one more item.
+#define RTL_FOR_EACH(Macro, ...) __VA_OPT__(RTL_EXPAND(RTL_FOR_EACH_STEP(Macro, __VA_ARGS__)))
+#define RTL_FOR_EACH_STEP(Macro, First, ...) \
+    Macro(First) __VA_OPT__(; RTL_FOR_EACH_AGAIN RTL_PARENS(Macro, __VA_ARGS__))
+#define RTL_FOR_EACH_AGAIN() RTL_FOR_EACH_STEP
+#define RTL_PARENS ()
+#define RTL_EXPAND(...) RTL_EXPAND4(RTL_EXPAND4(RTL_EXPAND4(RTL_EXPAND4(__VA_ARGS__))))
+#define RTL_EXPAND4(...) RTL_EXPAND3(RTL_EXPAND3(RTL_EXPAND3(RTL_EXPAND3(__VA_ARGS__))))
+#define RTL_EXPAND3(...) RTL_EXPAND2(RTL_EXPAND2(RTL_EXPAND2(RTL_EXPAND2(__VA_ARGS__))))
+#define RTL_EXPAND2(...) RTL_EXPAND1(RTL_EXPAND1(RTL_EXPAND1(RTL_EXPAND1(__VA_ARGS__))))
+#define RTL_EXPAND1(...) __VA_ARGS__

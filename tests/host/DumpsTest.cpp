@@ -35,10 +35,7 @@ public:
 };
 }  // namespace
 
-RTL_PUBLISHED(TDumpForm) {
-    p.Method("TreeDraw", &TDumpForm::TreeDraw);
-    p.Method("ListDraw", &TDumpForm::ListDraw);
-}
+RTL_PUBLISHED(TDumpForm) { RTL_METHODS(TreeDraw, ListDraw); }
 
 namespace {
 struct DumpsTest : ::testing::Test {

@@ -66,10 +66,7 @@ public:
 };
 }  // namespace
 
-RTL_PUBLISHED(TMenuOwner) {
-    p.Method("CommandExecute", &TMenuOwner::CommandExecute);
-    p.Method("CommandUpdate", &TMenuOwner::CommandUpdate);
-}
+RTL_PUBLISHED(TMenuOwner) { RTL_METHODS(CommandExecute, CommandUpdate); }
 
 namespace {
 // A Help menu with a place for the wizards' commands, and two wizards filed

@@ -2,9 +2,9 @@
 
 RTL_PUBLISHED(TSampleFont) { p.Property("Size", &TSampleFont::FSize, &TSampleFont::FSize); }
 
-RTL_PUBLISHED(TSampleForm) { p.Method("Button1Click", &TSampleForm::Button1Click); }
+RTL_PUBLISHED(TSampleForm) { RTL_METHODS(Button1Click); }
 
-RTL_PUBLISHED(TSampleHandler) { p.Method("Clicked", &TSampleHandler::Clicked); }
+RTL_PUBLISHED(TSampleHandler) { RTL_METHODS(Clicked); }
 
 RTL_PUBLISHED(TSample) {
     p.Property("Count", &TSample::FCount, &TSample::FCount);

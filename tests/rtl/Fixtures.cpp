@@ -26,8 +26,7 @@ RTL_PUBLISHED(TFixture) {
     p.Property("Virtual", &TFixture::GetVirtual, &TFixture::SetVirtual).Stored(false);
     p.Property("Failing", &TFixture::GetFailing);
     p.Property("Foreign", &TFixture::GetForeign);
-    p.Method("Handler", &TFixture::Handler);
-    p.Method("OtherHandler", &TFixture::OtherHandler);
+    RTL_METHODS(Handler, OtherHandler);
     p.Field("Part", &TFixture::FPart);
 }
 

@@ -49,10 +49,8 @@ RTL_PUBLISHED(TReaderForm) {
     p.Property("Letter", &TReaderForm::Letter, &TReaderForm::Letter);
     p.Property("Wide", &TReaderForm::Wide, &TReaderForm::Wide);
     p.Property("Extra", &TReaderForm::Extra, &TReaderForm::Extra);
-    p.Field("Button1", &TReaderForm::Button1);
-    p.Field("Edit1", &TReaderForm::Edit1);
-    p.Field("Wrong", &TReaderForm::Wrong);
-    p.Method("Clicked", &TReaderForm::Clicked);
+    RTL_FIELDS(Button1, Edit1, Wrong);
+    RTL_METHODS(Clicked);
 }
 
 constexpr const char* GoodResource = R"(object Reader: TReaderForm
@@ -300,7 +298,7 @@ public:
     using TDataModule::TDataModule;
     TActionList* Actions = nullptr;
 };
-RTL_PUBLISHED(TSettings) { p.Field("Actions", &TSettings::Actions); }
+RTL_PUBLISHED(TSettings) { RTL_FIELDS(Actions); }
 }  // namespace
 
 TEST(FormReader, ADataModuleHoldsNonVisualComponents) {
@@ -340,10 +338,7 @@ public:
     void Created(TObject*) { Log.push_back(GetVisible() ? "created shown" : "created"); }
     void Shown(TObject*) { Log.push_back("shown"); }
 };
-RTL_PUBLISHED(TShownForm) {
-    p.Method("Created", &TShownForm::Created);
-    p.Method("Shown", &TShownForm::Shown);
-}
+RTL_PUBLISHED(TShownForm) { RTL_METHODS(Created, Shown); }
 }  // namespace
 
 TEST(FormReader, AFormMadeVisibleByItsResourceShowsAfterOnCreate) {

@@ -3,36 +3,11 @@
 #include "rtl/SysUtils.h"
 
 RTL_PUBLISHED(TSampleForm) {
-    p.Field("ToolBar1", &TSampleForm::ToolBar1);
-    p.Field("ToolButton1", &TSampleForm::ToolButton1);
-    p.Field("ToolButton3", &TSampleForm::ToolButton3);
-    p.Field("StatusBar1", &TSampleForm::StatusBar1);
-    p.Field("Panel1", &TSampleForm::Panel1);
-    p.Field("OkButton", &TSampleForm::OkButton);
-    p.Field("CancelButton", &TSampleForm::CancelButton);
-    p.Field("Memo1", &TSampleForm::Memo1);
-    p.Field("ImageList1", &TSampleForm::ImageList1);
-    p.Field("ActionList1", &TSampleForm::ActionList1);
-    p.Field("IntegerAction", &TSampleForm::IntegerAction);
-    p.Field("InterfacesAction", &TSampleForm::InterfacesAction);
-    p.Field("GotoAction", &TSampleForm::GotoAction);
-    p.Field("MainMenu1", &TSampleForm::MainMenu1);
-    p.Field("View1", &TSampleForm::View1);
-    p.Field("Integers1", &TSampleForm::Integers1);
-    p.Field("Interfaces1", &TSampleForm::Interfaces1);
-    p.Field("CloseItem", &TSampleForm::CloseItem);
-    p.Field("PopupMenu1", &TSampleForm::PopupMenu1);
-    p.Field("SelectAll1", &TSampleForm::SelectAll1);
-    p.Method("FormActivate", &TSampleForm::FormActivate);
-    p.Method("FilterExecute", &TSampleForm::FilterExecute);
-    p.Method("GotoExecute", &TSampleForm::GotoExecute);
-    p.Method("GotoUpdate", &TSampleForm::GotoUpdate);
-    p.Method("CloseItemClick", &TSampleForm::CloseItemClick);
-    p.Method("SelectAllClick", &TSampleForm::SelectAllClick);
-    p.Method("PopupMenu1Popup", &TSampleForm::PopupMenu1Popup);
-    p.Method("HookEvent", &TSampleForm::HookEvent);
-    p.Method("OtherHookEvent", &TSampleForm::OtherHookEvent);
-    p.Method("RecordException", &TSampleForm::RecordException);
+    RTL_FIELDS(ToolBar1, ToolButton1, ToolButton3, StatusBar1, Panel1, OkButton, CancelButton, Memo1, ImageList1,
+               ActionList1, IntegerAction, InterfacesAction, GotoAction, MainMenu1, View1, Integers1, Interfaces1,
+               CloseItem, PopupMenu1, SelectAll1);
+    RTL_METHODS(FormActivate, FilterExecute, GotoExecute, GotoUpdate, CloseItemClick, SelectAllClick, PopupMenu1Popup,
+                HookEvent, OtherHookEvent, RecordException);
 }
 
 TSampleForm::TSampleForm(TComponent* owner) : TForm(owner) { ReadFormResource(); }

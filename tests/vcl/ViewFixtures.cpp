@@ -5,13 +5,7 @@
 
 int NavyMark = 0;
 
-RTL_PUBLISHED(TEventLog) {
-    p.Method("TreeChanged", &TEventLog::TreeChanged);
-    p.Method("RowSelected", &TEventLog::RowSelected);
-    p.Method("DblClicked", &TEventLog::DblClicked);
-    p.Method("DrawNode", &TEventLog::DrawNode);
-    p.Method("DrawRow", &TEventLog::DrawRow);
-}
+RTL_PUBLISHED(TEventLog) { RTL_METHODS(TreeChanged, RowSelected, DblClicked, DrawNode, DrawRow); }
 
 void TEventLog::Watch(TCustomTreeView& tree) {
     tree.OnChange = TTVChangedEvent(this, &TEventLog::TreeChanged);

@@ -16,10 +16,7 @@ public:
     TTreeView* TreeView1 = nullptr;
     TListView* ListView1 = nullptr;
 };
-RTL_PUBLISHED(TViewsForm) {
-    p.Field("TreeView1", &TViewsForm::TreeView1);
-    p.Field("ListView1", &TViewsForm::ListView1);
-}
+RTL_PUBLISHED(TViewsForm) { RTL_FIELDS(TreeView1, ListView1); }
 
 constexpr const char* ViewsResource = R"(object Views: TViewsForm
   Width = 600

@@ -1,33 +1,10 @@
 #include "tests/vclimgui/RendererSample.h"
 
 RTL_PUBLISHED(TRendererSample) {
-    p.Field("ToolBar1", &TRendererSample::ToolBar1);
-    p.Field("CheckedButton", &TRendererSample::CheckedButton);
-    p.Field("RefreshButton", &TRendererSample::RefreshButton);
-    p.Field("GotoButton", &TRendererSample::GotoButton);
-    p.Field("StatusBar1", &TRendererSample::StatusBar1);
-    p.Field("TreeView1", &TRendererSample::TreeView1);
-    p.Field("Splitter1", &TRendererSample::Splitter1);
-    p.Field("ListView1", &TRendererSample::ListView1);
-    p.Field("IntegerAction", &TRendererSample::IntegerAction);
-    p.Field("RefreshAction", &TRendererSample::RefreshAction);
-    p.Field("MainMenu1", &TRendererSample::MainMenu1);
-    p.Field("File1", &TRendererSample::File1);
-    p.Field("View1", &TRendererSample::View1);
-    p.Field("Refresh1", &TRendererSample::Refresh1);
-    p.Field("Exit1", &TRendererSample::Exit1);
-    p.Field("Sort1", &TRendererSample::Sort1);
-    p.Field("PopupMenu1", &TRendererSample::PopupMenu1);
-    p.Field("Expand1", &TRendererSample::Expand1);
-    p.Method("FormCreate", &TRendererSample::FormCreate);
-    p.Method("TreeView1AdvancedCustomDrawItem", &TRendererSample::TreeView1AdvancedCustomDrawItem);
-    p.Method("ListView1AdvancedCustomDrawItem", &TRendererSample::ListView1AdvancedCustomDrawItem);
-    p.Method("ToggleExecute", &TRendererSample::ToggleExecute);
-    p.Method("RefreshExecute", &TRendererSample::RefreshExecute);
-    p.Method("ExitClick", &TRendererSample::ExitClick);
-    p.Method("AboutClick", &TRendererSample::AboutClick);
-    p.Method("ExpandClick", &TRendererSample::ExpandClick);
-    p.Method("RecordException", &TRendererSample::RecordException);
+    RTL_FIELDS(ToolBar1, CheckedButton, RefreshButton, GotoButton, StatusBar1, TreeView1, Splitter1, ListView1,
+               IntegerAction, RefreshAction, MainMenu1, File1, View1, Refresh1, Exit1, Sort1, PopupMenu1, Expand1);
+    RTL_METHODS(FormCreate, TreeView1AdvancedCustomDrawItem, ListView1AdvancedCustomDrawItem, ToggleExecute,
+                RefreshExecute, ExitClick, AboutClick, ExpandClick, RecordException);
 }
 
 TRendererSample::TRendererSample(TComponent* owner) : TForm(owner) { ReadFormResource(); }

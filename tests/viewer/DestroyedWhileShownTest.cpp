@@ -35,7 +35,7 @@ private:
     std::function<void()> FAction;
 };
 
-RTL_PUBLISHED(TTimedHost) { p.Method("TimerFired", &TTimedHost::TimerFired); }
+RTL_PUBLISHED(TTimedHost) { RTL_METHODS(TimerFired); }
 
 // Publishes a string list that it may replace with a new one.
 class TLinesOwner : public TComponent {

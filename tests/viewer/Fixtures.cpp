@@ -33,7 +33,7 @@ RTL_PUBLISHED(TKinds) {
     p.Property("Interface", &TKinds::FInterface);
     p.Property("Big", &TKinds::FBig, &TKinds::FBig);
     p.Property("DynCells", &TKinds::FDynCells);
-    p.Method("Clicked", &TKinds::Clicked);
+    RTL_METHODS(Clicked);
 }
 
 RTL_PUBLISHED(TBroken) { p.Property("Failing", &TBroken::GetFailing); }
