@@ -6,8 +6,8 @@ RTL_PUBLISHED(TDbConnection) {
     p.Property("DatabaseName", &TDbConnection::DatabaseName, &TDbConnection::DatabaseName);
     p.Property("HostName", &TDbConnection::HostName, &TDbConnection::HostName);
     p.Property("Port", &TDbConnection::Port, &TDbConnection::Port);
-    p.Property("Connected", &TDbConnection::Connected, &TDbConnection::Connected).Default(0);
-    p.Property("LoginPrompt", &TDbConnection::LoginPrompt, &TDbConnection::LoginPrompt).Default(1);
+    p.Property("Connected", &TDbConnection::Connected, &TDbConnection::Connected).Default(false);
+    p.Property("LoginPrompt", &TDbConnection::LoginPrompt, &TDbConnection::LoginPrompt).Default(true);
     p.Property("Isolation", &TDbConnection::Isolation, &TDbConnection::Isolation).Default(tiReadCommitted);
     p.Property("Options", &TDbConnection::Options, &TDbConnection::Options);
     p.Property("ConnectTimeout", &TDbConnection::ConnectTimeout, &TDbConnection::ConnectTimeout);
@@ -33,7 +33,7 @@ RTL_PUBLISHED(TFieldDef) {
     p.Property("FieldName", &TFieldDef::FieldName, &TFieldDef::FieldName);
     p.Property("DataType", &TFieldDef::DataType, &TFieldDef::DataType).Default(ftString);
     p.Property("Size", &TFieldDef::Size, &TFieldDef::Size).Default(0);
-    p.Property("Required", &TFieldDef::Required, &TFieldDef::Required).Default(0);
+    p.Property("Required", &TFieldDef::Required, &TFieldDef::Required).Default(false);
     p.Property("DisplayFont", &TFieldDef::GetDisplayFont, &TFieldDef::SetDisplayFont);
 }
 
@@ -58,7 +58,7 @@ RTL_PUBLISHED(TDataTable) {
     p.Property("SortFieldName", &TDataTable::SortFieldName, &TDataTable::SortFieldName);
     p.Property("PrimaryKey", &TDataTable::GetPrimaryKey).Stored(false);
     p.Property("SortField", &TDataTable::GetSortField).Stored(false);
-    p.Property("Active", &TDataTable::Active, &TDataTable::Active).Default(0);
+    p.Property("Active", &TDataTable::Active, &TDataTable::Active).Default(false);
     p.Property("FieldSeparator", &TDataTable::FieldSeparator, &TDataTable::FieldSeparator);
     p.Property("CurrencySymbol", &TDataTable::CurrencySymbol, &TDataTable::CurrencySymbol);
     p.Property("DisplayLabel", &TDataTable::DisplayLabel, &TDataTable::DisplayLabel);
@@ -78,7 +78,7 @@ void TDataTable::Notification(TComponent* component, TOperation operation) {
 
 RTL_PUBLISHED(TDataSource) {
     p.Property("DataSet", &TDataSource::GetDataSet, &TDataSource::SetDataSet);
-    p.Property("AutoEdit", &TDataSource::AutoEdit, &TDataSource::AutoEdit).Default(1);
+    p.Property("AutoEdit", &TDataSource::AutoEdit, &TDataSource::AutoEdit).Default(true);
     p.Property("OnDataChange", &TDataSource::OnDataChange, &TDataSource::OnDataChange);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "rtl/Classes.h"
+#include "rtl/Events.h"
 #include "rtl/Listeners.h"
 #include "rtl/StableSort.h"
 #include "rtl/SysUtils.h"

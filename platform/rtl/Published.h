@@ -1,5 +1,5 @@
-// How a class declares what it publishes, and the type information of the
-// C++ types a published property may have.
+// How a class declares what it publishes: its properties, its handlers and
+// the fields a form resource binds by name.
 //
 //   class TFont : public TPersistent {
 //       RTL_CLASS(TFont, TPersistent)   // first in the class body
@@ -8,9 +8,10 @@
 //
 //   RTL_PUBLISHED(TFont)                // in the .cpp, once
 //   {
-//       p.Property("Color", &TFont::GetColor, &TFont::SetColor);  // static accessors
+//       p.Property("Color", &TFont::GetColor, &TFont::SetColor);  // non-virtual member functions
 //       p.Property("Height", &TFont::FHeight, &TFont::SetHeight); // read from a field
 //       p.Property("Size", &TFont::GetSize, &TFont::SetSize).Stored(false);
+//       p.Property("Bold", &TFont::GetBold, &TFont::SetBold).Default(false);
 //       RTL_METHODS(FontChanged);                                 // published handlers
 //       RTL_FIELDS(Owner);                                        // bound by name when read
 //   }
@@ -18,242 +19,34 @@
 // RTL_FIELDS and RTL_METHODS publish members under their own names;
 // p.Field("Name", &TFont::FMember) and p.Method(...) under another. Members
 // are published in the order of these calls; a class's properties follow its
-// ancestors'. Enumerations, sets, events and named types get their
-// type information from the RTL_ENUM, RTL_SET, RTL_EVENT, RTL_INTEGER and
-// RTL_NAMED_TYPE declarations below.
+// ancestors'. A property's type needs type information (rtl/TypeInfoOf.h;
+// events: rtl/Events.h).
 #pragma once
 
 #include <bit>
 #include <cstring>
 #include <functional>
-#include <string>
+#include <memory>
 #include <type_traits>
-#include <typeinfo>
 
 #include "rtl/ClassModel.h"
-#include "rtl/Sets.h"
-#include "rtl/Variant.h"
+#include "rtl/Events.h"
+#include "rtl/TypeInfoOf.h"
 
-class TComponent;
-class TCollection;
 class TCollectionItem;
 
 [[noreturn]] void RaisePropertyError(const AnsiString& message);
 
-// ---------------------------------------------------------------------------
-// Type information made once per type name and kept for the process's life,
-// so every module that names a type sees the same record.
-
-PTypeInfo InternOrdinalType(TTypeKind kind, const char* name, TOrdType ordType, std::int32_t minValue,
-                            std::int32_t maxValue);
-PTypeInfo InternEnumType(const char* name, const char* identifiers);  // "alNone, alTop, ..."
-PTypeInfo InternSetType(const char* name, PTypeInfo memberType);
-PTypeInfo InternFloatType(const char* name, TFloatType floatType);
-PTypeInfo InternMethodType(const char* name, const char* declaration);
-PTypeInfo InternType(TTypeKind kind, const char* name);  // every other kind
-
-template <class T>
-struct TypeInfoOf;  // specialised for every type a property may have
-
-template <class T>
-PTypeInfo TypeInfoPtr() {
-    return TypeInfoOf<T>::Get();
-}
-
-#define RTL_TYPEINFO_ORDINAL(T, kind, name, ordType, lo, hi)                              \
-    template <>                                                                           \
-    struct TypeInfoOf<T> {                                                                \
-        static constexpr TTypeKind Kind = kind;                                           \
-        static PTypeInfo Get() {                                                          \
-            static const PTypeInfo info = InternOrdinalType(kind, name, ordType, lo, hi); \
-            return info;                                                                  \
-        }                                                                                 \
-    }
-RTL_TYPEINFO_ORDINAL(std::int8_t, tkInteger, "ShortInt", otSByte, -128, 127);
-RTL_TYPEINFO_ORDINAL(std::uint8_t, tkInteger, "Byte", otUByte, 0, 255);
-RTL_TYPEINFO_ORDINAL(std::int16_t, tkInteger, "SmallInt", otSWord, -32768, 32767);
-RTL_TYPEINFO_ORDINAL(std::uint16_t, tkInteger, "Word", otUWord, 0, 65535);
-RTL_TYPEINFO_ORDINAL(std::int32_t, tkInteger, "Integer", otSLong, INT32_MIN, INT32_MAX);
-RTL_TYPEINFO_ORDINAL(std::uint32_t, tkInteger, "Cardinal", otULong, 0, -1);
-RTL_TYPEINFO_ORDINAL(char, tkChar, "Char", otUByte, 0, 255);
-RTL_TYPEINFO_ORDINAL(char16_t, tkWChar, "WideChar", otUWord, 0, 65535);
-
-template <>
-struct TypeInfoOf<bool> {
-    static constexpr TTypeKind Kind = tkEnumeration;
-    static PTypeInfo Get() {
-        static const PTypeInfo info = InternEnumType("Boolean", "False, True");
-        return info;
-    }
-};
-
-#define RTL_TYPEINFO_SIMPLE(T, kind, name, make) \
-    template <>                                  \
-    struct TypeInfoOf<T> {                       \
-        static constexpr TTypeKind Kind = kind;  \
-        static PTypeInfo Get() {                 \
-            static const PTypeInfo info = make;  \
-            return info;                         \
-        }                                        \
-    }
-RTL_TYPEINFO_SIMPLE(float, tkFloat, "Single", InternFloatType("Single", ftSingle));
-RTL_TYPEINFO_SIMPLE(double, tkFloat, "Double", InternFloatType("Double", ftDouble));
-RTL_TYPEINFO_SIMPLE(long double, tkFloat, "Extended", InternFloatType("Extended", ftExtended));
-RTL_TYPEINFO_SIMPLE(std::int64_t, tkInt64, "Int64", InternType(tkInt64, "Int64"));
-RTL_TYPEINFO_SIMPLE(ShortString, tkString, "ShortString", InternType(tkString, "ShortString"));
-RTL_TYPEINFO_SIMPLE(AnsiString, tkLString, "AnsiString", InternType(tkLString, "AnsiString"));
-RTL_TYPEINFO_SIMPLE(WideString, tkWString, "WideString", InternType(tkWString, "WideString"));
-RTL_TYPEINFO_SIMPLE(Variant, tkVariant, "Variant", InternType(tkVariant, "Variant"));
-
-template <class T>
-requires std::is_base_of_v<TObject, T>
-struct TypeInfoOf<T*> {
-    static constexpr TTypeKind Kind = tkClass;
-    static PTypeInfo Get() { return T::StaticClass()->ClassInfo(); }
-};
-
-// An enumeration with its identifiers: RTL_ENUM(TAlign, alNone, alTop, ...);
-#define RTL_ENUM(Name, ...)                                                    \
-    enum Name : std::uint8_t { __VA_ARGS__ };                                  \
-    template <>                                                                \
-    struct TypeInfoOf<Name> {                                                  \
-        static constexpr TTypeKind Kind = tkEnumeration;                       \
-        static PTypeInfo Get() {                                               \
-            static const PTypeInfo info = InternEnumType(#Name, #__VA_ARGS__); \
-            return info;                                                       \
-        }                                                                      \
-    }
-
-// A set of an enumeration declared with RTL_ENUM: RTL_SET(TFontStyles, TFontStyle);
-#define RTL_SET(Name, Member)                                                              \
-    struct Name : TSet<Member> {                                                           \
-        using TSet<Member>::TSet;                                                          \
-        Name(const TSet<Member>& s) : TSet<Member>(s) {}                                   \
-    };                                                                                     \
-    template <>                                                                            \
-    struct TypeInfoOf<Name> {                                                              \
-        static constexpr TTypeKind Kind = tkSet;                                           \
-        static PTypeInfo Get() {                                                           \
-            static const PTypeInfo info = InternSetType(#Name, TypeInfoOf<Member>::Get()); \
-            return info;                                                                   \
-        }                                                                                  \
-    }
-
-// A distinct integer type with a name of its own: RTL_INTEGER(TColor, std::int32_t);
-#define RTL_INTEGER(Name, Base)                                                                                  \
-    enum Name : Base {};                                                                                         \
-    template <>                                                                                                  \
-    struct TypeInfoOf<Name> {                                                                                    \
-        static constexpr TTypeKind Kind = tkInteger;                                                             \
-        static PTypeInfo Get() {                                                                                 \
-            static const PTypeInfo info = InternOrdinalType(                                                     \
-                tkInteger, #Name, GetTypeData(TypeInfoOf<Base>::Get())->OrdType,                                 \
-                GetTypeData(TypeInfoOf<Base>::Get())->MinValue, GetTypeData(TypeInfoOf<Base>::Get())->MaxValue); \
-            return info;                                                                                         \
-        }                                                                                                        \
-    }
-
-// A type that is published but never read generically (an array, a record,
-// an interface, a dynamic array): RTL_NAMED_TYPE(TPoint, tkRecord);
-#define RTL_NAMED_TYPE(T, kind)                                 \
-    template <>                                                 \
-    struct TypeInfoOf<T> {                                      \
-        static constexpr TTypeKind Kind = kind;                 \
-        static PTypeInfo Get() {                                \
-            static const PTypeInfo info = InternType(kind, #T); \
-            return info;                                        \
-        }                                                       \
-    }
-
-// ---------------------------------------------------------------------------
-// Events: a published method bound to the object it runs on.
-
-template <class... A>
-struct TMethodEntryOf : TMethodEntry {
-    virtual void Call(TObject* instance, A... args) const = 0;
-};
-
-template <class C, class B, class... A>
-struct TBoundMethod final : TMethodEntryOf<A...> {
-    void (B::*Method)(A...);
-    explicit TBoundMethod(void (B::*method)(A...)) : Method(method) {}
-    void Call(TObject* instance, A... args) const override {
-        (static_cast<C*>(instance)->*Method)(std::forward<A>(args)...);
-    }
-};
-
-template <class Sig>
-std::string SignatureOf() {
-    return typeid(Sig).name();
-}
-
-// The published method of an object's class with this code address and
-// signature; raises EPropertyError when the object's class has none.
-const TMethodEntry* CheckedMethodEntry(const TMethod& method, const std::string& signature);
-const TMethodEntry* FindMethodEntry(TObject* instance, const void* memberKey, std::size_t keySize,
-                                    const std::string& signature);
-
-template <class Sig>
-class TClosure;
-
-template <class... A>
-class TClosure<void(A...)> {
-public:
-    using Signature = void(A...);
-
-    TClosure() = default;
-    // Binds one of the object's published methods; raises EPropertyError
-    // when the method is not published.
-    template <class O, class B>
-    TClosure(O* object, void (B::*method)(A...)) : FData(object) {
-        if (object)
-            FCode = static_cast<const TMethodEntryOf<A...>*>(
-                FindMethodEntry(object, &method, sizeof method, SignatureOf<Signature>()));
-    }
-    static TClosure FromMethod(const TMethod& method) {
-        TClosure closure;
-        if (method.Code) {
-            closure.FCode =
-                static_cast<const TMethodEntryOf<A...>*>(CheckedMethodEntry(method, SignatureOf<Signature>()));
-            closure.FData = method.Data;
-        }
-        return closure;
-    }
-
-    TMethod AsMethod() const { return {const_cast<TMethodEntryOf<A...>*>(FCode), FData}; }
-    explicit operator bool() const { return FCode != nullptr; }
-    void operator()(A... args) const {
-        if (FCode) FCode->Call(FData, std::forward<A>(args)...);
-    }
-    friend bool operator==(const TClosure&, const TClosure&) = default;
-
-private:
-    TObject* FData = nullptr;
-    const TMethodEntryOf<A...>* FCode = nullptr;
-};
-
-// An event type: RTL_EVENT(TNotifyEvent, void(TObject* Sender));
-#define RTL_EVENT(Name, ...)                                                     \
-    struct Name : TClosure<__VA_ARGS__> {                                        \
-        using TClosure<__VA_ARGS__>::TClosure;                                   \
-        Name(const TClosure<__VA_ARGS__>& c) : TClosure<__VA_ARGS__>(c) {}       \
-    };                                                                           \
-    template <>                                                                  \
-    struct TypeInfoOf<Name> {                                                    \
-        static constexpr TTypeKind Kind = tkMethod;                              \
-        static PTypeInfo Get() {                                                 \
-            static const PTypeInfo info = InternMethodType(#Name, #__VA_ARGS__); \
-            return info;                                                         \
-        }                                                                        \
-    }
-
-// ---------------------------------------------------------------------------
 // Reading and writing a property of a C++ type through its accessors.
 
 namespace rtl_detail {
 
+// tkUnknown for a type without type information, so that TypeInfoPtr's
+// assertion is the only error it causes.
 template <class T>
-constexpr TTypeKind KindOf = TypeInfoOf<T>::Kind;
+constexpr TTypeKind KindOf = tkUnknown;
+template <HasTypeInfo T>
+constexpr TTypeKind KindOf<T> = TypeInfoOf<T>::Kind;
 
 template <class T>
 constexpr bool IsOrdinal = KindOf<T> == tkInteger || KindOf<T> == tkChar || KindOf<T> == tkWChar ||
@@ -283,14 +76,18 @@ T FromAnsi(const AnsiString& s) {
     else return s;
 }
 
-// The bits of a pointer to member, which the ABI lays out as a code address
-// (odd: one more than a vtable offset) and a this-adjustment, or as the
-// field's byte offset.
+// The bits of a pointer to member function, which the ABI lays out as a code
+// address (odd for a virtual one: one more than its vtable offset) and a
+// this-adjustment. A pointer to a field is the field's byte offset.
 struct TMemberFunctionBits {
     std::uintptr_t Ptr;
     std::ptrdiff_t Adj;
 };
-std::uint32_t NextStaticAccessorCode();
+// A non-virtual member function has no vtable offset to show, so each gets
+// a number of its own, as an address would be.
+std::uint32_t NextNonVirtualAccessorCode();
+
+// The access specifier of TPropInfo for a field, a member function or none.
 
 template <class G>
 std::uint32_t EncodeAccess(G accessor) {
@@ -304,7 +101,7 @@ std::uint32_t EncodeAccess(G accessor) {
         static_assert(std::is_member_function_pointer_v<G> && sizeof(G) == sizeof(TMemberFunctionBits));
         auto bits = std::bit_cast<TMemberFunctionBits>(accessor);
         if (bits.Ptr & 1) return 0xFE000000u | (static_cast<std::uint32_t>(bits.Ptr - 1) & 0x00FFFFFFu);
-        return NextStaticAccessorCode();
+        return NextNonVirtualAccessorCode();
     }
 }
 
@@ -429,10 +226,13 @@ constexpr TMetaClass::TItemFactory ItemFactoryOf() {
 class TPropOptions {
 public:
     explicit TPropOptions(TPropEntry& entry) : FEntry(entry) {}
+    // The value a resource may leave out, as an ordinal; a boolean's is
+    // written false or true.
     TPropOptions& Default(std::int32_t value) {
         FEntry.Default = value;
         return *this;
     }
+    TPropOptions& Default(bool value) { return Default(std::int32_t{value}); }
     TPropOptions& Index(std::int32_t value) {
         FEntry.Index = value;
         return *this;
@@ -463,7 +263,7 @@ public:
         static_assert(std::is_invocable_v<G, C&>, "the getter must read the property from the class");
         using T = std::remove_cvref_t<std::invoke_result_t<G, C&>>;
         auto entry = std::make_unique<TPropEntry>();
-        entry->TypeRef = TypeInfoOf<T>::Get();
+        entry->TypeRef = TypeInfoPtr<T>();
         entry->PropType = &entry->TypeRef;
         entry->GetProc = rtl_detail::EncodeAccess(getter);
         entry->SetProc = rtl_detail::EncodeAccess(setter);

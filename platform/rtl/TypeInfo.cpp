@@ -6,6 +6,7 @@
 #include "rtl/ClassModel.h"
 #include "rtl/Published.h"
 #include "rtl/SysUtils.h"
+#include "rtl/TypeInfoOf.h"
 
 TTypeKinds& TTypeKinds::Include(int kind) {
     if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] |= static_cast<std::uint8_t>(1u << (kind % 8));
@@ -122,7 +123,7 @@ PTypeInfo InternType(TTypeKind kind, const char* name) {
 }
 
 namespace rtl_detail {
-std::uint32_t NextStaticAccessorCode() {
+std::uint32_t NextNonVirtualAccessorCode() {
     // Codes look like addresses in a small code segment: far above the
     // constants (1..255) and below the 0xFE/0xFF classes.
     static std::uint32_t next = 0x00401000;

@@ -100,7 +100,7 @@ struct TTypeRecord : TTypeInfo {
 // property is reached:
 //   0xFFnnnnnn  a field at byte offset nnnnnn of the object
 //   0xFEnnnnnn  a virtual accessor in the vtable slot at byte offset nnnnnn
-//   >= 0x100    a static (non-virtual) accessor; the value numbers its thunk
+//   >= 0x100    a non-virtual member function, which the value numbers
 //   1..255      a constant (StoredProc 1: always stored)
 //   0           none (a read-only property's SetProc, "stored false")
 // Index is NoIndex unless the property has an index specifier; Default is

@@ -90,14 +90,14 @@ void TContainedAction::SetParentComponent(TComponent* parent) {
 
 RTL_PUBLISHED(TCustomAction) {
     p.Property("Caption", &TCustomAction::GetCaption, &TCustomAction::SetCaption);
-    p.Property("Checked", &TCustomAction::GetChecked, &TCustomAction::SetChecked).Default(0);
-    p.Property("Enabled", &TCustomAction::GetEnabled, &TCustomAction::SetEnabled).Default(1);
+    p.Property("Checked", &TCustomAction::GetChecked, &TCustomAction::SetChecked).Default(false);
+    p.Property("Enabled", &TCustomAction::GetEnabled, &TCustomAction::SetEnabled).Default(true);
     p.Property("GroupIndex", &TCustomAction::GetGroupIndex, &TCustomAction::SetGroupIndex).Default(0);
     p.Property("HelpContext", &TCustomAction::GetHelpContext, &TCustomAction::SetHelpContext).Default(0);
     p.Property("Hint", &TCustomAction::GetHint, &TCustomAction::SetHint);
     p.Property("ImageIndex", &TCustomAction::GetImageIndex, &TCustomAction::SetImageIndex).Default(-1);
     p.Property("ShortCut", &TCustomAction::GetShortCut, &TCustomAction::SetShortCut).Default(0);
-    p.Property("Visible", &TCustomAction::GetVisible, &TCustomAction::SetVisible).Default(1);
+    p.Property("Visible", &TCustomAction::GetVisible, &TCustomAction::SetVisible).Default(true);
 }
 
 TCustomAction::TCustomAction(TComponent* owner) : TContainedAction(owner) {}

@@ -131,15 +131,15 @@ RTL_PUBLISHED(TControl) {
     p.Property("Caption", &TControl::GetCaption, &TControl::SetCaption);
     p.Property("Color", &TControl::GetColor, &TControl::SetColor);
     p.Property("Cursor", &TControl::GetCursor, &TControl::SetCursor).Default(0);
-    p.Property("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(1);
+    p.Property("Enabled", &TControl::GetEnabled, &TControl::SetEnabled).Default(true);
     p.Property("Font", &TControl::GetFont, &TControl::SetFont);
     p.Property("Hint", &TControl::GetHint, &TControl::SetHint);
     p.Property("ParentColor", &TControl::GetParentColor, &TControl::SetParentColor);
-    p.Property("ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).Default(1);
-    p.Property("ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).Default(1);
+    p.Property("ParentFont", &TControl::GetParentFont, &TControl::SetParentFont).Default(true);
+    p.Property("ParentShowHint", &TControl::GetParentShowHint, &TControl::SetParentShowHint).Default(true);
     p.Property("PopupMenu", &TControl::GetPopupMenu, &TControl::SetPopupMenu);
     p.Property("ShowHint", &TControl::GetShowHint, &TControl::SetShowHint);
-    p.Property("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(1);
+    p.Property("Visible", &TControl::GetVisible, &TControl::SetVisible).Default(true);
     p.Property("OnClick", &TControl::OnClick, &TControl::OnClick);
     p.Property("OnDblClick", &TControl::OnDblClick, &TControl::OnDblClick);
     p.Property("OnMouseDown", &TControl::OnMouseDown, &TControl::OnMouseDown);
@@ -345,7 +345,7 @@ void TControl::HandleInput(const TInputMessage& message) {
 
 RTL_PUBLISHED(TWinControl) {
     p.Property("TabOrder", &TWinControl::GetTabOrder, &TWinControl::SetTabOrder).Default(-1);
-    p.Property("TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).Default(0);
+    p.Property("TabStop", &TWinControl::GetTabStop, &TWinControl::SetTabStop).Default(false);
     p.Property("OnEnter", &TWinControl::OnEnter, &TWinControl::OnEnter);
     p.Property("OnExit", &TWinControl::OnExit, &TWinControl::OnExit);
     p.Property("OnKeyDown", &TWinControl::OnKeyDown, &TWinControl::OnKeyDown);

@@ -50,7 +50,7 @@ void TPanel::AdjustClientRect(TRect& rect) const {
 // TSplitter
 
 RTL_PUBLISHED(TSplitter) {
-    p.Property("Beveled", &TSplitter::GetBeveled, &TSplitter::SetBeveled).Default(0);
+    p.Property("Beveled", &TSplitter::GetBeveled, &TSplitter::SetBeveled).Default(false);
     p.Property("MinSize", &TSplitter::GetMinSize, &TSplitter::SetMinSize).Default(30);
     p.Property("OnMoved", &TSplitter::OnMoved, &TSplitter::OnMoved);
 }
@@ -109,12 +109,12 @@ void TSplitter::HandleInput(const TInputMessage& message) {
 // TImage
 
 RTL_PUBLISHED(TImage) {
-    p.Property("AutoSize", &TImage::GetAutoSize, &TImage::SetAutoSize).Default(0);
-    p.Property("Center", &TImage::GetCenter, &TImage::SetCenter).Default(0);
+    p.Property("AutoSize", &TImage::GetAutoSize, &TImage::SetAutoSize).Default(false);
+    p.Property("Center", &TImage::GetCenter, &TImage::SetCenter).Default(false);
     p.Property("Picture", &TImage::GetPicture, &TImage::SetPicture);
-    p.Property("Proportional", &TImage::GetProportional, &TImage::SetProportional).Default(0);
-    p.Property("Stretch", &TImage::GetStretch, &TImage::SetStretch).Default(0);
-    p.Property("Transparent", &TImage::GetTransparent, &TImage::SetTransparent).Default(0);
+    p.Property("Proportional", &TImage::GetProportional, &TImage::SetProportional).Default(false);
+    p.Property("Stretch", &TImage::GetStretch, &TImage::SetStretch).Default(false);
+    p.Property("Transparent", &TImage::GetTransparent, &TImage::SetTransparent).Default(false);
 }
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner), FPicture(new TPicture) { SetBounds(0, 0, 105, 105); }
@@ -146,7 +146,7 @@ void TImage::Loaded() {
 // TTimer
 
 RTL_PUBLISHED(TTimer) {
-    p.Property("Enabled", &TTimer::GetEnabled, &TTimer::SetEnabled).Default(1);
+    p.Property("Enabled", &TTimer::GetEnabled, &TTimer::SetEnabled).Default(true);
     p.Property("Interval", &TTimer::GetInterval, &TTimer::SetInterval).Default(1000);
     p.Property("OnTimer", &TTimer::OnTimer, &TTimer::OnTimer);
 }

@@ -24,7 +24,7 @@ RTL_PUBLISHED(TCustomForm) {
     p.Property("ClientHeight", &TCustomForm::GetClientHeight, &TCustomForm::SetClientHeight);
     p.Property("ClientWidth", &TCustomForm::GetClientWidth, &TCustomForm::SetClientWidth);
     p.Property("Icon", &TCustomForm::GetIcon, &TCustomForm::SetIcon);
-    p.Property("KeyPreview", &TCustomForm::GetKeyPreview, &TCustomForm::SetKeyPreview).Default(0);
+    p.Property("KeyPreview", &TCustomForm::GetKeyPreview, &TCustomForm::SetKeyPreview).Default(false);
     p.Property("Menu", &TCustomForm::GetMenu, &TCustomForm::SetMenu);
     p.Property("OldCreateOrder", &TCustomForm::GetOldCreateOrder, &TCustomForm::SetOldCreateOrder);
     p.Property("PixelsPerInch", &TCustomForm::GetPixelsPerInch, &TCustomForm::SetPixelsPerInch);

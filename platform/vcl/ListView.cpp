@@ -296,16 +296,16 @@ void TCustomListView::HandleInput(const TInputMessage& message) {
 
 RTL_PUBLISHED(TListView) {
     p.Property("Columns", &TListView::GetColumns, &TListView::SetColumns);
-    p.Property("FlatScrollBars", &TListView::GetFlatScrollBars, &TListView::SetFlatScrollBars).Default(0);
-    p.Property("GridLines", &TListView::GetGridLines, &TListView::SetGridLines).Default(0);
-    p.Property("HideSelection", &TListView::GetHideSelection, &TListView::SetHideSelection).Default(1);
+    p.Property("FlatScrollBars", &TListView::GetFlatScrollBars, &TListView::SetFlatScrollBars).Default(false);
+    p.Property("GridLines", &TListView::GetGridLines, &TListView::SetGridLines).Default(false);
+    p.Property("HideSelection", &TListView::GetHideSelection, &TListView::SetHideSelection).Default(true);
     p.Property("Items", &TListView::GetItems);
     p.Property("LargeImages", &TListView::GetLargeImages, &TListView::SetLargeImages);
-    p.Property("MultiSelect", &TListView::GetMultiSelect, &TListView::SetMultiSelect).Default(0);
-    p.Property("ReadOnly", &TListView::GetReadOnly, &TListView::SetReadOnly).Default(0);
-    p.Property("RowSelect", &TListView::GetRowSelect, &TListView::SetRowSelect).Default(0);
+    p.Property("MultiSelect", &TListView::GetMultiSelect, &TListView::SetMultiSelect).Default(false);
+    p.Property("ReadOnly", &TListView::GetReadOnly, &TListView::SetReadOnly).Default(false);
+    p.Property("RowSelect", &TListView::GetRowSelect, &TListView::SetRowSelect).Default(false);
     p.Property("SmallImages", &TListView::GetSmallImages, &TListView::SetSmallImages);
-    p.Property("TabStop", &TListView::GetTabStop, &TListView::SetTabStop).Default(1);
+    p.Property("TabStop", &TListView::GetTabStop, &TListView::SetTabStop).Default(true);
     p.Property("ViewStyle", &TListView::GetViewStyle, &TListView::SetViewStyle).Default(vsIcon);
     p.Property("OnAdvancedCustomDrawItem", &TListView::OnAdvancedCustomDrawItem, &TListView::OnAdvancedCustomDrawItem);
     p.Property("OnSelectItem", &TListView::OnSelectItem, &TListView::OnSelectItem);

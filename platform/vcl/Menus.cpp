@@ -34,15 +34,15 @@ char GetHotkey(const AnsiString& caption) {
 RTL_PUBLISHED(TMenuItem) {
     p.Property("Action", &TMenuItem::GetAction, &TMenuItem::SetAction);
     p.Property("Caption", &TMenuItem::GetCaption, &TMenuItem::SetCaption);
-    p.Property("Checked", &TMenuItem::GetChecked, &TMenuItem::SetChecked).Default(0);
-    p.Property("Default", &TMenuItem::GetDefault, &TMenuItem::SetDefault).Default(0);
-    p.Property("Enabled", &TMenuItem::GetEnabled, &TMenuItem::SetEnabled).Default(1);
+    p.Property("Checked", &TMenuItem::GetChecked, &TMenuItem::SetChecked).Default(false);
+    p.Property("Default", &TMenuItem::GetDefault, &TMenuItem::SetDefault).Default(false);
+    p.Property("Enabled", &TMenuItem::GetEnabled, &TMenuItem::SetEnabled).Default(true);
     p.Property("GroupIndex", &TMenuItem::GetGroupIndex, &TMenuItem::SetGroupIndex).Default(0);
     p.Property("Hint", &TMenuItem::GetHint, &TMenuItem::SetHint);
     p.Property("ImageIndex", &TMenuItem::GetImageIndex, &TMenuItem::SetImageIndex).Default(-1);
-    p.Property("RadioItem", &TMenuItem::GetRadioItem, &TMenuItem::SetRadioItem).Default(0);
+    p.Property("RadioItem", &TMenuItem::GetRadioItem, &TMenuItem::SetRadioItem).Default(false);
     p.Property("ShortCut", &TMenuItem::GetShortCut, &TMenuItem::SetShortCut).Default(0);
-    p.Property("Visible", &TMenuItem::GetVisible, &TMenuItem::SetVisible).Default(1);
+    p.Property("Visible", &TMenuItem::GetVisible, &TMenuItem::SetVisible).Default(true);
     p.Property("OnClick", &TMenuItem::OnClick, &TMenuItem::OnClick);
 }
 
@@ -163,7 +163,7 @@ TPoint OpenPopupPoint;
 
 RTL_PUBLISHED(TPopupMenu) {
     p.Property("Alignment", &TPopupMenu::GetAlignment, &TPopupMenu::SetAlignment).Default(paLeft);
-    p.Property("AutoPopup", &TPopupMenu::GetAutoPopup, &TPopupMenu::SetAutoPopup).Default(1);
+    p.Property("AutoPopup", &TPopupMenu::GetAutoPopup, &TPopupMenu::SetAutoPopup).Default(true);
     p.Property("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::OnPopup);
 }
 

@@ -1,10 +1,10 @@
 #include "vcl/StatusBar.h"
 
 RTL_PUBLISHED(TStatusBar) {
-    p.Property("AutoHint", &TStatusBar::GetAutoHint, &TStatusBar::SetAutoHint).Default(0);
-    p.Property("SimplePanel", &TStatusBar::GetSimplePanel, &TStatusBar::SetSimplePanel).Default(0);
+    p.Property("AutoHint", &TStatusBar::GetAutoHint, &TStatusBar::SetAutoHint).Default(false);
+    p.Property("SimplePanel", &TStatusBar::GetSimplePanel, &TStatusBar::SetSimplePanel).Default(false);
     p.Property("SimpleText", &TStatusBar::GetSimpleText, &TStatusBar::SetSimpleText);
-    p.Property("SizeGrip", &TStatusBar::GetSizeGrip, &TStatusBar::SetSizeGrip).Default(1);
+    p.Property("SizeGrip", &TStatusBar::GetSizeGrip, &TStatusBar::SetSizeGrip).Default(true);
 }
 
 TStatusBar::TStatusBar(TComponent* owner) : TWinControl(owner) {

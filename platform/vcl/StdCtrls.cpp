@@ -11,8 +11,8 @@
 // TButton
 
 RTL_PUBLISHED(TButton) {
-    p.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(0);
-    p.Property("Default", &TButton::GetDefault, &TButton::SetDefault).Default(0);
+    p.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(false);
+    p.Property("Default", &TButton::GetDefault, &TButton::SetDefault).Default(false);
     p.Property("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult).Default(0);
 }
 
@@ -42,10 +42,10 @@ void TButton::KeyDown(std::uint16_t& key, TShiftState shift) {
 
 RTL_PUBLISHED(TLabel) {
     p.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
-    p.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize).Default(1);
+    p.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize).Default(true);
     p.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout).Default(tlTop);
-    p.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar).Default(1);
-    p.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(0);
+    p.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar).Default(true);
+    p.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(false);
 }
 
 TLabel::TLabel(TComponent* owner) : TGraphicControl(owner) {
@@ -88,7 +88,7 @@ void TLabel::Loaded() {
 
 RTL_PUBLISHED(TCustomEdit) {
     p.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).Default(0);
-    p.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).Default(0);
+    p.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).Default(false);
     p.Property("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
 }
 
@@ -268,9 +268,9 @@ RTL_PUBLISHED(TMemo) {
     p.Property("Alignment", &TMemo::GetAlignment, &TMemo::SetAlignment).Default(taLeftJustify);
     p.Property("Lines", &TMemo::GetLines, &TMemo::SetLines);
     p.Property("ScrollBars", &TMemo::GetScrollBars, &TMemo::SetScrollBars).Default(ssNone);
-    p.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns).Default(1);
-    p.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs).Default(0);
-    p.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap).Default(1);
+    p.Property("WantReturns", &TMemo::GetWantReturns, &TMemo::SetWantReturns).Default(true);
+    p.Property("WantTabs", &TMemo::GetWantTabs, &TMemo::SetWantTabs).Default(false);
+    p.Property("WordWrap", &TMemo::GetWordWrap, &TMemo::SetWordWrap).Default(true);
 }
 
 TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(new TStringList) {
@@ -391,7 +391,7 @@ bool TMemo::WantsKey(std::uint16_t key, TShiftState) const {
 
 RTL_PUBLISHED(TCheckBox) {
     p.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment).Default(taRightJustify);
-    p.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).Default(0);
+    p.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).Default(false);
 }
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {

@@ -8,7 +8,7 @@
 // TToolButton
 
 RTL_PUBLISHED(TToolButton) {
-    p.Property("Down", &TToolButton::GetDown, &TToolButton::SetDown).Default(0);
+    p.Property("Down", &TToolButton::GetDown, &TToolButton::SetDown).Default(false);
     p.Property("ImageIndex", &TToolButton::GetImageIndex, &TToolButton::SetImageIndex).Default(-1);
     p.Property("Style", &TToolButton::GetStyle, &TToolButton::SetStyle).Default(tbsButton);
 }
@@ -67,13 +67,13 @@ void TToolButton::ActionChange(const TActionChange& change) {
 // TToolBar
 
 RTL_PUBLISHED(TToolBar) {
-    p.Property("AutoSize", &TToolBar::GetAutoSize, &TToolBar::SetAutoSize).Default(0);
+    p.Property("AutoSize", &TToolBar::GetAutoSize, &TToolBar::SetAutoSize).Default(false);
     p.Property("ButtonHeight", &TToolBar::GetButtonHeight, &TToolBar::SetButtonHeight).Default(22);
     p.Property("ButtonWidth", &TToolBar::GetButtonWidth, &TToolBar::SetButtonWidth).Default(23);
-    p.Property("Flat", &TToolBar::GetFlat, &TToolBar::SetFlat).Default(0);
+    p.Property("Flat", &TToolBar::GetFlat, &TToolBar::SetFlat).Default(false);
     p.Property("Images", &TToolBar::GetImages, &TToolBar::SetImages);
     p.Property("Indent", &TToolBar::GetIndent, &TToolBar::SetIndent).Default(0);
-    p.Property("ShowCaptions", &TToolBar::GetShowCaptions, &TToolBar::SetShowCaptions).Default(0);
+    p.Property("ShowCaptions", &TToolBar::GetShowCaptions, &TToolBar::SetShowCaptions).Default(false);
 }
 
 TToolBar::TToolBar(TComponent* owner) : TWinControl(owner) {

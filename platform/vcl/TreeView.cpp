@@ -260,17 +260,17 @@ void TCustomTreeView::HandleInput(const TInputMessage& message) {
 // ---------------------------------------------------------------------------
 
 RTL_PUBLISHED(TTreeView) {
-    p.Property("HideSelection", &TTreeView::GetHideSelection, &TTreeView::SetHideSelection).Default(1);
+    p.Property("HideSelection", &TTreeView::GetHideSelection, &TTreeView::SetHideSelection).Default(true);
     p.Property("Images", &TTreeView::GetImages, &TTreeView::SetImages);
     p.Property("Indent", &TTreeView::GetIndent, &TTreeView::SetIndent).Default(19);
     p.Property("Items", &TTreeView::GetItems);
-    p.Property("ReadOnly", &TTreeView::GetReadOnly, &TTreeView::SetReadOnly).Default(0);
-    p.Property("RowSelect", &TTreeView::GetRowSelect, &TTreeView::SetRowSelect).Default(0);
-    p.Property("ShowButtons", &TTreeView::GetShowButtons, &TTreeView::SetShowButtons).Default(1);
-    p.Property("ShowLines", &TTreeView::GetShowLines, &TTreeView::SetShowLines).Default(1);
-    p.Property("ShowRoot", &TTreeView::GetShowRoot, &TTreeView::SetShowRoot).Default(1);
+    p.Property("ReadOnly", &TTreeView::GetReadOnly, &TTreeView::SetReadOnly).Default(false);
+    p.Property("RowSelect", &TTreeView::GetRowSelect, &TTreeView::SetRowSelect).Default(false);
+    p.Property("ShowButtons", &TTreeView::GetShowButtons, &TTreeView::SetShowButtons).Default(true);
+    p.Property("ShowLines", &TTreeView::GetShowLines, &TTreeView::SetShowLines).Default(true);
+    p.Property("ShowRoot", &TTreeView::GetShowRoot, &TTreeView::SetShowRoot).Default(true);
     p.Property("SortType", &TTreeView::GetSortType, &TTreeView::SetSortType).Default(stNone);
-    p.Property("TabStop", &TTreeView::GetTabStop, &TTreeView::SetTabStop).Default(1);
+    p.Property("TabStop", &TTreeView::GetTabStop, &TTreeView::SetTabStop).Default(true);
     p.Property("OnAdvancedCustomDrawItem", &TTreeView::OnAdvancedCustomDrawItem, &TTreeView::OnAdvancedCustomDrawItem);
     p.Property("OnChange", &TTreeView::OnChange, &TTreeView::OnChange);
 }

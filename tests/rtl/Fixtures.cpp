@@ -22,7 +22,7 @@ RTL_PUBLISHED(TFixture) {
     p.Property("Int64", &TFixture::FInt64, &TFixture::FInt64);
     p.Property("DynArray", &TFixture::FDynArray);
     p.Property("Id", &TFixture::FId, &TFixture::FId);
-    p.Property("Static", &TFixture::GetStatic).Stored(&TFixture::IsStored);
+    p.Property("NonVirtual", &TFixture::GetNonVirtual).Stored(&TFixture::IsStored);
     p.Property("Virtual", &TFixture::GetVirtual, &TFixture::SetVirtual).Stored(false);
     p.Property("Failing", &TFixture::GetFailing);
     p.Property("Foreign", &TFixture::GetForeign);

@@ -57,7 +57,7 @@ public:
     TFixtureId FId = TFixtureId(7);
     int Handled = 0;
 
-    int GetStatic() const { return 5; }
+    int GetNonVirtual() const { return 5; }
     virtual AnsiString GetVirtual() const { return "virtual"; }
     virtual void SetVirtual(AnsiString) {}
     int GetFailing() const { throw EPropertyError("not connected"); }

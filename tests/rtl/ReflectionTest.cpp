@@ -155,13 +155,13 @@ TEST(ClassModel, AccessSpecifierEncodings) {
     EXPECT_EQ(virt->SetProc >> 24, 0xFEu);
     EXPECT_EQ(virt->StoredProc, 0u);
     EXPECT_EQ(virt->SetProc - virt->GetProc, sizeof(void*));  // the next vtable slot
-    PPropInfo stat = GetPropInfo(cls, "Static");
-    EXPECT_GE(stat->GetProc, 256u);
-    EXPECT_LT(stat->GetProc >> 24, 0xFEu);
-    EXPECT_EQ(stat->SetProc, 0u);
-    EXPECT_GE(stat->StoredProc, 256u);
-    EXPECT_EQ(stat->Index, NoIndex);
-    EXPECT_EQ(stat->Default, NoDefault);
+    PPropInfo nonVirtual = GetPropInfo(cls, "NonVirtual");
+    EXPECT_GE(nonVirtual->GetProc, 256u);
+    EXPECT_LT(nonVirtual->GetProc >> 24, 0xFEu);
+    EXPECT_EQ(nonVirtual->SetProc, 0u);
+    EXPECT_GE(nonVirtual->StoredProc, 256u);
+    EXPECT_EQ(nonVirtual->Index, NoIndex);
+    EXPECT_EQ(nonVirtual->Default, NoDefault);
 }
 
 TEST(ClassModel, ReadsAndWritesEveryAccessibleKind) {
@@ -186,7 +186,7 @@ TEST(ClassModel, ReadsAndWritesEveryAccessibleKind) {
     EXPECT_EQ(f.FWide.Length(), 3);
     EXPECT_EQ(GetVariantProp(&f, prop("Variant")), Variant(42));
     EXPECT_EQ(GetInt64Prop(&f, prop("Int64")), INT64_MIN);
-    EXPECT_EQ(GetOrdProp(&f, prop("Static")), 5);
+    EXPECT_EQ(GetOrdProp(&f, prop("NonVirtual")), 5);
     EXPECT_EQ(GetStrProp(&f, prop("Virtual")), "virtual");
 
     TFixturePart part;
@@ -205,7 +205,7 @@ TEST(ClassModel, WrongUseRaisesPropertyError) {
     EXPECT_THROW(GetOrdProp(&f, GetPropInfo(cls, "Long")), EPropertyError);        // wrong kind
     EXPECT_THROW(GetOrdProp(&part, GetPropInfo(cls, "Integer")), EPropertyError);  // wrong class
     EXPECT_THROW(GetOrdProp(nullptr, GetPropInfo(cls, "Integer")), EPropertyError);
-    EXPECT_THROW(SetOrdProp(&f, GetPropInfo(cls, "Static"), 1), EPropertyError);  // read-only
+    EXPECT_THROW(SetOrdProp(&f, GetPropInfo(cls, "NonVirtual"), 1), EPropertyError);  // read-only
     EXPECT_THROW(GetObjectProp(&f, "NoSuchProperty"), EPropertyError);
     EXPECT_THROW(GetOrdProp(&f, GetPropInfo(cls, "Failing")), EPropertyError);  // the getter's own
     EXPECT_THROW(GetOrdProp(&f, GetPropInfo(cls, "Foreign")), std::runtime_error);
