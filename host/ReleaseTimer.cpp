@@ -1,7 +1,7 @@
 #include "host/ReleaseTimer.h"
 
-#include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "vcl/Forms.h"
 
@@ -19,8 +19,8 @@ TComponent* FindByNames(const AnsiString& names) {
 
 }  // namespace
 
-TReleaseTimer::TReleaseTimer(int milliseconds, const AnsiString& name)
-    : TComponent(nullptr), FTimer(new TTimer(this)), FName(name) {
+TReleaseTimer::TReleaseTimer(int milliseconds, const AnsiString& name, std::function<void(const AnsiString&)> missing)
+    : TComponent(nullptr), FTimer(new TTimer(this)), FName(name), FMissing(std::move(missing)) {
     FTimer->SetInterval(milliseconds);
     FTimer->OnTimer = TNotifyEvent(this, &TReleaseTimer::TimerFired);
 }
@@ -28,5 +28,5 @@ TReleaseTimer::TReleaseTimer(int milliseconds, const AnsiString& name)
 void TReleaseTimer::TimerFired(TObject*) {
     FTimer->SetEnabled(false);
     if (TComponent* component = FindByNames(FName)) delete component;
-    else std::cerr << "ide: there is no component " << FName.str() << " to free\n";
+    else FMissing("no component \"" + FName + "\" to free");
 }

@@ -3,18 +3,21 @@
 // up, as nothing but a timer can. Owned by nobody, so no viewer shows it.
 #pragma once
 
+#include <functional>
+
 #include "vcl/ExtCtrls.h"
 
 class TReleaseTimer : public TComponent {
     RTL_CLASS(TReleaseTimer, TComponent)
 public:
-    // `name`: names from Application's down, joined by '.'.
-    TReleaseTimer(int milliseconds, const AnsiString& name);
+    // `name`: names from Application's down, joined by '.'. `missing` hears
+    // why nothing was freed when no component has that name.
+    TReleaseTimer(int milliseconds, const AnsiString& name, std::function<void(const AnsiString&)> missing);
 
-    // Frees the component, or says on stderr that there is none.
     void TimerFired(TObject* Sender);
 
 private:
     TTimer* FTimer;
     AnsiString FName;
+    std::function<void(const AnsiString&)> FMissing;
 };

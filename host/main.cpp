@@ -63,9 +63,14 @@ int Run(const THostOptions& options) {
     std::optional<TScriptPlayer> player;
     if (script) player.emplace(std::move(*script), window.get(), std::cout);
     else if (window) Application->SetInputSource(&window->Input());
+    // A name that no component has fails the script, as a missing control does.
+    auto missing = [&player](const AnsiString& reason) {
+        if (player) player->Fail(reason);
+        else std::cerr << "ide: " << reason.str() << "\n";
+    };
     std::vector<std::unique_ptr<TReleaseTimer>> releases;
     for (const TTimedRelease& release : options.Releases)
-        releases.push_back(std::make_unique<TReleaseTimer>(release.Milliseconds, AnsiString(release.Name)));
+        releases.push_back(std::make_unique<TReleaseTimer>(release.Milliseconds, AnsiString(release.Name), missing));
     ide.Start(PackagesToLoad(options));
     ide.Run();
     if (player) player->Finish();

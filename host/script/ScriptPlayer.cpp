@@ -104,20 +104,26 @@ bool TScriptPlayer::WaitForInput(int) {
         step();
         return true;
     } catch (const Exception& e) {
-        FOut << "line " << FLine << ": " << e.Message.str() << std::endl;
+        Fail(e.Message);
     } catch (const std::exception& e) {
-        FOut << "line " << FLine << ": " << e.what() << std::endl;
+        Fail(e.what());
     }
-    FFailed = true;
-    FSteps.clear();
     return false;
 }
 
 void TScriptPlayer::Finish() {
     if (FFailed || (FSteps.empty() && FNext >= FCommands.size())) return;
-    int line = FSteps.empty() ? FCommands[FNext].Line : FLine;
-    FOut << "line " << line << ": not played: the IDE closed before" << std::endl;
+    FailAt(FSteps.empty() ? FCommands[FNext].Line : FLine, "not played: the IDE closed before");
+}
+
+void TScriptPlayer::Fail(const AnsiString& reason) { FailAt(FLine, reason); }
+
+// Reasons quote the script's own bytes: they show as the reader's errors do.
+void TScriptPlayer::FailAt(int line, const AnsiString& reason) {
+    if (FFailed) return;
+    FOut << EScriptError(line, reason).Message.str() << std::endl;
     FFailed = true;
+    FSteps.clear();
 }
 
 TCustomForm& TScriptPlayer::ActiveForm() const {

@@ -4,8 +4,9 @@
 // command whose window opens modally is followed by the next commands inside
 // that window's loop, as a person's input would be.
 //
-// A command that cannot be carried out prints "line N: reason" and ends the
-// input, which closes every modal loop; so does the end of the script.
+// A command that cannot be carried out prints "line N: reason" (shown whole,
+// as the script reader's errors are) and ends the input, which closes every
+// modal loop; so does the end of the script.
 // While the player lives, ShellExecuteA prints "shell: FILE" instead of
 // starting anything. Its clock stands still but for `wait`, so that the
 // IDE's timers fire exactly where a script says.
@@ -45,12 +46,16 @@ public:
     // Once the loop has ended: a script the IDE left before its end fails
     // too, with the line of the first command not played.
     void Finish();
+    // Fails the command being played for a reason found outside the player
+    // (a timer of the IDE); only the first failure is told.
+    void Fail(const AnsiString& reason);
     bool Failed() const { return FFailed; }
 
 private:
     using TStep = std::function<void()>;
     void Plan(const TScriptCommand& command);
     void Print(const std::vector<std::string>& lines);
+    void FailAt(int line, const AnsiString& reason);
     TCustomForm& ActiveForm() const;
 
     std::vector<TScriptCommand> FCommands;
