@@ -1,5 +1,6 @@
 // ide: the executable that plays the IDE. It builds the IDE's windows, loads
 // the design packages, and takes input from its window or from a script.
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -81,6 +82,9 @@ int Run(const THostOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit fails (a screenshot says so) rather
+    // than ending the IDE.
+    std::signal(SIGXFSZ, SIG_IGN);
     THostOptions options;
     try {
         options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "vclimgui/WholeFile.h"
+
 namespace vclimgui {
 
 Image::Image(int width, int height) : width_(width), height_(height) {
@@ -22,8 +24,13 @@ Rgba Image::pixel(int x, int y) const {
 
 void writePng(const Image& image, const std::filesystem::path& path) {
     if (image.width() == 0 || image.height() == 0) throw std::runtime_error("cannot write an empty image");
-    if (!stbi_write_png(path.c_str(), image.width(), image.height(), 4, image.data(), image.stride()))
-        throw std::runtime_error("cannot write " + path.string());
+    std::string png;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, image.width(), image.height(), 4, image.data(), image.stride()))
+        throw std::runtime_error("cannot encode " + path.string() + " as a PNG");
+    writeFileWhole(path, png);
 }
 
 }  // namespace vclimgui

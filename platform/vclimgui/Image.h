@@ -41,7 +41,8 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// Raises std::runtime_error if the file cannot be written.
+// Raises std::runtime_error "cannot write PATH: REASON" if the file cannot be
+// written whole; a file that was there stays as it was then (writeFileWhole).
 void writePng(const Image& image, const std::filesystem::path& path);
 
 }  // namespace vclimgui
