@@ -68,6 +68,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FIcon(new TIco
 }
 
 TCustomForm::~TCustomForm() {
+    if (FFreedInModal) *FFreedInModal = true;
     Screen->RemoveForm(this);
     delete FIcon;
 }
@@ -207,10 +208,15 @@ TModalResult TCustomForm::ShowModal() {
     FModal = true;
     Screen->PushModal(this);
     FModalResult = mrNone;
+    // A handler run by the loop may free the form: the loop ends then, and
+    // nothing of the form is touched again (the destructor left the screen).
+    bool freed = false;
+    FFreedInModal = &freed;
     try {
         Show();
-        while (FModalResult == mrNone) {
+        while (!freed && FModalResult == mrNone) {
             Application->HandleMessage();
+            if (freed) break;
             if (Application->GetTerminated()) {
                 if (FModalResult == mrNone) FModalResult = mrCancel;
                 break;
@@ -218,9 +224,10 @@ TModalResult TCustomForm::ShowModal() {
             if (FModalResult != mrNone) CloseModal();
         }
     } catch (...) {
-        EndModal();
+        if (!freed) EndModal();
         throw;
     }
+    if (freed) return mrCancel;
     EndModal();
     return FModalResult;
 }
@@ -234,6 +241,7 @@ void TCustomForm::CloseModal() {
 
 void TCustomForm::EndModal() {
     FModal = false;
+    FFreedInModal = nullptr;
     Screen->PopModal(this);
     SetVisible(false);
 }

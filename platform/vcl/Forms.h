@@ -73,8 +73,9 @@ public:
     void SetModalResult(TModalResult result) { FModalResult = result; }
     bool IsModal() const { return FModal; }
     // Shows the form and runs the loop until ModalResult is set (or input
-    // ends: mrCancel); returns it with the form hidden. Raises
-    // EInvalidOperation for a visible form.
+    // ends: mrCancel); returns it with the form hidden. A form freed while
+    // its loop runs ends the loop with mrCancel. Raises EInvalidOperation
+    // for a visible form.
     virtual TModalResult ShowModal();
     // Shows the form in front of the others and activates it.
     void Show();
@@ -148,6 +149,7 @@ private:
     TWinControl* FActiveControl = nullptr;
     TModalResult FModalResult = mrNone;
     bool FModal = false;
+    bool* FFreedInModal = nullptr;  // ShowModal's flag while its loop runs
     int FReadClientWidth = -1;  // a client size read from the resource, kept once the menu is known
     int FReadClientHeight = -1;
     bool FShowWhenRead = false;  // Visible = True in the resource

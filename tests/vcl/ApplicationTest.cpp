@@ -91,6 +91,40 @@ TEST_F(ApplicationTest, InputEndingEndsEveryModalLoopWithCancel) {
     EXPECT_TRUE(Application->GetTerminated());
 }
 
+// Anything the loop runs may free the modal form (here a timer): its loop
+// ends with mrCancel without touching it, and the form under it takes over.
+TEST_F(ApplicationTest, AModalFormFreedWhileItsLoopRunsEndsTheLoop) {
+    TForm* box = nullptr;
+    TModalResult boxResult = mrNone;
+    auto* timer = new TTimer(Form.get());
+    timer->SetEnabled(false);
+    timer->OnTimer = TNotifyEvent(Form.get(), &TSampleForm::OtherHookEvent);
+    Form->OtherHook = [&](TObject*) {
+        timer->SetEnabled(false);
+        delete box;
+    };
+    TButton* open = HookButton([&](TObject*) {
+        box = new TForm(Form.get());
+        timer->SetEnabled(true);
+        boxResult = box->ShowModal();
+    });
+    THeadlessDriver driver;
+    driver.Then([&](THeadlessDriver& d) { d.Click(open); })
+        .Then([&](THeadlessDriver& d) {
+            ASSERT_EQ(Screen->GetModalForm(), box);
+            d.AdvanceTime(timer->GetInterval());
+        })
+        .Then([&](THeadlessDriver& d) {
+            EXPECT_EQ(boxResult, mrCancel);
+            EXPECT_EQ(Screen->GetModalForm(), Form.get());
+            EXPECT_EQ(d.ActiveForm(), Form.get());
+            d.Key(VK_ESCAPE);
+        });
+    EXPECT_EQ(Form->ShowModal(), mrCancel);
+    EXPECT_EQ(driver.PendingSteps(), 0);
+    EXPECT_EQ(Screen->GetModalForm(), nullptr);
+}
+
 TEST_F(ApplicationTest, ShowModalOfAVisibleFormIsRefused) {
     Form->Show();
     EXPECT_THROW(Form->ShowModal(), EInvalidOperation);
