@@ -1,6 +1,7 @@
 #include "viewer/PropViewMain.h"
 
 #include <exception>
+#include <optional>
 
 #include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
@@ -75,30 +76,26 @@ void TPropsView::RebuildTree() {
     FRootNode->SetImageIndex(ImageIndex::ObjectNode);
     FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
     unsigned generation = FTreeGeneration;
-    std::exception_ptr failure;
+    std::optional<AnsiString> message;
+    // Anything but an Exception goes on to the caller once the partial tree
+    // is finished as for an Exception, so the next rebuild and the
+    // destruction notices find it as they find any tree.
+    std::exception_ptr passed;
     try {
         AddChildNodes(FRootNode, FRootComponent);
+    } catch (const Exception& e) {
+        message = e.Message;
     } catch (...) {
-        failure = std::current_exception();
+        passed = std::current_exception();
     }
     WatchShownObjects();
     // The message box runs the loop, where the tree may be dropped or built anew.
-    if (failure) ReportBuildFailure(failure);
+    if (message) ShowMessage(*message);
     if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
     FObjectNodes.Clear();  // a lookup under the message box saw the unsorted order
     FRootNode->Expand(false);
-}
-
-// An Exception tells its own message; anything else goes to the loop's error box.
-void TPropsView::ReportBuildFailure(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& e) {
-        ShowMessage(e.Message);
-    } catch (...) {
-        Application->HandleException(this);
-    }
+    if (passed) std::rethrow_exception(passed);
 }
 
 void TPropsView::FormActivate(TObject*) {

@@ -4,8 +4,6 @@
 // the object selected in the tree under the chosen type kinds.
 #pragma once
 
-#include <exception>
-
 #include "plist/PList.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
@@ -181,8 +179,8 @@ public:
     // window is visible already.
     void ShowFor(TComponent* component);
     // Clears tree and list and builds the tree anew from the root. An
-    // Exception met on the way is shown, anything else thrown goes to the
-    // loop's error box; either leaves a partial tree, sorted and expanded.
+    // Exception met on the way is shown; anything else thrown passes to the
+    // caller. Either leaves a partial tree, sorted and expanded.
     void RebuildTree();
     // The most nodes the tree holds. Shared plain objects can make a tree
     // explode (40 objects each holding the next through two properties have
@@ -213,7 +211,6 @@ private:
     // Checks the preset's action and its radio item, and the filters the preset turns on.
     void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
     void SelectAndReveal(TTreeNode* node);
-    void ReportBuildFailure(std::exception_ptr failure);
 
     // Objects that go while a tree is shown (DestroyedObjects.cpp): the
     // viewer hears of each, and if a node or the list may point at it,

@@ -3,8 +3,9 @@
 // list is filled, and under the class hierarchy and property info commands.
 // Each place with an Exception, a std::exception and a throw of something
 // that is no exception at all: an Exception is handled as the viewer's rules
-// say, anything else reaches the loop's error box; the updates are balanced
-// either way and the viewer goes on working.
+// say, anything else reaches the loop's error box (from the tree build, by
+// way of the caller); the updates are balanced either way and the viewer
+// goes on working.
 #include <stdexcept>
 
 #include "tests/viewer/ViewerFixture.h"
@@ -52,14 +53,26 @@ RTL_PUBLISHED(TThrower) {
 struct TThrowKind {
     const char* Name;
     TThrow Kind;
-    const char* Shown;  // what a box shows for it
+    const char* Shown;   // what a box shows for it
+    const char* Passed;  // what a caller catches: the what() or the number
 };
 
 const TThrowKind ThrowKinds[] = {
-    {"an Exception", TThrow::Exception, "not connected"},
-    {"a std::exception", TThrow::StdException, "runtime failure"},
-    {"a non-exception", TThrow::NoException, "An unexpected error occurred"},
+    {"an Exception", TThrow::Exception, "not connected", "not connected"},
+    {"a std::exception", TThrow::StdException, "runtime failure", "runtime failure"},
+    {"a non-exception", TThrow::NoException, "An unexpected error occurred", "42"},
 };
+
+// The tree as far as the build got when Held of Thrower failed.
+const char* const PartialTree =
+    "TPart* Root [img 7]\n"
+    "  Components [img 16] [collapsed]\n"
+    "    TPart* Alpha [img 7]\n"
+    "    TThrower* Thrower [img 7] [collapsed]\n"
+    "      Objects [img 18]\n"
+    "  Controls [img 20]\n"
+    "  Objects [img 18] [collapsed]\n"
+    "    TObject* Link [img 7]\n";
 
 // What a command showed: the box's text and whether it was the loop's error
 // box (or the viewer's own message), or "" when nothing opened.
@@ -130,22 +143,47 @@ TEST_F(ThrowingGetterTest, AValueTextShowsQuestionMarksForAnExceptionAndEndsTheF
     }
 }
 
-TEST_F(ThrowingGetterTest, TheBuildShowsAnExceptionOrHandsAnythingElseToTheLoopAndKeepsASortedPartialTree) {
+TEST_F(ThrowingGetterTest, TheBuildShowsAnExceptionAndKeepsASortedPartialTree) {
     Root.Link = &Plain;
+    Thrower.HeldThrows = TThrow::Exception;
+    EXPECT_EQ(Run([&] { Open(&Root); }), (TShown{"not connected", false}));
+    EXPECT_EQ(Tree(), PartialTree);
+    Thrower.HeldThrows = TThrow::Nothing;
+    ExpectUsable();
+}
+
+// Anything else passes to the caller, whose loop reports it, so a hidden
+// viewer does not open; the partial tree is finished as for an Exception,
+// and a shown object that goes drops it as it drops any tree.
+TEST_F(ThrowingGetterTest, TheBuildPassesAnythingElseToTheCallerAndTheViewerDoesNotOpen) {
     for (const TThrowKind& kind : ThrowKinds) {
+        if (kind.Kind == TThrow::Exception) continue;
         SCOPED_TRACE(kind.Name);
+        auto* link = new TLink;
+        Root.Link = link;
         Thrower.HeldThrows = kind.Kind;
-        EXPECT_EQ(Run([&] { Open(&Root); }), (TShown{kind.Shown, kind.Kind != TThrow::Exception}));
-        EXPECT_EQ(Tree(),
-                  "TPart* Root [img 7]\n"
-                  "  Components [img 16] [collapsed]\n"
-                  "    TPart* Alpha [img 7]\n"
-                  "    TThrower* Thrower [img 7] [collapsed]\n"
-                  "      Objects [img 18]\n"
-                  "  Controls [img 20]\n"
-                  "  Objects [img 18] [collapsed]\n"
-                  "    TObject* Link [img 7]\n");
+        View->Hide();
+        std::string passed;
+        TModalRun run = RunModal([&] {
+            try {
+                Open(&Root);
+            } catch (const std::exception& e) {
+                passed = e.what();
+            } catch (int thrown) {
+                passed = std::to_string(thrown);
+            }
+        });
+        EXPECT_EQ(passed, kind.Passed);
+        EXPECT_EQ(run.Opened, "") << "no box, no viewer";
+        EXPECT_FALSE(View->GetVisible());
+        EXPECT_FALSE(View->TreeView1->GetItems()->IsUpdating());
+        EXPECT_EQ(Tree(), PartialTree);
+        Root.Link = nullptr;
+        delete link;
+        EXPECT_EQ(Tree(), "");
         Thrower.HeldThrows = TThrow::Nothing;
+        View->Show();
+        Open(&Root);
         ExpectUsable();
     }
 }
