@@ -6,7 +6,7 @@
 #include "host/forms/OrdersModule.h"
 #include "host/forms/PropertyWindow.h"
 
-TIde::TIde() : FPackages([this] { FMainWindow->WizardMenu().Clear(); }, [this] { FMainWindow->RebuildWizardMenu(); }) {
+TIde::TIde() : FPackages([this] { ClearWizardMenu(); }, [this] { RebuildWizardMenu(); }) {
     Application->SetName("IdeHost");
     Application->SetTitle("IDE Host");
     FDataModule = new TOrdersModule(Application);
@@ -29,6 +29,14 @@ void TIde::Start(const std::vector<std::string>& packageFiles) {
 }
 
 void TIde::Run() { Application->Run(); }
+
+void TIde::ClearWizardMenu() {
+    if (FMainWindow) FMainWindow->WizardMenu().Clear();
+}
+
+void TIde::RebuildWizardMenu() {
+    if (FMainWindow) FMainWindow->RebuildWizardMenu();
+}
 
 void TIde::Shutdown() {
     for (int i = Screen->GetFormCount() - 1; i >= 0; --i) Screen->GetForm(i)->Hide();

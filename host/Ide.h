@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/ComponentWatch.h"
 #include "host/PackageList.h"
 
 class TCodeEditor;
@@ -31,10 +32,15 @@ public:
     void Shutdown();
 
 private:
+    // The Help menu follows the packages while there is a main window.
+    void ClearWizardMenu();
+    void RebuildWizardMenu();
+
     TOrdersModule* FDataModule = nullptr;
     TOrderForm* FDesigner = nullptr;
     TCodeEditor* FEditor = nullptr;
     TObjectInspector* FInspector = nullptr;
-    TIdeMainWindow* FMainWindow = nullptr;
+    // Application owns the main window, and anyone may free it.
+    TComponentWatch<TIdeMainWindow> FMainWindow;
     TPackageList FPackages;
 };

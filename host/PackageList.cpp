@@ -15,6 +15,9 @@ bool TPackageList::Load(const AnsiString& fileName) {
         MessageDlg(e.Message, mtError, {mbOK}, 0);
         return false;
     }
+    // Copied: the boxes run the loop.
+    std::vector<AnsiString> refusals = FPackages.back()->Refusals();
+    for (const AnsiString& refusal : refusals) MessageDlg(refusal, mtError, {mbOK}, 0);
     FChanged();
     return true;
 }

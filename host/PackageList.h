@@ -20,7 +20,8 @@ public:
     int Count() const { return static_cast<int>(FPackages.size()); }
     const TPackage& Package(int index) const { return *FPackages.at(static_cast<std::size_t>(index)); }
 
-    // False, after an error box, when the package could not be loaded.
+    // False, after an error box, when the package could not be loaded; a
+    // wizard the IDE refused is an error box too, the package loaded.
     bool Load(const AnsiString& fileName);
     // Unloads and forgets the package; false, after an error box, when its
     // library had to stay in memory.

@@ -30,8 +30,10 @@ void TIdeMainWindow::Connect(TObjectInspector* inspector, TCodeEditor* editor, T
 }
 
 void TIdeMainWindow::RebuildWizardMenu() {
-    FWizardMenu->Rebuild(TNotifyEvent(this, &TIdeMainWindow::WizardCommandExecute),
-                         TNotifyEvent(this, &TIdeMainWindow::WizardCommandUpdate));
+    std::vector<AnsiString> failures = FWizardMenu->Rebuild(TNotifyEvent(this, &TIdeMainWindow::WizardCommandExecute),
+                                                            TNotifyEvent(this, &TIdeMainWindow::WizardCommandUpdate));
+    // The boxes run the loop, which may free this window: nothing of it is used after them.
+    for (const AnsiString& failure : failures) MessageDlg(failure, mtError, {mbOK}, 0);
 }
 
 // Closing the main window ends the IDE.
@@ -39,15 +41,18 @@ void TIdeMainWindow::FormClose(TObject*, TCloseAction&) { Application->Terminate
 
 void TIdeMainWindow::ExitActionExecute(TObject*) { Close(); }
 
+// A window that is gone is not shown again.
 void TIdeMainWindow::ToggleFormUnitActionExecute(TObject*) {
-    if (Screen->GetActiveForm() == FEditor) FDesigner->Show();
-    else FEditor->Show();
+    TForm* next = Screen->GetActiveForm() == FEditor.get() ? static_cast<TForm*>(FDesigner.get()) : FEditor.get();
+    if (next) next->Show();
 }
 
-void TIdeMainWindow::ObjectInspectorActionExecute(TObject*) { FInspector->Show(); }
+void TIdeMainWindow::ObjectInspectorActionExecute(TObject*) {
+    if (FInspector) FInspector->Show();
+}
 
 void TIdeMainWindow::InstallPackagesActionExecute(TObject*) {
-    auto dialog = std::make_unique<TInstallPackagesDialog>(this, *FPackages);
+    TScopedComponent<TInstallPackagesDialog> dialog(new TInstallPackagesDialog(this, *FPackages));
     dialog->ShowModal();
 }
 

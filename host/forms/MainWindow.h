@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host/ComponentWatch.h"
 #include "host/WizardMenu.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
@@ -30,7 +31,8 @@ public:
     void Connect(TObjectInspector* inspector, TCodeEditor* editor, TOrderForm* designer, TPackageList* packages);
     // The Help menu's wizard commands.
     TWizardMenu& WizardMenu() { return *FWizardMenu; }
-    // Makes the wizard commands anew from the registry.
+    // Makes the wizard commands anew from the registry; a wizard that fails
+    // to tell its menu text or state is an error box once the menu is whole.
     void RebuildWizardMenu();
 
     TToolBar* SpeedBar = nullptr;
@@ -60,8 +62,9 @@ public:
 
 private:
     std::unique_ptr<TWizardMenu> FWizardMenu;  // made once the resource has named its places
-    TObjectInspector* FInspector = nullptr;
-    TCodeEditor* FEditor = nullptr;
-    TOrderForm* FDesigner = nullptr;
+    // Application's windows, not this one's: anyone may free them.
+    TComponentWatch<TObjectInspector> FInspector;
+    TComponentWatch<TCodeEditor> FEditor;
+    TComponentWatch<TOrderForm> FDesigner;
     TPackageList* FPackages = nullptr;
 };

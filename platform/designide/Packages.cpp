@@ -10,6 +10,7 @@
 
 #include "designide/PackageInfo.h"
 #include "designide/Utf16Resource.h"
+#include "designide/WizardCalls.h"
 #include "designide/WizardRegistry.h"
 
 RTL_PUBLISHED(EPackageError) {}
@@ -17,19 +18,6 @@ RTL_PUBLISHED(EPackageError) {}
 namespace {
 // For messages: the file name as the caller gave it, in quotes.
 AnsiString Quoted(const AnsiString& fileName) { return "\"" + fileName + "\""; }
-
-// What the exception being handled is; call only from inside a handler.
-AnsiString CurrentExceptionText() {
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return "raised " + e.ClassName() + ": " + e.Message;
-    } catch (const std::exception& e) {
-        return AnsiString("threw a std::exception: ") + e.what();
-    } catch (...) {
-        return "threw an exception of unknown type";
-    }
-}
 
 // A path dlopen takes as a file, never as a name to search for.
 std::filesystem::path CheckedPath(const AnsiString& fileName) {
@@ -93,7 +81,7 @@ void TPackage::ReadDescription() {
 }
 
 void TPackage::RegisterUnits(const TPackageInfo& info) {
-    TWizardRegistration registration(this);
+    TWizardRegistration registration(this, FFileName);
     for (std::size_t i = 0; i < info.UnitCount; ++i) {
         const TPackageUnit& unit = info.Units[i];
         if (!unit.Register) continue;
@@ -104,14 +92,15 @@ void TPackage::RegisterUnits(const TPackageInfo& info) {
                                 CurrentExceptionText());
         }
     }
+    FRefusals = registration.Refusals();
 }
 
-int TPackage::Close() {
-    if (!FLibrary) return 0;
-    int stillReferenced = ReleaseWizards(this);
-    if (stillReferenced == 0) dlclose(FLibrary);
+TWizardRelease TPackage::Close() {
+    if (!FLibrary) return {};
+    TWizardRelease release = ReleaseWizards(this);
+    if (release.Complete()) dlclose(FLibrary);
     FLibrary = nullptr;
-    return stillReferenced;
+    return release;
 }
 
 std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName) {
@@ -130,10 +119,15 @@ std::unique_ptr<TPackage> LoadPackage(const AnsiString& fileName) {
 
 void UnloadPackage(std::unique_ptr<TPackage> package) {
     if (!package) return;
-    if (int stillReferenced = package->Close())
-        throw EPackageError(Format("Package %s stays in memory: %d of its wizards %s still referenced outside the IDE",
-                                   Quoted(package->FFileName).c_str(), stillReferenced,
-                                   stillReferenced == 1 ? "is" : "are"));
+    TWizardRelease release = package->Close();
+    if (!release.Complete()) {
+        AnsiString why;
+        for (const AnsiString& failure : release.Failures) why += (why.IsEmpty() ? "" : "; ") + failure;
+        if (release.StillReferenced)
+            why += Format("%s%d of its wizards %s still referenced outside the IDE", why.IsEmpty() ? "" : "; ",
+                          release.StillReferenced, release.StillReferenced == 1 ? "is" : "are");
+        throw EPackageError("Package " + Quoted(package->FFileName) + " stays in memory: " + why);
+    }
     if (IsLoaded(package->FPath))
         throw EPackageError("Package " + Quoted(package->FFileName) +
                             " stays in memory after it was closed: something else in the process holds on to it");

@@ -29,9 +29,9 @@ TEST(Quorvane6, RegistersOneEnabledMenuWizardThatOpensTheViewerOnApplication) {
     ASSERT_EQ(WizardCount(package.get()), 1);
     auto commands = MenuCommands();
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].MenuText, "Drelk Quorvane Expert");
-    EXPECT_EQ(commands[0].State, TWizardState{wsEnabled});
-    IOTAMenuWizard* wizard = commands[0].Wizard.get();
+    IOTAMenuWizard* wizard = commands[0].Wizard;
+    EXPECT_EQ(wizard->GetMenuText(), "Drelk Quorvane Expert");
+    EXPECT_EQ(wizard->GetState(), TWizardState{wsEnabled});
     EXPECT_EQ(wizard->GetIDString(), "Drelk_QuorvaneExpert_1");
     EXPECT_EQ(wizard->GetName(), "Drelk_QuorvaneExpert");
     commands.clear();

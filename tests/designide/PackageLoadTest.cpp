@@ -50,9 +50,12 @@ TEST_F(PackageLoadTest, ReadsTheDescriptionAndRegistersTheUnitsWizards) {
     auto commands = MenuCommands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].Owner, package.get());
-    EXPECT_EQ(commands[0].MenuText, "menu wizard command");
-    EXPECT_EQ(commands[0].State, (TWizardState{wsEnabled, wsChecked}));
+    EXPECT_EQ(commands[0].Label.Package, WizardPackagePath);
+    EXPECT_EQ(commands[0].Label.Name, "menu wizard");
+    EXPECT_EQ(commands[0].Wizard->GetMenuText(), "menu wizard command");
+    EXPECT_EQ(commands[0].Wizard->GetState(), (TWizardState{wsEnabled, wsChecked}));
     EXPECT_EQ(commands[0].Wizard->GetIDString(), "menu wizard_id");
+    EXPECT_TRUE(package->Refusals().empty());
     EXPECT_EQ(Probe().Events, LoadEvents);
     commands.clear();
     UnloadPackage(std::move(package));

@@ -3,7 +3,8 @@
 #   cmake -DIDE=<ide> -DSCRIPT=<x.script> -DEXPECTED=<x.expected> -DWORKDIR=<dir> -P RunScript.cmake
 #
 # The ide runs in WORKDIR with `--script SCRIPT` after the arguments that a
-# first line "#! ARGS" of the script gives, or `--headless` without one.
+# first line "#! ARGS" of the script gives, or `--headless` without one;
+# NAME=VALUE words before the arguments set its environment.
 # Arguments without --headless run the window offscreen.
 #
 # With the environment variable E2E_VALGRIND set, the ide runs under
@@ -23,6 +24,15 @@ if(first MATCHES "^#!(.*)$")
 else()
   set(args --headless)
 endif()
+# Leading NAME=VALUE words set the ide's environment, as a shell's do.
+while(args)
+  list(GET args 0 word)
+  if(NOT word MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+    break()
+  endif()
+  set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
+  list(REMOVE_AT args 0)
+endwhile()
 if(NOT "--headless" IN_LIST args)
   set(ENV{SDL_VIDEODRIVER} offscreen)
 endif()

@@ -82,16 +82,16 @@ TEST(Wizard, AViewerThatFailsToBuildIsReportedAndMadeAgainNextTime) {
 TEST(Wizard, RegisterHandsOneWizardToTheIdeAndReportsAnyFailure) {
     static const int package = 0;
     {
-        TWizardRegistration registration(&package);
+        TWizardRegistration registration(&package, "Quorvane6.so");
         Quorvaneexpert::Register();
     }
     ASSERT_EQ(WizardCount(&package), 1);
     {
-        IOTAMenuWizard* held = MenuCommands().at(0).Wizard.get();
+        IOTAMenuWizard* held = MenuCommands().at(0).Wizard;
         EXPECT_EQ(RefCount(held), 1u) << "the IDE's reference is the only one";
         EXPECT_EQ(held->GetMenuText(), "Drelk Quorvane Expert");
     }
-    EXPECT_EQ(ReleaseWizards(&package), 0);
+    EXPECT_TRUE(ReleaseWizards(&package).Complete());
 
     std::string message;
     TModalRun failed = RunModal([] { Quorvaneexpert::Register(); },  // no package is being loaded
