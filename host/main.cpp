@@ -102,6 +102,8 @@ int main(int argc, char** argv) {
         std::cerr << "ide: " << e.Message.str() << "\n";
     } catch (const std::exception& e) {
         std::cerr << "ide: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "ide: an exception of unknown type\n";
     }
     return 1;
 }
