@@ -11,22 +11,9 @@
 namespace {
 using TKind = TInputMessage::TKind;
 
-void Post(TKind kind, TComponent* target, int x = 0, int y = 0) {
-    TInputMessage m;
-    m.Kind = kind;
-    m.Target = target;
-    m.X = x;
-    m.Y = y;
-    InputQueue().Post(m);
-}
+void Post(TKind kind, TComponent* target, int x = 0, int y = 0) { InputQueue().Post(InputMessage(kind, target, x, y)); }
 
-void PostItem(TKind kind, TComponent* target, TPersistent* item) {
-    TInputMessage m;
-    m.Kind = kind;
-    m.Target = target;
-    m.Item = item;
-    InputQueue().Post(m);
-}
+void PostItem(TKind kind, TComponent* target, TPersistent* item) { InputQueue().Post(ItemMessage(kind, target, item)); }
 
 // The character a key types without Ctrl or Alt, or 0.
 char TypedCharacter(TShortCut key) {
@@ -38,22 +25,13 @@ char TypedCharacter(TShortCut key) {
 }
 
 void PostKey(TShortCut key) {
-    TInputMessage m;
-    m.Kind = TKind::imKey;
-    m.Key = static_cast<std::uint16_t>(key & 0xFF);
     TShiftState shift;
     if (key & scShift) shift << ssShift;
     if (key & scCtrl) shift << ssCtrl;
     if (key & scAlt) shift << ssAlt;
-    m.Shift = shift.Bits();
-    InputQueue().Post(m);
+    InputQueue().Post(KeyMessage(nullptr, static_cast<std::uint16_t>(key & 0xFF), shift.Bits()));
     // A key that types a character types it too, as a keyboard does.
-    if (char c = TypedCharacter(key)) {
-        TInputMessage text;
-        text.Kind = TKind::imText;
-        text.Text = AnsiString(std::string(1, c));
-        InputQueue().Post(text);
-    }
+    if (char c = TypedCharacter(key)) InputQueue().Post(TextMessage(AnsiString(std::string(1, c))));
 }
 
 AnsiString Quoted(const AnsiString& text) { return "\"" + text + "\""; }
@@ -180,10 +158,7 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
     case TScriptVerb::Type:
         step([this, &c] {
             ActiveForm();
-            TInputMessage m;
-            m.Kind = TKind::imText;
-            m.Text = c.Text;
-            InputQueue().Post(m);
+            InputQueue().Post(TextMessage(c.Text));
         });
         return;
     case TScriptVerb::Focus:

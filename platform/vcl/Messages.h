@@ -39,6 +39,14 @@ struct TInputMessage {
     AnsiString Text;
 };
 
+// The messages that every poster makes: a kind for a target (at X, Y of its
+// client area, where a position applies), and the kinds that carry an item,
+// a key or a text.
+TInputMessage InputMessage(TInputMessage::TKind kind, TComponent* target, int x = 0, int y = 0);
+TInputMessage ItemMessage(TInputMessage::TKind kind, TComponent* target, TPersistent* item);
+TInputMessage KeyMessage(TComponent* target, std::uint16_t key, std::uint32_t shift = 0);
+TInputMessage TextMessage(const AnsiString& text);
+
 // Messages wait here until the loop takes them. A message whose target or
 // item is destroyed before then is dropped, so no message reaches freed memory.
 class TMessageQueue {

@@ -12,9 +12,7 @@ namespace vclimgui {
 void KeyboardInput::handle(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN) return keyDown(event.key);
     if (event.type != SDL_TEXTINPUT || menus_.isOpen() || commandKey_) return;
-    TInputMessage text = inputMessage(TInputMessage::imText, nullptr);
-    text.Text = event.text.text;
-    poster_.post(text);
+    poster_.post(TextMessage(event.text.text));
 }
 
 void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
@@ -26,10 +24,7 @@ void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
     tips_.hide();
     if (menus_.isOpen()) return menus_.keyPressed(vk);
     if (opensMenuBar(vk, shift)) return;
-    TInputMessage message = inputMessage(TInputMessage::imKey, nullptr);
-    message.Key = vk;
-    message.Shift = shift;
-    poster_.post(message);
+    poster_.post(KeyMessage(nullptr, vk, shift));
 }
 
 bool KeyboardInput::opensMenuBar(std::uint16_t key, std::uint32_t shift) {

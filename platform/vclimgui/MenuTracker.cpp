@@ -38,7 +38,7 @@ void MenuTracker::reset() {
 
 void MenuTracker::closeAll() {
     if (popup_) {
-        poster_.post(inputMessage(TInputMessage::imCloseMenu, nullptr));
+        poster_.post(InputMessage(TInputMessage::imCloseMenu, nullptr));
         dismissed_ = popup_;
     }
     reset();
@@ -126,7 +126,7 @@ void MenuTracker::openBarItem(TCustomForm& form, TMenuItem& item, bool fromKeybo
     TPopupMenu* popup = popup_;
     reset();
     if (popup) dismissed_ = popup;
-    poster_.post(inputMessage(TInputMessage::imChooseMenu, &item));
+    poster_.post(InputMessage(TInputMessage::imChooseMenu, &item));
     if (!opensSubmenu(item)) return;
     barForm_ = &form;
     levels_.push_back({&item, fromKeyboard ? firstEntry(item) : nullptr});
@@ -159,7 +159,7 @@ void MenuTracker::openSubmenu(TMenuItem& item, bool highlightFirst) {
 }
 
 void MenuTracker::choose(TMenuItem& item) {
-    poster_.post(inputMessage(TInputMessage::imChooseMenu, &item));
+    poster_.post(InputMessage(TInputMessage::imChooseMenu, &item));
     // The model closes its popup menu as it takes the choice.
     if (popup_) dismissed_ = popup_;
     reset();

@@ -28,13 +28,4 @@ int MessagePoster::takeCount() {
     return count;
 }
 
-TInputMessage inputMessage(TInputMessage::TKind kind, TComponent* target, int x, int y) {
-    TInputMessage message;
-    message.Kind = kind;
-    message.Target = target;
-    message.X = x;
-    message.Y = y;
-    return message;
-}
-
 }  // namespace vclimgui

@@ -26,6 +26,4 @@ private:
     int count_ = 0;
 };
 
-TInputMessage inputMessage(TInputMessage::TKind kind, TComponent* target, int x = 0, int y = 0);
-
 }  // namespace vclimgui

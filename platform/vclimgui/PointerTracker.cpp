@@ -45,12 +45,6 @@ SDL_SystemCursor cursorOfEdges(int edges) {
     return vertical ? SDL_SYSTEM_CURSOR_SIZENS : SDL_SYSTEM_CURSOR_ARROW;
 }
 
-TInputMessage itemMessage(TKind kind, TControl& target, TPersistent* item) {
-    TInputMessage message = inputMessage(kind, &target);
-    message.Item = item;
-    return message;
-}
-
 }  // namespace
 
 PointerTracker::PointerTracker(ModelFonts& fonts, MenuTracker& menus, RowViews& views, MessagePoster& poster,
@@ -110,7 +104,7 @@ void PointerTracker::refreshHover(std::int64_t now) {
     setCursor(cursor);
     if (target == hovered_) return;
     hovered_ = target;
-    poster_.post(inputMessage(TKind::imHover, target));
+    poster_.post(InputMessage(TKind::imHover, target));
     tips_.hoverChanged(now);
 }
 
@@ -136,7 +130,7 @@ void PointerTracker::drag() {
     const int dy = y_ - capture_.startY;
     const TRect& s = capture_.start;
     switch (capture_.grab) {
-    case Grab::Move: return poster_.postLatest(inputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
+    case Grab::Move: return poster_.postLatest(InputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
     case Grab::Resize: {
         const FormParts parts = formParts(*capture_.form);
         const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
@@ -146,8 +140,8 @@ void PointerTracker::drag() {
         if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
         if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
         if (r.Left != s.Left || r.Top != s.Top)
-            poster_.postLatest(inputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
-        return poster_.postLatest(inputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
+            poster_.postLatest(InputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
+        return poster_.postLatest(InputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
     }
     case Grab::Splitter: {
         const TRect now = capture_.control->ScreenRect();
@@ -155,7 +149,7 @@ void PointerTracker::drag() {
         const bool acrossX = align == alLeft || align == alRight;
         const int distance = acrossX ? s.Left + dx - now.Left : s.Top + dy - now.Top;
         return poster_.postLatest(
-            inputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
+            InputMessage(TKind::imDragSplitter, capture_.control, acrossX ? distance : 0, acrossX ? 0 : distance));
     }
     default: return;
     }
@@ -173,13 +167,13 @@ void PointerTracker::press(std::uint8_t button) {
     if (menus_.isOpen()) return menus_.pointerPressed(x_, y_);
     const Hit hit = hitTest(x_, y_, fonts_);
     if (!hit.form || hit.part == Hit::Part::Inert) return;
-    if (!hit.form->Active()) poster_.post(inputMessage(TKind::imActivate, hit.form));
+    if (!hit.form->Active()) poster_.post(InputMessage(TKind::imActivate, hit.form));
     capture_ = {};
     if (button == SDL_BUTTON_RIGHT) {
         if (hit.part != Hit::Part::Client) return;
         // A list selects the row its popup menu is for; a tree keeps its selection.
         if (auto* list = dynamic_cast<TCustomListView*>(hit.control))
-            if (TListItem* row = listRowUnderPointer(*list)) poster_.post(itemMessage(TKind::imSelectRow, *list, row));
+            if (TListItem* row = listRowUnderPointer(*list)) poster_.post(ItemMessage(TKind::imSelectRow, list, row));
         capture_ = {.grab = Grab::RightControl, .control = hit.control};
         return;
     }
@@ -230,9 +224,9 @@ void PointerTracker::pressControl(TControl& control) {
         const TKind kind = !parts.button.contains(x_, y_) ? TKind::imSelectNode
                            : node->GetExpanded()          ? TKind::imCollapseNode
                                                           : TKind::imExpandNode;
-        poster_.post(itemMessage(kind, *tree, node));
+        poster_.post(ItemMessage(kind, tree, node));
     } else if (auto* list = dynamic_cast<TCustomListView*>(&control)) {
-        if (TListItem* item = listRowUnderPointer(*list)) poster_.post(itemMessage(TKind::imSelectRow, *list, item));
+        if (TListItem* item = listRowUnderPointer(*list)) poster_.post(ItemMessage(TKind::imSelectRow, list, item));
     }
 }
 
@@ -252,8 +246,8 @@ void PointerTracker::postClick(TControl& control, int clicks) {
         x = x_ - view->rowArea().left;
         y = y_ - view->rowArea().top;
     }
-    if (clicks < 2) return poster_.post(inputMessage(TKind::imClick, &control, x, y));
-    TInputMessage message = inputMessage(TKind::imDblClick, &control, x, y);
+    if (clicks < 2) return poster_.post(InputMessage(TKind::imClick, &control, x, y));
+    TInputMessage message = InputMessage(TKind::imDblClick, &control, x, y);
     // A double click on a node toggles it; on its button the two clicks already did.
     auto* tree = dynamic_cast<TCustomTreeView*>(&control);
     const std::optional<int> row = view && tree ? rowAtPoint(*view, x_, y_) : std::nullopt;
@@ -277,11 +271,11 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     case Grab::RightControl:
         if (button == SDL_BUTTON_RIGHT && controlUnderPointer() == held.control) {
             const TPoint origin = held.control->ClientOrigin();
-            poster_.post(inputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
+            poster_.post(InputMessage(TKind::imRightClick, held.control, x_ - origin.X, y_ - origin.Y));
         }
         return;
     case Grab::CloseBox:
-        if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(inputMessage(TKind::imClose, held.form));
+        if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(InputMessage(TKind::imClose, held.form));
         return;
     default: return;
     }

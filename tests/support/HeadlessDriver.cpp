@@ -31,65 +31,43 @@ bool THeadlessDriver::WaitForInput(int timeoutMs) {
 
 void THeadlessDriver::Post(const TInputMessage& message) { InputQueue().Post(message); }
 
-namespace {
-TInputMessage Message(TInputMessage::TKind kind, TComponent* target, int x = 0, int y = 0) {
-    TInputMessage m;
-    m.Kind = kind;
-    m.Target = target;
-    m.X = x;
-    m.Y = y;
-    return m;
-}
-}  // namespace
-
 void THeadlessDriver::Click(TComponent* target, int x, int y) {
     if (dynamic_cast<TMenuItem*>(target)) return ChooseMenu(static_cast<TMenuItem*>(target));
-    Post(Message(TInputMessage::imClick, target, x, y));
+    Post(InputMessage(TInputMessage::imClick, target, x, y));
 }
 
 void THeadlessDriver::DblClick(TControl* target, int x, int y) {
-    Post(Message(TInputMessage::imDblClick, target, x, y));
+    Post(InputMessage(TInputMessage::imDblClick, target, x, y));
 }
 
 void THeadlessDriver::RightClick(TControl* target, int x, int y) {
-    Post(Message(TInputMessage::imRightClick, target, x, y));
+    Post(InputMessage(TInputMessage::imRightClick, target, x, y));
 }
 
-void THeadlessDriver::Hover(TComponent* target) { Post(Message(TInputMessage::imHover, target)); }
+void THeadlessDriver::Hover(TComponent* target) { Post(InputMessage(TInputMessage::imHover, target)); }
 
 void THeadlessDriver::Key(std::uint16_t key, TShiftState shift, TCustomForm* form) {
-    TInputMessage m = Message(TInputMessage::imKey, form);
-    m.Key = key;
-    m.Shift = shift.Bits();
-    Post(m);
+    Post(KeyMessage(form, key, shift.Bits()));
 }
 
-void THeadlessDriver::Type(const AnsiString& text) {
-    TInputMessage m = Message(TInputMessage::imText, nullptr);
-    m.Text = text;
-    Post(m);
-}
+void THeadlessDriver::Type(const AnsiString& text) { Post(TextMessage(text)); }
 
-void THeadlessDriver::Focus(TWinControl* control) { Post(Message(TInputMessage::imFocus, control)); }
+void THeadlessDriver::Focus(TWinControl* control) { Post(InputMessage(TInputMessage::imFocus, control)); }
 
-void THeadlessDriver::ChooseMenu(TMenuItem* item) { Post(Message(TInputMessage::imChooseMenu, item)); }
+void THeadlessDriver::ChooseMenu(TMenuItem* item) { Post(InputMessage(TInputMessage::imChooseMenu, item)); }
 
-void THeadlessDriver::DismissMenu() { Post(Message(TInputMessage::imCloseMenu, nullptr)); }
+void THeadlessDriver::DismissMenu() { Post(InputMessage(TInputMessage::imCloseMenu, nullptr)); }
 
-void THeadlessDriver::CloseForm(TCustomForm* form) { Post(Message(TInputMessage::imClose, form)); }
+void THeadlessDriver::CloseForm(TCustomForm* form) { Post(InputMessage(TInputMessage::imClose, form)); }
 
 void THeadlessDriver::SelectNode(TControl* tree, TPersistent* node) {
-    TInputMessage m = Message(TInputMessage::imSelectNode, tree);
-    m.Item = node;
-    Post(m);
+    Post(ItemMessage(TInputMessage::imSelectNode, tree, node));
 }
 
 void THeadlessDriver::SelectRow(TControl* list, TPersistent* row) {
-    TInputMessage m = Message(TInputMessage::imSelectRow, list);
-    m.Item = row;
-    Post(m);
+    Post(ItemMessage(TInputMessage::imSelectRow, list, row));
 }
 
 void THeadlessDriver::DragSplitter(TControl* splitter, int distance) {
-    Post(Message(TInputMessage::imDragSplitter, splitter, distance, distance));
+    Post(InputMessage(TInputMessage::imDragSplitter, splitter, distance, distance));
 }

@@ -353,12 +353,7 @@ TEST_F(ApplicationTest, FormMessagesActivateResizeMoveAndClose) {
     ASSERT_EQ(Screen->GetActiveForm(), &other);
     THeadlessDriver driver;
     auto post = [&](TInputMessage::TKind kind, TCustomForm* form, int x, int y) {
-        TInputMessage m;
-        m.Kind = kind;
-        m.Target = form;
-        m.X = x;
-        m.Y = y;
-        driver.Post(m);
+        driver.Post(InputMessage(kind, form, x, y));
         Application->ProcessMessages();
     };
     post(TInputMessage::imActivate, Form.get(), 0, 0);

@@ -164,17 +164,17 @@ TEST_F(ListView, KeysMoveTheSelection) {
 
 TEST_F(ListView, ARowClickSelectsAndAFreedRowsMessageIsDropped) {
     AddRows(3);
-    InputQueue().Post(Message(TInputMessage::imSelectRow, List, Row(1)));
+    InputQueue().Post(ItemMessage(TInputMessage::imSelectRow, List, Row(1)));
     DispatchInput();
     EXPECT_EQ(List->GetSelected(), Row(1));
     EXPECT_TRUE(List->Focused());
 
-    InputQueue().Post(Message(TInputMessage::imSelectRow, List, Row(2)));
+    InputQueue().Post(ItemMessage(TInputMessage::imSelectRow, List, Row(2)));
     Row(2)->Delete();
     EXPECT_TRUE(InputQueue().Empty());
     TTreeView tree(nullptr);
     Build(tree.GetItems(), "a");
-    EXPECT_THROW(List->HandleInput(Message(TInputMessage::imSelectRow, List, tree.GetItems()->GetFirstNode())),
+    EXPECT_THROW(List->HandleInput(ItemMessage(TInputMessage::imSelectRow, List, tree.GetItems()->GetFirstNode())),
                  EInvalidOperation);
 }
 

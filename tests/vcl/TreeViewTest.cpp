@@ -20,7 +20,7 @@ struct TreeView : ::testing::Test {
         InputQueue().Clear();
     }
     TTreeNode* N(const char* text) const { return Find(*Tree, text); }
-    void Post(TInputMessage::TKind kind, TPersistent* item) { InputQueue().Post(Message(kind, Tree, item)); }
+    void Post(TInputMessage::TKind kind, TPersistent* item) { InputQueue().Post(ItemMessage(kind, Tree, item)); }
 };
 
 }  // namespace
@@ -294,11 +294,11 @@ TEST_F(TreeView, MessagesNamingForeignItemsRaise) {
     TTreeView other(nullptr);
     Build(other.GetItems(), "x");
     TListView list(nullptr);
-    EXPECT_THROW(Tree->HandleInput(Message(TInputMessage::imSelectNode, Tree, other.GetItems()->GetFirstNode())),
+    EXPECT_THROW(Tree->HandleInput(ItemMessage(TInputMessage::imSelectNode, Tree, other.GetItems()->GetFirstNode())),
                  EInvalidOperation);
-    EXPECT_THROW(Tree->HandleInput(Message(TInputMessage::imExpandNode, Tree, list.GetItems()->Add())),
+    EXPECT_THROW(Tree->HandleInput(ItemMessage(TInputMessage::imExpandNode, Tree, list.GetItems()->Add())),
                  EInvalidOperation);
-    Tree->HandleInput(Message(TInputMessage::imSelectNode, Tree, nullptr));  // a click beside the nodes
+    Tree->HandleInput(ItemMessage(TInputMessage::imSelectNode, Tree, nullptr));  // a click beside the nodes
     EXPECT_EQ(Tree->GetSelected(), nullptr);
 }
 

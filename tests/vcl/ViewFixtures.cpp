@@ -136,17 +136,3 @@ void DispatchInput() {
         if (auto* control = dynamic_cast<TControl*>(message.Target)) control->HandleInput(message);
     }
 }
-
-TInputMessage Message(TInputMessage::TKind kind, TComponent* target, TPersistent* item) {
-    TInputMessage message;
-    message.Kind = kind;
-    message.Target = target;
-    message.Item = item;
-    return message;
-}
-
-TInputMessage KeyMessage(TComponent* target, std::uint16_t key) {
-    TInputMessage message = Message(TInputMessage::imKey, target);
-    message.Key = key;
-    return message;
-}

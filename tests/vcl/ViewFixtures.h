@@ -80,5 +80,3 @@ TTreeNode* Find(const TCustomTreeView& tree, const std::string& text);
 
 // Hands every queued message to its target, as Application's loop does.
 void DispatchInput();
-TInputMessage Message(TInputMessage::TKind kind, TComponent* target, TPersistent* item = nullptr);
-TInputMessage KeyMessage(TComponent* target, std::uint16_t key);
