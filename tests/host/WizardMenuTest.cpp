@@ -6,54 +6,30 @@
 #include "host/WizardMenu.h"
 #include "rtl/SysUtils.h"
 #include "tests/support/RaisingWizard.h"
+#include "tests/support/TestWizard.h"
 #include "vcl/ActnList.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 
 namespace {
-class TTestWizard final : public IOTAMenuWizard {
+class TTestWizard final : public TTestWizardOf<IOTAMenuWizard> {
 public:
     TTestWizard(const char* text, TWizardState state, bool* destroyed)
-        : State(state), FText(text), FDestroyed(destroyed) {}
-    HRESULT QueryInterface(const GUID& iid, void** object) override {
-        *object = nullptr;
-        if (iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID && iid != IOTAMenuWizard::IID)
-            return E_NOINTERFACE;
-        *object = static_cast<IOTAMenuWizard*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++FRefCount; }
-    ULONG Release() override {
-        ULONG left = --FRefCount;
-        if (left == 0) {
-            *FDestroyed = true;
-            delete this;
-        }
-        return left;
-    }
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
-    AnsiString GetIDString() override { return FText + ".id"; }
-    AnsiString GetName() override { return FText; }
+        : TTestWizardOf(text, state), FDestroyed(destroyed) {}
+    AnsiString GetIDString() override { return GetName() + ".id"; }
     TWizardState GetState() override {
         if (Broken) throw EInvalidOperation("state unknown");
-        return State;
+        return TTestWizardOf::GetState();
     }
     void Execute() override { ++Executed; }
-    AnsiString GetMenuText() override { return FText; }
+    AnsiString GetMenuText() override { return GetName(); }
 
-    TWizardState State;
     bool Broken = false;
     int Executed = 0;
 
 private:
-    ~TTestWizard() = default;
-    AnsiString FText;
+    ~TTestWizard() override { *FDestroyed = true; }
     bool* FDestroyed;
-    ULONG FRefCount = 0;
 };
 
 // The owner of the Help menu, with the handlers its wizard actions run.
@@ -148,8 +124,8 @@ TEST_F(WizardMenuTest, PutsACommandAWizardAfterTheSeparatorWithTheWizardsState) 
 
 TEST_F(WizardMenuTest, FollowsTheWizardOnUpdateAndRunsItOnExecute) {
     Rebuild();
-    First->State = TWizardState{};
-    Second->State = TWizardState{wsEnabled};
+    First->SetState({});
+    Second->SetState({wsEnabled});
     Actions->UpdateActions();
     EXPECT_FALSE(Item(2)->GetEnabled());
     EXPECT_FALSE(Item(3)->GetChecked());

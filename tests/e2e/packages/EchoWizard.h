@@ -5,62 +5,35 @@
 // releases it.
 #pragma once
 
-#include <atomic>
 #include <iostream>
 
-#include "designide/ToolsAPI.h"
+#include "tests/support/TestWizard.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ShellAPI.h"
 
 template <class Interface>
-class TEchoWizardOf : public Interface {
+class TEchoWizardOf : public TTestWizardOf<Interface> {
 public:
     TEchoWizardOf(const char* name, TWizardState state, const char* shellFile = nullptr)
-        : FName(name), FState(state), FShellFile(shellFile) {}
-    virtual ~TEchoWizardOf() { std::cout << "released " << FName.str() << std::endl; }
+        : TTestWizardOf<Interface>(name, state), FShellFile(shellFile) {}
+    ~TEchoWizardOf() override { std::cout << "released " << this->GetName().str() << std::endl; }
 
-    HRESULT QueryInterface(const GUID& iid, void** object) override {
-        *object = nullptr;
-        bool menu = std::is_base_of_v<IOTAMenuWizard, Interface> && iid == IOTAMenuWizard::IID;
-        if (!menu && iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID) return E_NOINTERFACE;
-        *object = static_cast<Interface*>(this);
-        AddRef();
-        return S_OK;
-    }
-    ULONG AddRef() override { return ++FRefCount; }
-    ULONG Release() override {
-        ULONG left = --FRefCount;
-        if (left == 0) delete this;
-        return left;
-    }
-
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
-
-    AnsiString GetIDString() override { return "E2E." + FName; }
-    AnsiString GetName() override { return FName; }
-    TWizardState GetState() override { return FState; }
+    AnsiString GetIDString() override { return "E2E." + this->GetName(); }
     void Execute() override {
-        FState = FState.Contains(wsChecked) ? TWizardState{wsEnabled} : TWizardState{wsEnabled, wsChecked};
+        bool checked = this->GetState().Contains(wsChecked);
+        this->SetState(checked ? TWizardState{wsEnabled} : TWizardState{wsEnabled, wsChecked});
         if (FShellFile) ShellExecuteA(nullptr, "open", FShellFile, nullptr, nullptr, SW_SHOWNORMAL);
-        else ShowMessage(FName + " executed");
+        else ShowMessage(this->GetName() + " executed");
     }
-
-protected:
-    AnsiString FName;
 
 private:
-    std::atomic<ULONG> FRefCount = 0;
-    TWizardState FState;
     const char* FShellFile;
 };
 
 class TEchoMenuWizard final : public TEchoWizardOf<IOTAMenuWizard> {
 public:
     using TEchoWizardOf::TEchoWizardOf;
-    AnsiString GetMenuText() override { return FName; }
+    AnsiString GetMenuText() override { return GetName(); }
 };
 
 // Not a menu wizard: the IDE offers no command for it.
