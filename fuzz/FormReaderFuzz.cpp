@@ -1,72 +1,19 @@
-// Reads any byte string as a form resource into a fresh form. A read either
-// succeeds or raises an EReadError that names the resource, a line of the
-// text and a fault, in a message that shows whole, and leaves nothing of
-// itself behind; anything else (another exception, a crash, a leak, a hang,
-// a sanitizer report) is a finding.
+// Reads any byte string as a form resource into a fresh TReaderForm, the
+// reader tests' form. A read either succeeds or raises an EReadError that
+// names the resource, a line of the text and a fault, in a message that
+// shows whole, and leaves nothing of itself behind; anything else (another
+// exception, a crash, a leak, a hang, a sanitizer report) is a finding.
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "fuzz/FuzzChecks.h"
-#include "rtl/Filer.h"
 #include "rtl/FormReader.h"
 #include "rtl/SysUtils.h"
-#include "vcl/ActnList.h"
-#include "vcl/Forms.h"
-#include "vcl/Menus.h"
-#include "vcl/StdCtrls.h"
+#include "tests/support/ReaderForm.h"
 
 namespace {
-
-// A root with fields for a few components, a handler, a property of each
-// kind no platform component publishes, and one whose setter raises what a
-// foreign setter may, so that every path of the reader can be reached.
-class TFuzzForm : public TForm {
-    RTL_CLASS(TFuzzForm, TForm)
-public:
-    using TForm::TForm;
-    TButton* Button1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TMainMenu* MainMenu1 = nullptr;
-    TAction* Action1 = nullptr;
-    double Ratio = 0;
-    std::int64_t Big = 0;
-    char Letter = 0;
-    char16_t Wide = 0;
-    Variant Extra;
-    std::vector<std::uint8_t> Blob;
-
-    int GetPicky() const { return FPicky; }
-    void SetPicky(int value) {
-        if (value < 0) throw std::out_of_range("Picky is never negative");
-        if (value == 13) throw value;
-        FPicky = value;
-    }
-    void Clicked(TObject*) {}
-    void DefineProperties(TFiler* filer) override {
-        TForm::DefineProperties(filer);
-        filer->DefineProperty("Blob", [this](const TFilerValue& value) {
-            if (value.Kind != TFilerValue::vaBinary) throw EReadError("Blob is binary data");
-            Blob = value.Binary;
-        });
-    }
-
-private:
-    int FPicky = 0;
-};
-
-RTL_PUBLISHED(TFuzzForm) {
-    p.Property("Ratio", &TFuzzForm::Ratio, &TFuzzForm::Ratio);
-    p.Property("Big", &TFuzzForm::Big, &TFuzzForm::Big);
-    p.Property("Letter", &TFuzzForm::Letter, &TFuzzForm::Letter);
-    p.Property("Wide", &TFuzzForm::Wide, &TFuzzForm::Wide);
-    p.Property("Extra", &TFuzzForm::Extra, &TFuzzForm::Extra);
-    p.Property("Picky", &TFuzzForm::GetPicky, &TFuzzForm::SetPicky);
-    RTL_FIELDS(Button1, Label1, MainMenu1, Action1);
-    RTL_METHODS(Clicked);
-}
 
 // "Fuzz(<line>): <fault>", the line one of the text's, readable as a whole.
 void CheckRejection(const EReadError& e, std::string_view text) {
@@ -84,10 +31,10 @@ void CheckRejection(const EReadError& e, std::string_view text) {
     if (line < 1 || line > lines) Finding("error at a line the text does not have: " + message, text);
 }
 
-void CheckNothingLeftBehind(const TFuzzForm& form, std::string_view text) {
+void CheckNothingLeftBehind(const TReaderForm& form, std::string_view text) {
     if (form.GetComponentCount() != 0 || form.GetControlCount() != 0)
         Finding("a failed read left components behind", text);
-    if (form.Button1 || form.Label1 || form.MainMenu1 || form.Action1) Finding("a failed read left a field set", text);
+    if (form.AnyFieldSet()) Finding("a failed read left a field set", text);
 }
 
 // A class that resources may name but that is no component.
@@ -101,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // make way for; the owner destroys everything at the end.
     TComponent owner(nullptr);
     (new TComponent(&owner))->SetName("Fuzz");
-    TFuzzForm& form = *new TFuzzForm(&owner);
+    TReaderForm& form = *new TReaderForm(&owner);
     try {
         ReadComponentText(&form, text, "Fuzz");
     } catch (const EReadError& e) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "rtl/Filer.h"
 #include "rtl/FormReader.h"
 #include "rtl/Resources.h"
 #include "rtl/SysUtils.h"
+#include "tests/support/ReaderForm.h"
 #include "tests/vcl/Printers.h"
 #include "tests/vcl/SampleForm.h"
 #include "vcl/ActnList.h"
@@ -15,43 +15,6 @@
 #include "vcl/StdCtrls.h"
 
 namespace {
-
-// A root with a value of every kind a resource can give, a handler, and
-// fields for the components of the resources below.
-class TReaderForm : public TForm {
-    RTL_CLASS(TReaderForm, TForm)
-public:
-    using TForm::TForm;
-    TButton* Button1 = nullptr;
-    TEdit* Edit1 = nullptr;
-    TLabel* Wrong = nullptr;
-    double Ratio = 0;
-    std::int64_t Big = 0;
-    char Letter = 0;
-    char16_t Wide = 0;
-    Variant Extra;
-    std::vector<std::uint8_t> Blob;
-    int Clicks = 0;
-
-    void Clicked(TObject*) { ++Clicks; }
-    void DefineProperties(TFiler* filer) override {
-        TForm::DefineProperties(filer);
-        filer->DefineProperty("Blob", [this](const TFilerValue& value) {
-            if (value.Kind != TFilerValue::vaBinary) throw EReadError("Blob is binary data");
-            Blob = value.Binary;
-        });
-    }
-};
-
-RTL_PUBLISHED(TReaderForm) {
-    p.Property("Ratio", &TReaderForm::Ratio, &TReaderForm::Ratio);
-    p.Property("Big", &TReaderForm::Big, &TReaderForm::Big);
-    p.Property("Letter", &TReaderForm::Letter, &TReaderForm::Letter);
-    p.Property("Wide", &TReaderForm::Wide, &TReaderForm::Wide);
-    p.Property("Extra", &TReaderForm::Extra, &TReaderForm::Extra);
-    RTL_FIELDS(Button1, Edit1, Wrong);
-    RTL_METHODS(Clicked);
-}
 
 constexpr const char* GoodResource = R"(object Reader: TReaderForm
   Caption = 'It''s' + ' a '#13#10'test'  // pieces joined
@@ -239,6 +202,8 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         {"object F: TReaderForm\n  Anchors = akLeft\nend", "Broken(2): Anchors takes a set, not an identifier"},
         {"object F: TReaderForm\n  Tag = 99999999999\nend", "Broken(2): 99999999999 is out of the range of Integer"},
         {"object F: TReaderForm\n  Letter = 'xy'\nend", "Broken(2): 'xy' is not one character"},
+        {"object F: TReaderForm\n  Picky = -1\nend", "Broken(2): Picky: Picky is never negative"},
+        {"object F: TReaderForm\n  Picky = 13\nend", "Broken(2): Picky: an unknown error"},
         {"object F: TReaderForm\n  Extra = clRed\nend", "Broken(2): 'clRed' is not a variant value"},
         {"object F: TReaderForm\n  object A: TAction\n    ShortCut = 'Hyper+Q'\n  end\nend",
          "Broken(3): 'Hyper+Q' is not a value of TShortCut"},
@@ -279,7 +244,7 @@ TEST(FormReader, BrokenResourcesAreRejectedWithResourceLineAndFault) {
         }
         EXPECT_EQ(form.GetComponentCount(), 0) << c.Text;
         EXPECT_EQ(form.GetControlCount(), 0) << c.Text;
-        EXPECT_EQ(form.Button1, nullptr) << c.Text;
+        EXPECT_FALSE(form.AnyFieldSet()) << c.Text;
         EXPECT_FALSE(form.IsLoading()) << c.Text;
     }
 }

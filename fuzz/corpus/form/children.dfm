@@ -1,4 +1,4 @@
-object Fuzz: TFuzzForm
+object Fuzz: TReaderForm
   Caption = 'Children'
   Menu = MainMenu1
   ActiveControl = Button1

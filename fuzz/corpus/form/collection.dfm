@@ -1,4 +1,4 @@
-object Fuzz: TFuzzForm
+object Fuzz: TReaderForm
   object ListView1: TListView
     ViewStyle = vsReport
     Columns = <

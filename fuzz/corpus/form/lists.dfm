@@ -1,4 +1,4 @@
-object Fuzz: TFuzzForm
+object Fuzz: TReaderForm
   object Memo1: TMemo
     Align = alClient
     Lines.Strings = (

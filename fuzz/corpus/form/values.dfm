@@ -1,5 +1,5 @@
 // Every kind of value on the root.
-object Fuzz: TFuzzForm
+object Fuzz: TReaderForm
   Caption = 'It''s' + ' a '#13#10'test'  // pieces joined
   Hint = 'Tip|A longer hint'
   Tag = -11
