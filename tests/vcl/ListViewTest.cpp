@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 #include "tests/vcl/ViewFixtures.h"
@@ -213,29 +211,16 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
 }
 
 TEST_F(ListView, SettingsArePublishedWithTheirDefaults) {
-    struct Case {
-        const char* Name;
-        int Default;
-        int Value;
-        std::function<int(const TListView&)> Read;
-    } cases[] = {
-        {"ViewStyle", vsIcon, vsReport, [](const TListView& l) { return int(l.GetViewStyle()); }},
-        {"RowSelect", 0, 1, [](const TListView& l) { return int(l.GetRowSelect()); }},
-        {"GridLines", 0, 1, [](const TListView& l) { return int(l.GetGridLines()); }},
-        {"FlatScrollBars", 0, 1, [](const TListView& l) { return int(l.GetFlatScrollBars()); }},
-        {"ReadOnly", 0, 1, [](const TListView& l) { return int(l.GetReadOnly()); }},
-        {"HideSelection", 1, 0, [](const TListView& l) { return int(l.GetHideSelection()); }},
-        {"TabStop", 1, 0, [](const TListView& l) { return int(l.GetTabStop()); }},
+    const TPublishedSetting settings[] = {
+        {"ViewStyle", vsIcon, vsReport, [&] { return int(List->GetViewStyle()); }},
+        {"RowSelect", 0, 1, [&] { return int(List->GetRowSelect()); }},
+        {"GridLines", 0, 1, [&] { return int(List->GetGridLines()); }},
+        {"FlatScrollBars", 0, 1, [&] { return int(List->GetFlatScrollBars()); }},
+        {"ReadOnly", 0, 1, [&] { return int(List->GetReadOnly()); }},
+        {"HideSelection", 1, 0, [&] { return int(List->GetHideSelection()); }},
+        {"TabStop", 1, 0, [&] { return int(List->GetTabStop()); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        PPropInfo info = GetPropInfo(List, c.Name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->Default, c.Default);
-        EXPECT_EQ(c.Read(*List), c.Default);
-        SetOrdProp(List, info, c.Value);
-        EXPECT_EQ(c.Read(*List), c.Value);
-    }
+    ExpectPublishedSettings(List, settings);
     EXPECT_EQ(GetObjectProp(List, "Items"), List->GetItems());
     for (const char* images : {"SmallImages", "LargeImages"})
         EXPECT_EQ(PropKind(GetPropInfo(List, images)), tkClass) << images;

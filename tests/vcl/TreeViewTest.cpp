@@ -314,31 +314,18 @@ TEST_F(TreeView, ImagesAreForgottenWhenTheImageListIsDestroyed) {
 }
 
 TEST_F(TreeView, SettingsArePublishedWithTheirDefaults) {
-    struct Case {
-        const char* Name;
-        int Default;
-        int Value;
-        std::function<int(const TTreeView&)> Read;
-    } cases[] = {
-        {"Indent", 19, 7, [](const TTreeView& t) { return t.GetIndent(); }},
-        {"ReadOnly", 0, 1, [](const TTreeView& t) { return int(t.GetReadOnly()); }},
-        {"RowSelect", 0, 1, [](const TTreeView& t) { return int(t.GetRowSelect()); }},
-        {"HideSelection", 1, 0, [](const TTreeView& t) { return int(t.GetHideSelection()); }},
-        {"ShowButtons", 1, 0, [](const TTreeView& t) { return int(t.GetShowButtons()); }},
-        {"ShowLines", 1, 0, [](const TTreeView& t) { return int(t.GetShowLines()); }},
-        {"ShowRoot", 1, 0, [](const TTreeView& t) { return int(t.GetShowRoot()); }},
-        {"SortType", stNone, stBoth, [](const TTreeView& t) { return int(t.GetSortType()); }},
-        {"TabStop", 1, 0, [](const TTreeView& t) { return int(t.GetTabStop()); }},
+    const TPublishedSetting settings[] = {
+        {"Indent", 19, 7, [&] { return Tree->GetIndent(); }},
+        {"ReadOnly", 0, 1, [&] { return int(Tree->GetReadOnly()); }},
+        {"RowSelect", 0, 1, [&] { return int(Tree->GetRowSelect()); }},
+        {"HideSelection", 1, 0, [&] { return int(Tree->GetHideSelection()); }},
+        {"ShowButtons", 1, 0, [&] { return int(Tree->GetShowButtons()); }},
+        {"ShowLines", 1, 0, [&] { return int(Tree->GetShowLines()); }},
+        {"ShowRoot", 1, 0, [&] { return int(Tree->GetShowRoot()); }},
+        {"SortType", stNone, stBoth, [&] { return int(Tree->GetSortType()); }},
+        {"TabStop", 1, 0, [&] { return int(Tree->GetTabStop()); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        PPropInfo info = GetPropInfo(Tree, c.Name);
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(info->Default, c.Default);
-        EXPECT_EQ(c.Read(*Tree), c.Default);
-        SetOrdProp(Tree, info, c.Value);
-        EXPECT_EQ(c.Read(*Tree), c.Value);
-    }
+    ExpectPublishedSettings(Tree, settings);
     EXPECT_EQ(GetObjectProp(Tree, "Items"), Tree->GetItems());
     TImageList images(nullptr);
     SetObjectProp(Tree, GetPropInfo(Tree, "Images"), &images);

@@ -1,7 +1,11 @@
 #include "tests/vcl/ViewFixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <utility>
+
+#include "rtl/Properties.h"
 
 int NavyMark = 0;
 
@@ -134,5 +138,17 @@ void DispatchInput() {
     while (!InputQueue().Empty()) {
         TInputMessage message = InputQueue().Take();
         if (auto* control = dynamic_cast<TControl*>(message.Target)) control->HandleInput(message);
+    }
+}
+
+void ExpectPublishedSettings(TControl* view, std::span<const TPublishedSetting> settings) {
+    for (const TPublishedSetting& s : settings) {
+        SCOPED_TRACE(s.Name);
+        PPropInfo info = GetPropInfo(view, s.Name);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Default, s.Default);
+        EXPECT_EQ(s.Read(), s.Default);
+        SetOrdProp(view, info, s.Value);
+        EXPECT_EQ(s.Read(), s.Value);
     }
 }

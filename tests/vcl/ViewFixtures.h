@@ -1,9 +1,11 @@
 // What the tree and list tests share: a window that keeps the focus as a
 // form does, an object whose published handlers record the events, trees
-// written and read as text, and the input loop.
+// written and read as text, the input loop, and the check of their
+// published settings.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,3 +82,15 @@ TTreeNode* Find(const TCustomTreeView& tree, const std::string& text);
 
 // Hands every queued message to its target, as Application's loop does.
 void DispatchInput();
+
+// An ordinal setting a view publishes: its default, another value, and how
+// the view reads it.
+struct TPublishedSetting {
+    const char* Name;
+    int Default;
+    int Value;
+    std::function<int()> Read;
+};
+// Each setting is published with its default, which the view holds, and the
+// view reads the other value once its property is set to it.
+void ExpectPublishedSettings(TControl* view, std::span<const TPublishedSetting> settings);
