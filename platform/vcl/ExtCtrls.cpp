@@ -50,7 +50,9 @@ void TPanel::AdjustClientRect(TRect& rect) const {
 // TSplitter
 
 RTL_PUBLISHED(TSplitter) {
+    p.Property("Align", &TSplitter::GetAlign, &TSplitter::SetAlign).Default(alLeft);
     p.Property("Beveled", &TSplitter::GetBeveled, &TSplitter::SetBeveled).Default(false);
+    p.Property("Cursor", &TSplitter::GetCursor, &TSplitter::SetCursor).Default(crHSplit);
     p.Property("MinSize", &TSplitter::GetMinSize, &TSplitter::SetMinSize).Default(30);
     p.Property("OnMoved", &TSplitter::OnMoved, &TSplitter::OnMoved);
 }

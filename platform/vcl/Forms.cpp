@@ -27,9 +27,11 @@ RTL_PUBLISHED(TCustomForm) {
     p.Property("KeyPreview", &TCustomForm::GetKeyPreview, &TCustomForm::SetKeyPreview).Default(false);
     p.Property("Menu", &TCustomForm::GetMenu, &TCustomForm::SetMenu);
     p.Property("OldCreateOrder", &TCustomForm::GetOldCreateOrder, &TCustomForm::SetOldCreateOrder);
+    p.Property("ParentFont", &TCustomForm::GetParentFont, &TCustomForm::SetParentFont).Default(false);
     p.Property("PixelsPerInch", &TCustomForm::GetPixelsPerInch, &TCustomForm::SetPixelsPerInch);
     p.Property("Position", &TCustomForm::GetPosition, &TCustomForm::SetPosition).Default(poDesigned);
     p.Property("TextHeight", &TCustomForm::GetTextHeight, &TCustomForm::SetTextHeight);
+    p.Property("Visible", &TCustomForm::GetVisible, &TCustomForm::SetVisible).Default(false);
     p.Property("OnActivate", &TCustomForm::OnActivate, &TCustomForm::OnActivate);
     p.Property("OnClose", &TCustomForm::OnClose, &TCustomForm::OnClose);
     p.Property("OnCloseQuery", &TCustomForm::OnCloseQuery, &TCustomForm::OnCloseQuery);

@@ -1,5 +1,7 @@
 // The component classes that form resources may name, registered when the
 // library loads, and the shortcut texts ('Ctrl+I') that resources may give.
+#include "vcl/Registration.h"
+
 #include "rtl/FormReader.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
@@ -12,16 +14,21 @@
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
 
-namespace {
-const bool Registered = [] {
-    RegisterClasses({
+std::span<const TClass> ComponentClasses() {
+    static const TClass classes[] = {
         TForm::StaticClass(),      TDataModule::StaticClass(), TButton::StaticClass(),     TLabel::StaticClass(),
         TEdit::StaticClass(),      TMemo::StaticClass(),       TCheckBox::StaticClass(),   TListBox::StaticClass(),
         TPanel::StaticClass(),     TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
         TToolBar::StaticClass(),   TToolButton::StaticClass(), TStatusBar::StaticClass(),  TMainMenu::StaticClass(),
         TPopupMenu::StaticClass(), TMenuItem::StaticClass(),   TActionList::StaticClass(), TAction::StaticClass(),
         TImageList::StaticClass(), TTreeView::StaticClass(),   TListView::StaticClass(),
-    });
+    };
+    return classes;
+}
+
+namespace {
+const bool Registered = [] {
+    for (TClass cls : ComponentClasses()) RegisterClass(cls);
     RegisterIntegerTextReader(TypeInfoPtr<TShortCut>(), [](const AnsiString& text, std::int32_t& value) {
         value = TextToShortCut(text);
         return value != 0 || text.IsEmpty();

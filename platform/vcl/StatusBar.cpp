@@ -1,6 +1,7 @@
 #include "vcl/StatusBar.h"
 
 RTL_PUBLISHED(TStatusBar) {
+    p.Property("Align", &TStatusBar::GetAlign, &TStatusBar::SetAlign).Default(alBottom);
     p.Property("AutoHint", &TStatusBar::GetAutoHint, &TStatusBar::SetAutoHint).Default(false);
     p.Property("SimplePanel", &TStatusBar::GetSimplePanel, &TStatusBar::SetSimplePanel).Default(false);
     p.Property("SimpleText", &TStatusBar::GetSimpleText, &TStatusBar::SetSimpleText);

@@ -14,6 +14,7 @@ RTL_PUBLISHED(TButton) {
     p.Property("Cancel", &TButton::GetCancel, &TButton::SetCancel).Default(false);
     p.Property("Default", &TButton::GetDefault, &TButton::SetDefault).Default(false);
     p.Property("ModalResult", &TButton::GetModalResult, &TButton::SetModalResult).Default(0);
+    p.Property("TabStop", &TButton::GetTabStop, &TButton::SetTabStop).Default(true);
 }
 
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
@@ -87,8 +88,10 @@ void TLabel::Loaded() {
 // TCustomEdit
 
 RTL_PUBLISHED(TCustomEdit) {
+    p.Property("Cursor", &TCustomEdit::GetCursor, &TCustomEdit::SetCursor).Default(crIBeam);
     p.Property("MaxLength", &TCustomEdit::GetMaxLength, &TCustomEdit::SetMaxLength).Default(0);
     p.Property("ReadOnly", &TCustomEdit::GetReadOnly, &TCustomEdit::SetReadOnly).Default(false);
+    p.Property("TabStop", &TCustomEdit::GetTabStop, &TCustomEdit::SetTabStop).Default(true);
     p.Property("OnChange", &TCustomEdit::OnChange, &TCustomEdit::OnChange);
 }
 
@@ -392,6 +395,7 @@ bool TMemo::WantsKey(std::uint16_t key, TShiftState) const {
 RTL_PUBLISHED(TCheckBox) {
     p.Property("Alignment", &TCheckBox::GetAlignment, &TCheckBox::SetAlignment).Default(taRightJustify);
     p.Property("Checked", &TCheckBox::GetChecked, &TCheckBox::SetChecked).Default(false);
+    p.Property("TabStop", &TCheckBox::GetTabStop, &TCheckBox::SetTabStop).Default(true);
 }
 
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner) {
@@ -425,6 +429,7 @@ RTL_PUBLISHED(TListBox) {
     p.Property("ItemHeight", &TListBox::GetItemHeight, &TListBox::SetItemHeight).Default(13);
     p.Property("ItemIndex", &TListBox::GetItemIndex, &TListBox::SetItemIndex).Default(-1);
     p.Property("Items", &TListBox::GetItems, &TListBox::SetItems);
+    p.Property("TabStop", &TListBox::GetTabStop, &TListBox::SetTabStop).Default(true);
 }
 
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(new TStringList) {

@@ -67,6 +67,7 @@ void TToolButton::ActionChange(const TActionChange& change) {
 // TToolBar
 
 RTL_PUBLISHED(TToolBar) {
+    p.Property("Align", &TToolBar::GetAlign, &TToolBar::SetAlign).Default(alTop);
     p.Property("AutoSize", &TToolBar::GetAutoSize, &TToolBar::SetAutoSize).Default(false);
     p.Property("ButtonHeight", &TToolBar::GetButtonHeight, &TToolBar::SetButtonHeight).Default(22);
     p.Property("ButtonWidth", &TToolBar::GetButtonWidth, &TToolBar::SetButtonWidth).Default(23);
