@@ -6,12 +6,11 @@
 // can carry it too.
 #pragma once
 
-#include <atomic>
 #include <stdexcept>
 #include <string>
 
-#include "designide/ToolsAPI.h"
 #include "rtl/SysUtils.h"
+#include "tests/support/TestWizard.h"
 
 enum class TWizardCall { None, GetIDString, GetName, QueryInterface, AddRef, Release, GetState, GetMenuText, Execute };
 enum class TThrowable { Exception, StdException, NoException };
@@ -34,54 +33,42 @@ inline const char* CallName(TWizardCall call) {
     throw 7;
 }
 
-class TRaisingWizard : public IOTAMenuWizard {
+class TRaisingWizard : public TTestWizardOf<IOTAMenuWizard> {
 public:
     TRaisingWizard(const AnsiString& name, TWizardCall fails, TThrowable throwable)
-        : FName(name), FFails(fails), FThrowable(throwable) {}
+        : TTestWizardOf(name, {wsEnabled}), FFails(fails), FThrowable(throwable) {}
 
     HRESULT QueryInterface(const GUID& iid, void** object) override {
         Check(TWizardCall::QueryInterface);
-        *object = nullptr;
-        if (iid != IUnknown::IID && iid != IOTANotifier::IID && iid != IOTAWizard::IID && iid != IOTAMenuWizard::IID)
-            return E_NOINTERFACE;
-        *object = static_cast<IOTAMenuWizard*>(this);
-        ++FRefCount;
-        return S_OK;
+        return TTestWizardOf::QueryInterface(iid, object);
     }
     // A failing AddRef fails on every reference but the first, which the
     // package's own holder takes.
     ULONG AddRef() override {
-        if (FRefCount > 0) Check(TWizardCall::AddRef);
-        return ++FRefCount;
+        if (RefCount() > 0) Check(TWizardCall::AddRef);
+        return TTestWizardOf::AddRef();
     }
     // A failing Release fails once the last reference has gone, after the
     // wizard is freed, so that its failure loses no memory.
     ULONG Release() override {
-        ULONG left = --FRefCount;
-        if (left != 0) return left;
         TWizardCall fails = FFails;
         TThrowable throwable = FThrowable;
-        delete this;
-        if (fails == TWizardCall::Release) ThrowFor(fails, throwable);
-        return 0;
+        ULONG left = TTestWizardOf::Release();
+        if (left == 0 && fails == TWizardCall::Release) ThrowFor(fails, throwable);
+        return left;
     }
-
-    void AfterSave() override {}
-    void BeforeSave() override {}
-    void Destroyed() override {}
-    void Modified() override {}
 
     AnsiString GetIDString() override {
         Check(TWizardCall::GetIDString);
-        return FName + ".id";
+        return Name() + ".id";
     }
     AnsiString GetName() override {
         Check(TWizardCall::GetName);
-        return FName;
+        return TTestWizardOf::GetName();
     }
     TWizardState GetState() override {
         Check(TWizardCall::GetState);
-        return {wsEnabled};
+        return TTestWizardOf::GetState();
     }
     void Execute() override {
         Check(TWizardCall::Execute);
@@ -89,23 +76,16 @@ public:
     }
     AnsiString GetMenuText() override {
         Check(TWizardCall::GetMenuText);
-        return FName;
+        return Name();
     }
 
-    const AnsiString& Name() const { return FName; }
-    int RefCount() const { return FRefCount; }
     int Executed = 0;
-
-protected:
-    virtual ~TRaisingWizard() = default;
 
 private:
     void Check(TWizardCall call) const {
         if (call == FFails) ThrowFor(call, FThrowable);
     }
 
-    AnsiString FName;
     TWizardCall FFails;
     TThrowable FThrowable;
-    std::atomic<ULONG> FRefCount = 0;
 };

@@ -20,10 +20,10 @@ public:
         *object = nullptr;
         if (!Answers(iid)) return E_NOINTERFACE;
         *object = static_cast<Interface*>(this);
-        AddRef();
+        TakeReference();
         return S_OK;
     }
-    ULONG AddRef() override { return ++FRefCount; }
+    ULONG AddRef() override { return TakeReference(); }
     ULONG Release() override {
         ULONG left = --FRefCount;
         if (left == 0) delete this;
@@ -38,10 +38,14 @@ public:
     AnsiString GetName() override { return FName; }
     TWizardState GetState() override { return FState; }
     void SetState(TWizardState state) { FState = state; }
+    const AnsiString& Name() const { return FName; }
     int RefCount() const { return static_cast<int>(FRefCount.load()); }
 
 protected:
     virtual ~TTestWizardOf() = default;
+    // The reference a QueryInterface or AddRef takes, apart from AddRef so
+    // that a wizard overriding AddRef does not change what QueryInterface does.
+    ULONG TakeReference() { return ++FRefCount; }
 
 private:
     static bool Answers(const GUID& iid) {
