@@ -100,7 +100,11 @@ private:
 
     // "NAME", or "NAME X Y" for a click at a point.
     TScriptCommand Click(TScriptVerb verb) const {
-        if (SplitWord(FRest).second.empty()) return WithName(verb);
+        const std::string_view after = SplitWord(FRest).second;
+        int number = 0;
+        const bool point =
+            !after.empty() && std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc();
+        if (!point) return WithName(verb);
         TScriptCommand command = WithPoints(verb, 1);
         command.AtPoint = true;
         return command;

@@ -37,10 +37,11 @@ void VirtualScrollView::layout(const Rect& bounds, std::int64_t rowCount, int ro
     constexpr int barWidth = metrics::scrollBarWidth;
     const int header = std::clamp(headerHeight, 0, std::max(0, bounds.height()));
     const int rowsHeight = std::max(0, bounds.height() - header);
-    scroller_.setRowCount(rowCount);
+    // Whether the rows need the bar down in an area that high.
+    const int step = std::max(rowHeight, 1);  // the scroller refuses less, below
     const auto downNeeded = [&](int height) {
-        scroller_.setViewport(std::max(0, height), rowHeight);
-        return (bar == Bar::Always || rowCount > scroller_.pageRows()) && bounds.width() > barWidth;
+        const std::int64_t page = std::max(1, std::max(0, height) / step);
+        return (bar == Bar::Always || rowCount > page) && bounds.width() > barWidth;
     };
     bool down = downNeeded(rowsHeight);
     const bool across = contentWidth > bounds.width() - (down ? barWidth : 0) && rowsHeight > barWidth;
@@ -49,7 +50,7 @@ void VirtualScrollView::layout(const Rect& bounds, std::int64_t rowCount, int ro
 
     rowArea_ = {bounds.left, bounds.top + header, bounds.right - (down ? barWidth : 0),
                 bounds.bottom - (across ? barWidth : 0)};
-    scroller_.setViewport(rowArea_.height(), rowHeight);
+    scroller_.setLayout(rowCount, std::max(0, rowArea_.height()), rowHeight);
     scrollBar_ = down ? Rect{rowArea_.right, bounds.top, bounds.right, rowArea_.bottom} : Rect{};
     scrollBarAcross_ = across ? Rect{bounds.left, rowArea_.bottom, rowArea_.right, bounds.bottom} : Rect{};
     corner_ = down && across ? Rect{rowArea_.right, rowArea_.bottom, bounds.right, bounds.bottom} : Rect{};
