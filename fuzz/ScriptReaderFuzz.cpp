@@ -48,7 +48,10 @@ void CheckCommands(const std::vector<TScriptCommand>& commands, std::string_view
         case TScriptVerb::Focus:
         case TScriptVerb::Activate:
         case TScriptVerb::Hover:
+        case TScriptVerb::Move:
+        case TScriptVerb::Drag:
         case TScriptVerb::Dump:
+        case TScriptVerb::DumpColumns:
             if (command.Name.IsEmpty()) Finding(line + "a control command without a name", text);
             break;
         case TScriptVerb::Type:
@@ -64,7 +67,8 @@ void CheckCommands(const std::vector<TScriptCommand>& commands, std::string_view
             break;
         case TScriptVerb::DumpActions:
         case TScriptVerb::DumpMenu:
-        case TScriptVerb::DumpForms: break;
+        case TScriptVerb::DumpForms:
+        case TScriptVerb::DumpCursor: break;
         }
     }
 }

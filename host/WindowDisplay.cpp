@@ -9,6 +9,9 @@ public:
     TInputSource& Input() override { return FRenderer; }
     void RenderFrame() override { FRenderer.RenderFrame(); }
     void Screenshot(const std::string& pngPath) override { FRenderer.Screenshot(pngPath); }
+    void MovePointer(TPoint at) override { FRenderer.MovePointer(at.X, at.Y); }
+    void PressPointer(TPoint at, int clicks) override { FRenderer.PressPointer(at.X, at.Y, clicks); }
+    void ReleasePointer(TPoint at, int clicks) override { FRenderer.ReleasePointer(at.X, at.Y, clicks); }
 
 private:
     TDesktopRenderer FRenderer;

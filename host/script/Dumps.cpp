@@ -81,6 +81,14 @@ TDumpLines DumpListView(TCustomListView& list) {
     return lines;
 }
 
+TDumpLines DumpColumns(const TCustomListView& list) {
+    TDumpLines lines;
+    const TListColumns& columns = *list.GetColumns();
+    for (int i = 0; i < columns.GetCount(); ++i)
+        lines.push_back(columns.GetItem(i)->GetCaption().str() + ": " + std::to_string(columns.GetItem(i)->GetWidth()));
+    return lines;
+}
+
 TDumpLines DumpActions(const TCustomForm& form) {
     TDumpLines lines;
     for (int i = 0; i < form.GetComponentCount(); ++i) {

@@ -7,6 +7,7 @@
 //   actions     NAME enabled|disabled checked|unchecked CAPTION
 //   menu        CAPTION [checked] [radio] [disabled] [SHORTCUT]; a separator is "-"
 //   forms       NAME: CLASS "CAPTION" ["MESSAGE"] [active=CONTROL], bottom to top
+//   columns     a list view's columns, left to right: CAPTION: WIDTH
 //   memo        its lines; status bar: its text; label: its caption; edit: its
 //               text; check box: its caption [checked]; list box: its items
 //               [selected]; anything else: its caption
@@ -28,6 +29,8 @@ TDumpLines DumpTreeView(TCustomTreeView& tree);
 // [navy] as for trees; [-> TEXT]: the row's data is a node of a tree view on
 // the list's form.
 TDumpLines DumpListView(TCustomListView& list);
+// The report columns of a list view, left to right.
+TDumpLines DumpColumns(const TCustomListView& list);
 // Every action of the form's action lists, list by list, in list order.
 TDumpLines DumpActions(const TCustomForm& form);
 // The visible sub-items of a menu item (a menu's root item: the menu bar).

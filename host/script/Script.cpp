@@ -33,8 +33,8 @@ public:
     TScriptCommand Parse() {
         if (FVerb == "menu") return WithPath(TScriptVerb::Menu, "a menu path");
         if (FVerb == "popup") return Popup();
-        if (FVerb == "click") return WithName(TScriptVerb::Click);
-        if (FVerb == "dblclick") return WithName(TScriptVerb::DblClick);
+        if (FVerb == "click") return Click(TScriptVerb::Click);
+        if (FVerb == "dblclick") return Click(TScriptVerb::DblClick);
         if (FVerb == "key") return Key();
         if (FVerb == "type") return WithText(TScriptVerb::Type, "the text to type");
         if (FVerb == "focus") return WithName(TScriptVerb::Focus);
@@ -42,6 +42,8 @@ public:
         if (FVerb == "node") return WithPath(TScriptVerb::Node, "a node path");
         if (FVerb == "row") return WithText(TScriptVerb::Row, "a row caption");
         if (FVerb == "hover") return Hover();
+        if (FVerb == "move") return WithPoints(TScriptVerb::Move, 1);
+        if (FVerb == "drag") return WithPoints(TScriptVerb::Drag, 2);
         if (FVerb == "dump") return Dump();
         if (FVerb == "screenshot") return WithText(TScriptVerb::Screenshot, "a file name");
         if (FVerb == "wait") return Wait();
@@ -96,6 +98,42 @@ private:
         return command;
     }
 
+    // "NAME", or "NAME X Y" for a click at a point.
+    TScriptCommand Click(TScriptVerb verb) const {
+        const std::string_view after = SplitWord(FRest).second;
+        int number = 0;
+        const bool point =
+            !after.empty() && std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc();
+        if (!point) return WithName(verb);
+        TScriptCommand command = WithPoints(verb, 1);
+        command.AtPoint = true;
+        return command;
+    }
+
+    // "NAME X Y", or "NAME X1 Y1 X2 Y2" for two points.
+    TScriptCommand WithPoints(TScriptVerb verb, int points) const {
+        const char* usage = points == 1 ? " needs a control name and a point: NAME X Y"
+                                        : " needs a control name and two points: NAME X1 Y1 X2 Y2";
+        auto [name, rest] = SplitWord(FRest);
+        if (name.empty()) Fail(Str(FVerb) + usage);
+        std::vector<int> numbers;
+        while (!rest.empty()) {
+            auto [word, after] = SplitWord(rest);
+            int value = 0;
+            auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+            if (error != std::errc() || end != word.data() + word.size())
+                Fail(Str(FVerb) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
+            numbers.push_back(value);
+            rest = after;
+        }
+        if (numbers.size() != static_cast<std::size_t>(2 * points)) Fail(Str(FVerb) + usage);
+        TScriptCommand command = Bare(verb);
+        command.Name = Str(name);
+        command.From = {numbers[0], numbers[1]};
+        if (points == 2) command.To = {numbers[2], numbers[3]};
+        return command;
+    }
+
     TScriptCommand Wait() const {
         int ms = 0;
         auto [end, error] = std::from_chars(FRest.data(), FRest.data() + FRest.size(), ms);
@@ -114,11 +152,17 @@ private:
         return WithPath(TScriptVerb::HoverMenu, "a menu path after \"hover menu\"");
     }
 
-    // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]".
+    // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
+    // "dump columns NAME", "dump cursor".
     TScriptCommand Dump() {
         auto [first, rest] = SplitWord(FRest);
         if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
         if (first == "forms" && rest.empty()) return Bare(TScriptVerb::DumpForms);
+        if (first == "cursor" && rest.empty()) return Bare(TScriptVerb::DumpCursor);
+        if (first == "columns" && !rest.empty()) {
+            FRest = rest;
+            return WithName(TScriptVerb::DumpColumns);
+        }
         if (first != "menu") return WithName(TScriptVerb::Dump);
         if (rest.empty()) return Bare(TScriptVerb::DumpMenu);
         FRest = rest;

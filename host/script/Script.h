@@ -3,12 +3,14 @@
 //   # a comment: a line whose first non-blank character is #
 //   menu Component|Install Packages...
 //   popup TreeView1 Refresh
-//   click OkButton          dblclick ListView1
+//   click OkButton          dblclick ListView1      dblclick ListView1 170 8  (at a point)
 //   key Ctrl+I              type some text
 //   focus PathEdit          hover ToolButton3       hover menu Help|About...
 //   activate OrderForm      (a click on another window: it becomes the active one)
 //   node Root|Child         row Caption
+//   move ListView1 170 8    drag ListView1 170 8 250 8   (points from the control's top left)
 //   dump NAME               dump actions    dump menu View    dump forms
+//   dump columns ListView1  dump cursor
 //   screenshot out.png
 //   wait 1000               (the IDE's timers due within that many milliseconds fire)
 //
@@ -35,8 +37,8 @@ public:
 enum class TScriptVerb {
     Menu,       // Path: the items from the menu bar down
     Popup,      // Name: the control; Path: the items of its popup menu
-    Click,      // Name
-    DblClick,   // Name
+    Click,      // Name; with AtPoint, From
+    DblClick,   // Name; with AtPoint, From
     Key,        // Key
     Type,       // Text
     Focus,      // Name
@@ -45,10 +47,14 @@ enum class TScriptVerb {
     Row,        // Text: the row's caption
     Hover,      // Name
     HoverMenu,  // Path
+    Move,       // Name; From: the point on it
+    Drag,       // Name; From and To: the points on it
     Dump,       // Name
     DumpActions,
     DumpMenu,  // Path; empty: the menu bar
     DumpForms,
+    DumpColumns,  // Name: the list view
+    DumpCursor,
     Screenshot,  // Text: the file
     Wait,        // Milliseconds
 };
@@ -61,6 +67,9 @@ struct TScriptCommand {
     std::vector<AnsiString> Path;
     TShortCut Key = TShortCut(0);
     int Milliseconds = 0;
+    TPoint From;  // from the control's top left corner
+    TPoint To;
+    bool AtPoint = false;  // a click at From rather than in the middle
 };
 
 // Raises EScriptError for the first line that is no command: an unknown

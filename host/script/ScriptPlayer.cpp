@@ -1,6 +1,7 @@
 #include "host/script/ScriptPlayer.h"
 
 #include <exception>
+#include <memory>
 
 #include "host/script/Dumps.h"
 #include "host/script/Lookup.h"
@@ -46,6 +47,12 @@ TControl& Usable(TControl& control) {
 TMenuItem& Enabled(TMenuItem& item, const std::vector<AnsiString>& path) {
     if (!item.GetEnabled()) throw EScriptTarget("menu item " + Quoted(JoinPath(path, path.size())) + " is disabled");
     return item;
+}
+
+// A point given from a control's top left corner, on the desktop.
+TPoint OnDesktop(const TControl& control, TPoint point) {
+    const TRect bounds = control.ScreenRect();
+    return {bounds.Left + point.X, bounds.Top + point.Y};
 }
 
 AnsiString MainMenuName(const TCustomForm& form) { return "the main menu of " + FormText(form); }
@@ -144,9 +151,20 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
     case TScriptVerb::DblClick:
         step([this, &c] {
             TControl& control = Usable(FindControl(ActiveForm(), c.Name));
-            int x = control.GetWidth() / 2, y = control.GetHeight() / 2;
-            Post(TKind::imClick, &control, x, y);
-            if (c.Verb == TScriptVerb::DblClick) Post(TKind::imDblClick, &control, x, y);
+            const int clicks = c.Verb == TScriptVerb::DblClick ? 2 : 1;
+            const TPoint at =
+                OnDesktop(control, c.AtPoint ? c.From : TPoint{control.GetWidth() / 2, control.GetHeight() / 2});
+            if (c.AtPoint && FDisplay) {
+                FDisplay->MovePointer(at);
+                for (int click = 1; click <= clicks; ++click) {
+                    FDisplay->PressPointer(at, click);
+                    FDisplay->ReleasePointer(at, click);
+                }
+                return;
+            }
+            const TPoint origin = control.ClientOrigin();
+            Post(TKind::imClick, &control, at.X - origin.X, at.Y - origin.Y);
+            if (clicks == 2) Post(TKind::imDblClick, &control, at.X - origin.X, at.Y - origin.Y);
         });
         return;
     case TScriptVerb::Key:
@@ -198,6 +216,40 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
             Post(TKind::imHover, &FindMenuItem(MainMenuOf(form), c.Path, MainMenuName(form)));
         });
         return;
+    case TScriptVerb::Move:
+        step([this, &c] {
+            TControl& control = FindControl(ActiveForm(), c.Name);
+            const TPoint at = OnDesktop(control, c.From);
+            if (FDisplay) return FDisplay->MovePointer(at);
+            const TPoint origin = control.ClientOrigin();
+            Post(TKind::imHover, &control, at.X - origin.X, at.Y - origin.Y);
+        });
+        return;
+    case TScriptVerb::Drag: {
+        // Both points are taken where the control is as the drag begins (it
+        // may move as it is dragged); one step a wait, so that the loop
+        // handles what each part of the drag posts.
+        auto to = std::make_shared<TPoint>();
+        step([this, &c, to] {
+            if (!FDisplay) throw EScriptTarget("drag needs a window: run without --headless");
+            const TControl& control = Usable(FindControl(ActiveForm(), c.Name));
+            const TPoint from = OnDesktop(control, c.From);
+            *to = OnDesktop(control, c.To);
+            FDisplay->MovePointer(from);
+            FDisplay->PressPointer(from, 1);
+        });
+        step([this, to] { FDisplay->MovePointer(*to); });
+        step([this, to] { FDisplay->ReleasePointer(*to, 1); });
+        return;
+    }
+    case TScriptVerb::DumpColumns:
+        step([this, &c] {
+            auto* list = dynamic_cast<TCustomListView*>(&FindControl(ActiveForm(), c.Name));
+            if (!list) throw EScriptTarget(c.Name + " is no list view");
+            Print(DumpColumns(*list));
+        });
+        return;
+    case TScriptVerb::DumpCursor: step([this] { Print({CursorToString(Screen->PointerCursor()).str()}); }); return;
     case TScriptVerb::Dump: step([this, &c] { Print(DumpControl(FindControl(ActiveForm(), c.Name))); }); return;
     case TScriptVerb::DumpActions: step([this] { Print(DumpActions(ActiveForm())); }); return;
     case TScriptVerb::DumpMenu:

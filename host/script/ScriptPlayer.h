@@ -7,6 +7,12 @@
 // A command that cannot be carried out prints "line N: reason" (shown whole,
 // as the script reader's errors are) and ends the input, which closes every
 // modal loop; so does the end of the script.
+//
+// `move`, `drag`, and `click` or `dblclick` at a point go through the
+// window's tracking of the mouse; without one (headless) `move` tells the
+// model what the pointer is over and a click at a point posts the click
+// there, as the window would, and `drag` fails.
+//
 // While the player lives, ShellExecuteA prints "shell: FILE" instead of
 // starting anything. Its clock stands still but for `wait`, so that the
 // IDE's timers fire exactly where a script says.
@@ -23,12 +29,17 @@
 #include "vcl/ShellAPI.h"
 
 // The window a script draws in: a frame is rendered before each command, so
-// that a screenshot shows what the commands before it did.
+// that a screenshot shows what the commands before it did. The pointer
+// moves through the window's own tracking of the mouse, at desktop points.
 class TScriptDisplay {
 public:
     virtual ~TScriptDisplay() = default;
     virtual void RenderFrame() = 0;
     virtual void Screenshot(const std::string& pngPath) = 0;
+    virtual void MovePointer(TPoint at) = 0;
+    // The left button; the second click of a double click counts 2.
+    virtual void PressPointer(TPoint at, int clicks) = 0;
+    virtual void ReleasePointer(TPoint at, int clicks) = 0;
 };
 
 class TScriptPlayer : public TInputSource {

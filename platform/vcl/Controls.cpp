@@ -9,12 +9,15 @@
 namespace {
 // The names a form resource may give cursors and modal results by.
 const bool ConstantNamesRegistered = [] {
-    RegisterIntegerConsts(TypeInfoPtr<TCursor>(), {{"crDefault", crDefault},
-                                                   {"crArrow", crArrow},
-                                                   {"crIBeam", crIBeam},
-                                                   {"crHSplit", crHSplit},
-                                                   {"crVSplit", crVSplit},
-                                                   {"crHandPoint", crHandPoint}});
+    RegisterIntegerConsts(TypeInfoPtr<TCursor>(),
+                          {{"crDefault", crDefault},     {"crNone", crNone},           {"crArrow", crArrow},
+                           {"crCross", crCross},         {"crIBeam", crIBeam},         {"crSizeNESW", crSizeNESW},
+                           {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE},   {"crSizeWE", crSizeWE},
+                           {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+                           {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},       {"crVSplit", crVSplit},
+                           {"crMultiDrag", crMultiDrag}, {"crSQLWait", crSQLWait},     {"crNo", crNo},
+                           {"crAppStart", crAppStart},   {"crHelp", crHelp},           {"crHandPoint", crHandPoint},
+                           {"crSizeAll", crSizeAll}});
     RegisterIntegerConsts(TypeInfoPtr<TModalResult>(), {{"mrNone", mrNone},
                                                         {"mrOk", mrOk},
                                                         {"mrCancel", mrCancel},
@@ -29,6 +32,11 @@ const bool ConstantNamesRegistered = [] {
     return true;
 }();
 }  // namespace
+
+AnsiString CursorToString(TCursor cursor) {
+    AnsiString name;
+    return IntToIdent(TypeInfoPtr<TCursor>(), cursor, name) ? name : IntToStr(cursor);
+}
 
 // ---------------------------------------------------------------------------
 // Shortcuts and hints
@@ -288,6 +296,8 @@ void TControl::FontChanged() {
 void TControl::ParentFontChanged() {}
 void TControl::ParentColorChanged() {}
 void TControl::ParentShowHintChanged() {}
+
+TCursor TControl::CursorAt(int, int) const { return FCursor; }
 
 void TControl::SetPopupMenu(TPopupMenu* menu) { ReplaceReference(this, FPopupMenu, menu); }
 

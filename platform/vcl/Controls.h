@@ -33,11 +33,29 @@ RTL_EVENT(TKeyPressEvent, void(TObject* Sender, char& Key));
 RTL_EVENT(TMouseEvent, void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y));
 
 constexpr TCursor crDefault = TCursor(0);
+constexpr TCursor crNone = TCursor(-1);
 constexpr TCursor crArrow = TCursor(-2);
+constexpr TCursor crCross = TCursor(-3);
 constexpr TCursor crIBeam = TCursor(-4);
+constexpr TCursor crSizeNESW = TCursor(-6);
+constexpr TCursor crSizeNS = TCursor(-7);
+constexpr TCursor crSizeNWSE = TCursor(-8);
+constexpr TCursor crSizeWE = TCursor(-9);
+constexpr TCursor crUpArrow = TCursor(-10);
+constexpr TCursor crHourGlass = TCursor(-11);
+constexpr TCursor crDrag = TCursor(-12);
+constexpr TCursor crNoDrop = TCursor(-13);
 constexpr TCursor crHSplit = TCursor(-14);
 constexpr TCursor crVSplit = TCursor(-15);
+constexpr TCursor crMultiDrag = TCursor(-16);
+constexpr TCursor crSQLWait = TCursor(-17);
+constexpr TCursor crNo = TCursor(-18);
+constexpr TCursor crAppStart = TCursor(-19);
+constexpr TCursor crHelp = TCursor(-20);
 constexpr TCursor crHandPoint = TCursor(-21);
+constexpr TCursor crSizeAll = TCursor(-22);
+// "crIBeam"; a cursor without a name as its number.
+AnsiString CursorToString(TCursor cursor);
 
 constexpr TModalResult mrNone = TModalResult(0);
 constexpr TModalResult mrOk = TModalResult(1);
@@ -227,6 +245,10 @@ public:
     void SetParentFont(bool parent);
     TCursor GetCursor() const { return FCursor; }
     void SetCursor(TCursor cursor) { FCursor = cursor; }
+    // The cursor the pointer shows over a point of the control (client
+    // coordinates; a form's may lie on its frame): its Cursor, unless a kind
+    // of control shows another by default or at some of its parts.
+    virtual TCursor CursorAt(int x, int y) const;
 
     // Asks for a repaint; the model only counts the requests.
     void Invalidate() { ++FPaintRequests; }

@@ -46,7 +46,7 @@ void TApplication::Dispatch(const TInputMessage& message) {
 
     auto* control = dynamic_cast<TControl*>(message.Target);
     switch (message.Kind) {
-    case TKind::imHover: return SetHintControl(message.Target);
+    case TKind::imHover: return SetHintControl(message.Target, {message.X, message.Y});
     case TKind::imClick:
     case TKind::imDblClick:
     case TKind::imSelectNode:
@@ -54,6 +54,8 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imCollapseNode:
     case TKind::imSelectRow:
     case TKind::imDragSplitter:
+    case TKind::imResizeColumn:
+    case TKind::imFitColumn:
         if (control) DispatchPointer(message, control);
         return;
     case TKind::imRightClick:
@@ -80,7 +82,10 @@ void TApplication::Dispatch(const TInputMessage& message) {
 
 void TApplication::DispatchPointer(const TInputMessage& message, TControl* control) {
     if (!control->IsShowing() || !control->IsEnabledChain()) return;
-    if (message.Kind != TKind::imDragSplitter) FocusOnPointer(control);
+    // Dragging a splitter or a column divider leaves the focus where it is.
+    const bool dividerOrSplitter = message.Kind == TKind::imDragSplitter || message.Kind == TKind::imResizeColumn ||
+                                   message.Kind == TKind::imFitColumn;
+    if (!dividerOrSplitter) FocusOnPointer(control);
     control->HandleInput(message);
 }
 
@@ -122,7 +127,7 @@ void TApplication::DispatchFormMessage(const TInputMessage& message, TCustomForm
 // Hints
 
 // A control without a hint of its own shows its parent's.
-void TApplication::SetHintControl(TComponent* target) {
+void TApplication::SetHintControl(TComponent* target, TPoint point) {
     AnsiString hint;
     bool toolTip = false;
     if (auto* control = dynamic_cast<TControl*>(target)) {
@@ -132,6 +137,7 @@ void TApplication::SetHintControl(TComponent* target) {
         hint = item->GetHint();
     }
     FHintControl = target;
+    FHintPoint = point;
     FToolTip = FShowHint && toolTip ? GetShortHint(hint) : AnsiString();
     ChangeHint(GetLongHint(hint), target ? FormOf(target) : Screen->GetActiveForm());
 }

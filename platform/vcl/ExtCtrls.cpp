@@ -64,6 +64,12 @@ TSplitter::TSplitter(TComponent* owner) : TGraphicControl(owner) {
     SetParentColor(true);
 }
 
+TCursor TSplitter::CursorAt(int x, int y) const {
+    const TCursor own = TGraphicControl::CursorAt(x, y);
+    const bool acrossY = GetAlign() == alTop || GetAlign() == alBottom;
+    return own == crHSplit && acrossY ? crVSplit : own;
+}
+
 TControl* TSplitter::ResizedControl() const {
     TWinControl* parent = GetParent();
     if (!parent) return nullptr;

@@ -52,6 +52,9 @@ public:
     void DragBy(int delta);
     // imDragSplitter: X is the distance for a left or right splitter, Y for a top or bottom one.
     void HandleInput(const TInputMessage& message) override;
+    // The horizontal-split cursor it starts with turns vertical for a top
+    // or bottom splitter.
+    TCursor CursorAt(int x, int y) const override;
 
     TNotifyEvent OnMoved;
 

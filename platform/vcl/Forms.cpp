@@ -132,6 +132,41 @@ void TCustomForm::Loaded() {
     TWinControl::Loaded();
 }
 
+int TCustomForm::FrameEdgesAt(int x, int y) const {
+    const int frame = FrameWidth(FBorderStyle);
+    // From the form's outer top left corner.
+    const TPoint p{x + frame, y + NonClientHeight() - frame};
+    const TRect outer{0, 0, GetWidth(), GetHeight()};
+    const TRect inner{frame, frame, GetWidth() - frame, GetHeight() - frame};
+    if (!IsSizeable() || !outer.Contains(p) || inner.Contains(p)) return 0;
+    const bool nearLeft = p.X < CornerReach;
+    const bool nearRight = p.X >= outer.Right - CornerReach;
+    const bool nearTop = p.Y < CornerReach;
+    const bool nearBottom = p.Y >= outer.Bottom - CornerReach;
+    int edges = 0;
+    if (p.X < inner.Left || ((nearTop || nearBottom) && nearLeft)) edges |= feLeft;
+    if (p.X >= inner.Right || ((nearTop || nearBottom) && nearRight)) edges |= feRight;
+    if (p.Y < inner.Top || ((nearLeft || nearRight) && nearTop)) edges |= feTop;
+    if (p.Y >= inner.Bottom || ((nearLeft || nearRight) && nearBottom)) edges |= feBottom;
+    return edges;
+}
+
+TCursor FrameEdgesCursor(int edges) {
+    const bool across = edges & (feLeft | feRight);
+    const bool upDown = edges & (feTop | feBottom);
+    if (across && upDown) {
+        const bool falling = (edges & feLeft) ? (edges & feTop) : (edges & feBottom);
+        return falling ? crSizeNWSE : crSizeNESW;
+    }
+    if (across) return crSizeWE;
+    return upDown ? crSizeNS : crDefault;
+}
+
+TCursor TCustomForm::CursorAt(int x, int y) const {
+    const int edges = FrameEdgesAt(x, y);
+    return edges ? FrameEdgesCursor(edges) : TWinControl::CursorAt(x, y);
+}
+
 bool TCustomForm::Active() const { return Screen->GetActiveForm() == this; }
 
 void TCustomForm::Activate() {

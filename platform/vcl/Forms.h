@@ -25,6 +25,11 @@ RTL_ENUM(TCloseAction, caNone, caHide, caFree, caMinimize);
 RTL_EVENT(TCloseEvent, void(TObject* Sender, TCloseAction& Action));
 RTL_EVENT(TCloseQueryEvent, void(TObject* Sender, bool& CanClose));
 
+// The sides of a form's frame that a point grabs, or'ed.
+enum TFrameEdge { feLeft = 1, feTop = 2, feRight = 4, feBottom = 8 };
+// The sizing cursor for the edges grabbed; crDefault for none.
+TCursor FrameEdgesCursor(int edges);
+
 class TCustomForm : public TWinControl {
     RTL_CLASS(TCustomForm, TWinControl)
 public:
@@ -36,12 +41,22 @@ public:
     static constexpr int MenuBarHeight = 19;
     static int FrameWidth(TFormBorderStyle style);
     static int CaptionBarHeight(TFormBorderStyle style);
+    // Along each side of a sizeable frame, this far from a corner grabs the corner.
+    static constexpr int CornerReach = 16;
 
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
 
     TFormBorderStyle GetBorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle style);
+    // A sizeable or sizeable tool-window border: the user may resize it.
+    bool IsSizeable() const { return FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin; }
+    // The TFrameEdges that a point of the frame grabs (client coordinates,
+    // so the frame lies outside the client area); 0 inside, outside the
+    // form, or on a frame that does not size.
+    int FrameEdgesAt(int x, int y) const;
+    // The sizing cursors on the frame's edges and corners.
+    TCursor CursorAt(int x, int y) const override;
     TBorderIcons GetBorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
     TPosition GetPosition() const { return FPosition; }
@@ -198,6 +213,17 @@ public:
     // The host tells the desktop size; forms are centred on it.
     void SetDesktopSize(int width, int height);
 
+    // While not crDefault, every window shows this cursor (crHourGlass
+    // while the program is busy). Setting it tells the cursor listeners.
+    TCursor GetCursor() const { return FCursor; }
+    void SetCursor(TCursor cursor);
+    // The cursor shown over a point of a control or form (client
+    // coordinates), a menu item or nothing (null).
+    TCursor CursorOver(const TComponent* target, TPoint point) const;
+    // The cursor shown where the pointer is now (Application's hint control
+    // and the point on it).
+    TCursor PointerCursor() const;
+
 private:
     friend class TCustomForm;
     void AddForm(TCustomForm* form);
@@ -215,6 +241,26 @@ private:
     TCustomForm* FActiveForm = nullptr;
     int FWidth = 1280;
     int FHeight = 800;
+    TCursor FCursor = crDefault;
+};
+
+// Process-wide: told whenever Screen->Cursor changes, so that a renderer
+// shows the new cursor at once, even while a handler keeps the loop busy.
+// What a listener raises goes to HandleException.
+int AddCursorListener(std::function<void()> listener);
+void RemoveCursorListener(int id);
+
+// Sets Screen->Cursor for its lifetime, then puts back the one before.
+class TScreenCursor {
+public:
+    explicit TScreenCursor(TCursor cursor);
+    ~TScreenCursor();
+    TScreenCursor(const TScreenCursor&) = delete;
+    TScreenCursor& operator=(const TScreenCursor&) = delete;
+    TCursor Previous() const { return FPrevious; }
+
+private:
+    TCursor FPrevious;
 };
 
 // Where input comes from. The loop asks when it has nothing to do.
@@ -251,6 +297,8 @@ public:
     // ShowHint holds), or empty; and what the pointer is over.
     const AnsiString& GetToolTip() const { return FToolTip; }
     TComponent* GetHintControl() const { return FHintControl; }
+    // Where on the hint control the pointer is, in its client coordinates.
+    TPoint GetHintPoint() const { return FHintPoint; }
 
     // Installs the input source (null: none, so input has ended) and
     // returns the one before. A new source begins afresh: Terminated is
@@ -303,13 +351,14 @@ private:
     void DispatchRightClick(const TInputMessage& message, TControl* control);
     void DispatchChooseMenu(TComponent* target);
     void DispatchFormMessage(const TInputMessage& message, TCustomForm* form);
-    void SetHintControl(TComponent* target);
+    void SetHintControl(TComponent* target, TPoint point);
     void ChangeHint(const AnsiString& hint, TCustomForm* form);
 
     AnsiString FTitle;
     AnsiString FHint;
     AnsiString FToolTip;
     TComponent* FHintControl = nullptr;
+    TPoint FHintPoint;
     bool FShowHint = true;
     int FHintPause = 500;
     bool FTerminated = false;

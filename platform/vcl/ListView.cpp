@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtl/SysUtils.h"
+#include "vcl/ReportLayout.h"
 
 // ---------------------------------------------------------------------------
 // Columns
@@ -253,6 +254,46 @@ TListItem* TCustomListView::TakeScrollRequest() { return std::exchange(FScrollRe
 
 void TCustomListView::SetPageSize(int rows) { FPageSize = std::max(rows, 1); }
 
+int TCustomListView::GetHeaderHeight() const {
+    return FViewStyle == vsReport ? MeasureText(*GetFont(), "").cy + ReportLayout::HeaderPadding : 0;
+}
+
+TRect TCustomListView::GetHeaderRect() const {
+    return FHeaderRect ? *FHeaderRect : TRect{0, 0, GetClientWidth(), GetHeaderHeight()};
+}
+
+int TCustomListView::ColumnDividerAt(int x, int y) const {
+    const TRect header = GetHeaderRect();
+    if (FViewStyle != vsReport || y < header.Top || y >= header.Bottom) return -1;
+    if (x < header.Left || x >= header.Right + ReportLayout::DividerReach) return -1;
+    int right = header.Left - FScrollX;
+    int found = -1;
+    for (int i = 0; i < FColumns->GetCount(); ++i) {
+        right += FColumns->GetItem(i)->GetWidth();
+        if (right - ReportLayout::DividerReach <= x && x <= right + ReportLayout::DividerReach) found = i;
+    }
+    return found;
+}
+
+int TCustomListView::FitColumnWidth(int index, bool withCaption) const {
+    const TListColumn* column = FColumns->GetItem(index);
+    const TFont& font = *GetFont();
+    int width = withCaption ? ReportLayout::CaptionWidthFor(MeasureText(font, column->GetCaption()).cx) : 0;
+    const int imageWidth = FSmallImages ? FSmallImages->GetWidth() : 0;
+    for (int row = 0; row < FItems->GetCount(); ++row) {
+        TListItem* item = FItems->GetItem(row);
+        const TStrings& subItems = *item->GetSubItems();
+        if (index > subItems.GetCount()) continue;
+        const AnsiString& text = index == 0 ? item->GetCaption() : subItems[index - 1];
+        width = std::max(width, ReportLayout::CellWidthFor(index, imageWidth, MeasureText(font, text).cx));
+    }
+    return width;
+}
+
+TCursor TCustomListView::CursorAt(int x, int y) const {
+    return ColumnDividerAt(x, y) >= 0 ? crHSplit : TCustomControl::CursorAt(x, y);
+}
+
 TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
     if (!item) throw EInvalidOperation("No row to paint");
     CheckOwn(item, "row to paint");
@@ -282,6 +323,14 @@ void TCustomListView::KeyDown(std::uint16_t& key, TShiftState shift) {
 }
 
 void TCustomListView::HandleInput(const TInputMessage& message) {
+    const bool sizing = message.Kind == TInputMessage::imResizeColumn || message.Kind == TInputMessage::imFitColumn;
+    if (sizing) {
+        // The columns may have changed since the message was posted.
+        if (message.X < 0 || message.X >= FColumns->GetCount()) return;
+        const bool fit = message.Kind == TInputMessage::imFitColumn;
+        FColumns->GetItem(message.X)->SetWidth(fit ? FitColumnWidth(message.X, true) : std::max(message.Y, 0));
+        return;
+    }
     if (message.Kind != TInputMessage::imSelectRow || !message.Item) return TCustomControl::HandleInput(message);
     auto* item = dynamic_cast<TListItem*>(message.Item);
     if (!item) throw EInvalidOperation("The item of a list message is not a list row");

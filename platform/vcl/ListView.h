@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -190,6 +191,23 @@ public:
     int GetPageSize() const { return FPageSize; }
     void SetPageSize(int rows);
 
+    // The report's header: a line of the list's font high (0 unless a
+    // report). Where it lies in client coordinates is the renderer's to
+    // tell, inside the list's edge and beside its scroll bar; until it does,
+    // the top of the client area.
+    int GetHeaderHeight() const;
+    TRect GetHeaderRect() const;
+    void SetHeaderRect(const TRect& rect) { FHeaderRect = rect; }
+    // How far the report is scrolled to the left, which the renderer tells.
+    int GetScrollX() const { return FScrollX; }
+    void SetScrollX(int x) { FScrollX = x < 0 ? 0 : x; }
+    // The column whose right-hand divider lies at a point of the header
+    // (client coordinates), the later one where dividers meet; -1 for none.
+    int ColumnDividerAt(int x, int y) const;
+    // The width that shows the column's texts whole, its caption's with
+    // `withCaption`, as the report lays them out (ReportLayout.h).
+    int FitColumnWidth(int index, bool withCaption) const;
+
     // Prepares the canvas for drawing one row (the list's font; for the
     // selected row clHighlightText on clHighlight, otherwise the font's
     // colour on the list's colour), runs OnAdvancedCustomDrawItem at
@@ -202,8 +220,11 @@ public:
     // for a scroll; without a focused row, any of them selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
-    // imSelectRow focuses the list and selects the row.
+    // imSelectRow focuses the list and selects the row; imResizeColumn
+    // sets a column's width, imFitColumn fits it to its texts and caption.
     void HandleInput(const TInputMessage& message) override;
+    // A header divider shows the column-resize cursor.
+    TCursor CursorAt(int x, int y) const override;
     void Notification(TComponent* component, TOperation operation) override;
 
     TLVSelectItemEvent OnSelectItem;
@@ -230,6 +251,8 @@ private:
     TCustomImageList* FSmallImages = nullptr;
     TCustomImageList* FLargeImages = nullptr;
     int FPageSize = DefaultPageRows;
+    std::optional<TRect> FHeaderRect;
+    int FScrollX = 0;
     TViewStyle FViewStyle = vsIcon;
     bool FRowSelect = false;
     bool FGridLines = false;

@@ -28,6 +28,8 @@ struct TInputMessage {
         imResize,        // the form Target gets the outer size X by Y
         imMove,          // the form Target moves to X, Y
         imDragSplitter,  // the splitter Target is dragged by X pixels
+        imResizeColumn,  // the column at index X of the list view Target gets the width Y
+        imFitColumn,     // the column at index X of the list view Target fits its texts and caption
     };
     TKind Kind = imHover;
     TComponent* Target = nullptr;

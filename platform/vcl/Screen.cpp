@@ -1,7 +1,23 @@
 #include <algorithm>
 
+#include "rtl/Listeners.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Forms.h"
+
+namespace {
+TListenerList<>& CursorListeners() {
+    static auto* listeners = new TListenerList<>;
+    return *listeners;
+}
+}  // namespace
+
+int AddCursorListener(std::function<void()> listener) { return CursorListeners().Add(std::move(listener)); }
+
+void RemoveCursorListener(int id) { CursorListeners().Remove(id); }
+
+TScreenCursor::TScreenCursor(TCursor cursor) : FPrevious(Screen->GetCursor()) { Screen->SetCursor(cursor); }
+
+TScreenCursor::~TScreenCursor() { Screen->SetCursor(FPrevious); }
 
 RTL_PUBLISHED(TScreen) {
     p.Property("FormCount", &TScreen::GetFormCount);
@@ -26,6 +42,29 @@ bool TScreen::AcceptsInput(const TCustomForm* form) const {
 void TScreen::SetDesktopSize(int width, int height) {
     FWidth = std::max(width, 0);
     FHeight = std::max(height, 0);
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+    if (cursor == FCursor) return;
+    FCursor = cursor;
+    // Called from TScreenCursor's destructor too: nothing may escape.
+    CursorListeners().ForEach([this](const std::function<void()>& listener) {
+        try {
+            listener();
+        } catch (...) {
+            Application->HandleException(this);
+        }
+    });
+}
+
+TCursor TScreen::CursorOver(const TComponent* target, TPoint point) const {
+    if (FCursor != crDefault) return FCursor;
+    const auto* control = dynamic_cast<const TControl*>(target);
+    return control ? control->CursorAt(point.X, point.Y) : crDefault;
+}
+
+TCursor TScreen::PointerCursor() const {
+    return CursorOver(Application->GetHintControl(), Application->GetHintPoint());
 }
 
 void TScreen::AddForm(TCustomForm* form) { FForms.push_back(form); }

@@ -1,5 +1,7 @@
 #include "vcl/StatusBar.h"
 
+#include "vcl/Forms.h"
+
 RTL_PUBLISHED(TStatusBar) {
     p.Property("Align", &TStatusBar::GetAlign, &TStatusBar::SetAlign).Default(alBottom);
     p.Property("AutoHint", &TStatusBar::GetAutoHint, &TStatusBar::SetAutoHint).Default(false);
@@ -18,6 +20,17 @@ void TStatusBar::SetSimpleText(const AnsiString& text) {
     if (text == FSimpleText) return;
     FSimpleText = text;
     Invalidate();
+}
+
+TRect TStatusBar::SizeGripRect() const {
+    const TCustomForm* form = GetParentForm();
+    if (!FSizeGrip || !form || !form->IsSizeable()) return {};
+    const TRect client = GetClientRect();
+    return {client.Right - GripSize, client.Bottom - GripSize, client.Right, client.Bottom};
+}
+
+TCursor TStatusBar::CursorAt(int x, int y) const {
+    return SizeGripRect().Contains({x, y}) ? crSizeNWSE : TWinControl::CursorAt(x, y);
 }
 
 void ShowAutoHint(TWinControl* parent, const AnsiString& hint) {

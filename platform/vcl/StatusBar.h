@@ -19,6 +19,13 @@ public:
     void SetSimpleText(const AnsiString& text);
     bool GetSizeGrip() const { return FSizeGrip; }
     void SetSizeGrip(bool grip) { FSizeGrip = grip; }
+    // The grip in the bottom right corner (client coordinates), which sizes
+    // the form as the frame's corner does: shown with SizeGrip on a bar of a
+    // sizeable form, empty otherwise.
+    static constexpr int GripSize = 12;
+    TRect SizeGripRect() const;
+    // The grip shows the diagonal sizing cursor.
+    TCursor CursorAt(int x, int y) const override;
 
 private:
     bool FAutoHint = false;

@@ -110,6 +110,11 @@ void TCustomEdit::SetCaretPos(TCaretPos caret) {
     CaretMoved();
 }
 
+TCursor TCustomEdit::CursorAt(int x, int y) const {
+    const TCursor own = TWinControl::CursorAt(x, y);
+    return own == crDefault ? crIBeam : own;
+}
+
 int TCustomEdit::GetLineHeight() const { return std::max(MeasureText(*GetFont(), "").cy, 1); }
 
 void TCustomEdit::HandleInput(const TInputMessage& message) {

@@ -123,6 +123,7 @@ void TCustomTreeView::ExpansionChanged(bool collapsed) {
 
 void TCustomTreeView::RowsChanged() {
     FRowsValid = false;
+    ++FRowsRevision;
     Changed();
 }
 
@@ -185,7 +186,8 @@ TCustomDrawResult TCustomTreeView::PaintNode(TTreeNode* node) {
 
 bool TCustomTreeView::WantsKey(std::uint16_t key, TShiftState shift) const {
     if (shift.Contains(ssAlt)) return false;
-    return IsRowKey(key) || key == VK_LEFT || key == VK_RIGHT || key == VK_ADD || key == VK_SUBTRACT;
+    return IsRowKey(key) || key == VK_LEFT || key == VK_RIGHT || key == VK_ADD || key == VK_SUBTRACT ||
+           key == VK_MULTIPLY;
 }
 
 void TCustomTreeView::KeyDown(std::uint16_t& key, TShiftState shift) {
@@ -210,6 +212,7 @@ void TCustomTreeView::NavigateFrom(TTreeNode* node, std::uint16_t key) {
         break;
     case VK_ADD: node->Expand(false); break;
     case VK_SUBTRACT: node->Collapse(false); break;
+    case VK_MULTIPLY: node->Expand(true); break;
     default: node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FPageSize)); break;
     }
     MoveTo(node);
@@ -271,6 +274,7 @@ RTL_PUBLISHED(TTreeView) {
     p.Property("ShowRoot", &TTreeView::GetShowRoot, &TTreeView::SetShowRoot).Default(true);
     p.Property("SortType", &TTreeView::GetSortType, &TTreeView::SetSortType).Default(stNone);
     p.Property("TabStop", &TTreeView::GetTabStop, &TTreeView::SetTabStop).Default(true);
+    p.Property("ToolTips", &TTreeView::GetToolTips, &TTreeView::SetToolTips).Default(true);
     p.Property("OnAdvancedCustomDrawItem", &TTreeView::OnAdvancedCustomDrawItem, &TTreeView::OnAdvancedCustomDrawItem);
     p.Property("OnChange", &TTreeView::OnChange, &TTreeView::OnChange);
 }

@@ -214,6 +214,10 @@ public:
     void SetShowLines(bool show);
     bool GetShowRoot() const { return FShowRoot; }
     void SetShowRoot(bool show);
+    // A node whose text the view cuts off shows it whole in a tool tip
+    // while the pointer rests on it.
+    bool GetToolTips() const { return FToolTips; }
+    void SetToolTips(bool show) { FToolTips = show; }
     TSortType GetSortType() const { return FSortType; }
     // stText or stBoth sorts the whole tree (inside an update: at its end).
     void SetSortType(TSortType sortType);
@@ -239,6 +243,8 @@ public:
     int VisibleRowCount() const;
     TTreeNode* VisibleRow(int row) const;           // raises EListError out of range
     int VisibleRowOf(const TTreeNode* node) const;  // -1 when hidden or not of this tree
+    // Changes whenever the visible rows may have changed.
+    std::uint64_t RowsRevision() const { return FRowsRevision; }
     // The node the renderer should scroll into view (MakeVisible, selection,
     // keys); Take also forgets the request.
     TTreeNode* GetScrollRequest() const { return FScrollRequest; }
@@ -259,8 +265,9 @@ public:
 
     // Up/Down, Home/End, PgUp/PgDn move through the visible rows; Left
     // collapses or goes to the parent; Right expands or goes to the first
-    // child; + and - expand and collapse. Every key selects and asks for a
-    // scroll; without a selection, any of them selects the first row.
+    // child; + and - expand and collapse, * expands the whole branch. Every
+    // key selects and asks for a scroll; without a selection, any of them
+    // selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectNode focuses the tree and selects the node; imExpandNode and
@@ -299,6 +306,7 @@ private:
     TCustomImageList* FImages = nullptr;
     mutable std::vector<TTreeNode*> FRows;
     mutable bool FRowsValid = true;
+    std::uint64_t FRowsRevision = 0;
     int FIndent = 19;
     int FPageSize = DefaultPageRows;
     TSortType FSortType = stNone;
@@ -308,6 +316,7 @@ private:
     bool FShowButtons = true;
     bool FShowLines = true;
     bool FShowRoot = true;
+    bool FToolTips = true;
     bool FDestroying = false;
 };
 

@@ -52,6 +52,7 @@ struct TDesktopRenderer::State {
     }
 
     Image drawFrame(bool capture, std::int64_t now);
+    void pointerEvent(Uint32 type, int x, int y, int clicks);
     Rect drawnRect(const TPersistent& item);
     void route(const SDL_Event& event, std::int64_t now);
     int waitFor(int timeoutMs, std::int64_t now) const;
@@ -70,6 +71,8 @@ struct TDesktopRenderer::State {
     TTextMeasurer previousMeasurer;
     TInputSource* previousSource = nullptr;
     int listener = 0;
+    int cursorListener = 0;
+    Uint32 scriptButtons = 0;  // held by a script's pointer
     bool drawing = false;
     bool closed = false;
 };
@@ -82,8 +85,10 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
     } done{drawing};
     menus.sync(desktop.size());
     desktop.beginFrame();
+    tips.beginFrame();
     try {
-        PaintContext ctx{desktop.canvas(), fonts, images, views, pointer, faults, desktop.dither(), now / 1000.0};
+        PaintContext ctx{desktop.canvas(), fonts, images,           views, pointer,
+                         faults,           tips,  desktop.dither(), now,   now / 1000.0};
         for (int i = 0; i < Screen->GetFormCount(); ++i)
             if (TCustomForm* form = Screen->GetForm(i); form->GetVisible()) paintForm(ctx, *form, menus);
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
@@ -110,11 +115,35 @@ void TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     }
 }
 
+// A script's pointer event, handled as the window's own would be, its
+// messages posted at once.
+void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON_LMASK;
+    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON_LMASK;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.state = scriptButtons;
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.clicks = static_cast<Uint8>(clicks);
+        event.button.x = x;
+        event.button.y = y;
+    }
+    menus.sync(desktop.size());
+    pointer.handle(event, Application->Now());
+    poster.flush();
+}
+
 Rect TDesktopRenderer::State::drawnRect(const TPersistent& item) {
+    // A row wholly in view from top to bottom, as far across as it shows.
     const auto shownRow = [](const VirtualScrollView* view, int row) {
         if (!view || row < 0) return Rect{};
         const Rect r = rowRect(*view, row);
-        return r.intersected(view->rowArea()) == r ? r : Rect{};
+        const Rect shown = r.intersected(view->rowArea());
+        return shown.top == r.top && shown.bottom == r.bottom && !shown.empty() ? shown : Rect{};
     };
     if (const auto* node = dynamic_cast<const TTreeNode*>(&item)) {
         const TCustomTreeView* tree = node->GetTreeView();
@@ -157,10 +186,12 @@ TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_uni
     FState->previousSource = Application->GetInputSource();
     State* state = FState.get();
     FState->listener = AddDestructionListener([state](TComponent* component) { state->forget(component); });
+    FState->cursorListener = AddCursorListener([state] { state->pointer.refreshCursor(); });
 }
 
 TDesktopRenderer::~TDesktopRenderer() {
     RemoveDestructionListener(FState->listener);
+    RemoveCursorListener(FState->cursorListener);
     SetTextMeasurer(std::move(FState->previousMeasurer));
     if (Application->GetInputSource() == this) Application->SetInputSource(FState->previousSource);
 }
@@ -168,8 +199,9 @@ TDesktopRenderer::~TDesktopRenderer() {
 void TDesktopRenderer::RenderFrame() {
     // A handler run while drawing (custom draw) may start a modal loop.
     if (FState->drawing) return;
+    // By the application's clock, which a script player may hold still.
     for (int frame = 0; frame < framesForFonts; ++frame) {
-        FState->drawFrame(false, Now());
+        FState->drawFrame(false, Application->Now());
         if (!FState->desktop.fonts().rebuildPending()) break;
     }
     FState->faults.reportPending();
@@ -179,11 +211,21 @@ void TDesktopRenderer::Screenshot(const std::string& pngPath) {
     if (FState->drawing) throw std::runtime_error("cannot take a screenshot while a frame is being drawn");
     Image image(0, 0);
     for (int frame = 0; frame < framesForFonts; ++frame) {
-        image = FState->drawFrame(true, Now());
+        image = FState->drawFrame(true, Application->Now());
         if (!FState->desktop.fonts().rebuildPending()) break;
     }
     writePng(image, pngPath);
     FState->faults.reportPending();
+}
+
+void TDesktopRenderer::MovePointer(int x, int y) { FState->pointerEvent(SDL_MOUSEMOTION, x, y, 0); }
+
+void TDesktopRenderer::PressPointer(int x, int y, int clicks) {
+    FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, clicks);
+}
+
+void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
+    FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
 
 TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {

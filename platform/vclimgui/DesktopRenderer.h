@@ -38,6 +38,14 @@ public:
     // std::runtime_error when the file cannot be written.
     void Screenshot(const std::string& pngPath);
 
+    // The mouse as a script moves it, at desktop points: the renderer
+    // tracks it and posts what a person's mouse would. A press and a
+    // release are of the left button; the second click of a double click
+    // counts 2.
+    void MovePointer(int x, int y);
+    void PressPointer(int x, int y, int clicks);
+    void ReleasePointer(int x, int y, int clicks);
+
     // Where the last frame drew a menu item (on a menu bar or in an open
     // menu), a tree node's row or a list row, on the desktop; an empty
     // rectangle when it drew none. Scripts and tests aim their clicks with it.

@@ -9,8 +9,6 @@ namespace vclimgui {
 namespace {
 
 constexpr int iconSize = 16;
-// Along each side, this far from a corner grabs the corner.
-constexpr int cornerReach = 16;
 
 bool showsIcon(const TCustomForm& form) {
     const TFormBorderStyle style = form.GetBorderStyle();
@@ -21,10 +19,6 @@ bool showsIcon(const TCustomForm& form) {
 }  // namespace
 
 bool hasMenuBar(const TCustomForm& form) { return form.GetMenu() && form.GetMenu()->GetItems()->GetCount() > 0; }
-
-bool isSizeable(const TCustomForm& form) {
-    return form.GetBorderStyle() == bsSizeable || form.GetBorderStyle() == bsSizeToolWin;
-}
 
 FormParts formParts(const TCustomForm& form) {
     FormParts parts;
@@ -49,21 +43,6 @@ FormParts formParts(const TCustomForm& form) {
     }
     if (hasMenuBar(form)) parts.menuBar = {inner, y, innerRight, y + TCustomForm::MenuBarHeight};
     return parts;
-}
-
-int frameEdgesAt(const FormParts& parts, int x, int y) {
-    const Rect& o = parts.outer;
-    if (!o.contains(x, y) || o.inflated(-parts.frame).contains(x, y)) return 0;
-    int edges = 0;
-    const bool nearLeft = x < o.left + cornerReach;
-    const bool nearRight = x >= o.right - cornerReach;
-    const bool nearTop = y < o.top + cornerReach;
-    const bool nearBottom = y >= o.bottom - cornerReach;
-    if (x < o.left + parts.frame || ((nearTop || nearBottom) && nearLeft)) edges |= edgeLeft;
-    if (x >= o.right - parts.frame || ((nearTop || nearBottom) && nearRight)) edges |= edgeRight;
-    if (y < o.top + parts.frame || ((nearLeft || nearRight) && nearTop)) edges |= edgeTop;
-    if (y >= o.bottom - parts.frame || ((nearLeft || nearRight) && nearBottom)) edges |= edgeBottom;
-    return edges;
 }
 
 }  // namespace vclimgui

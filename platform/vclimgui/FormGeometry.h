@@ -21,10 +21,5 @@ struct FormParts {
 FormParts formParts(const TCustomForm& form);
 
 bool hasMenuBar(const TCustomForm& form);
-bool isSizeable(const TCustomForm& form);
-
-// Sides of a sizeable frame that a point grabs, or'ed; none elsewhere.
-enum FrameEdge { edgeLeft = 1, edgeTop = 2, edgeRight = 4, edgeBottom = 8 };
-int frameEdgesAt(const FormParts& parts, int x, int y);
 
 }  // namespace vclimgui

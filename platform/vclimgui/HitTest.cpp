@@ -40,7 +40,8 @@ Hit hitForm(TCustomForm& form, int x, int y, ModelFonts& fonts) {
         hit.part = Hit::Part::Caption;
     } else {
         hit.part = Hit::Part::Frame;
-        hit.edges = isSizeable(form) ? frameEdgesAt(parts, x, y) : 0;
+        const TPoint origin = form.ClientOrigin();
+        hit.edges = form.FrameEdgesAt(x - origin.X, y - origin.Y);
     }
     return hit;
 }

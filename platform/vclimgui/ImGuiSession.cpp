@@ -15,6 +15,8 @@ ImGuiSession::ImGuiSession(SDL_Window& window, SDL_Renderer& renderer) : context
     // Layout belongs to the model: nothing is saved between runs.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    // The renderer shows the model's cursors; the backend would set its own every frame.
+    io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
     applyClassicStyle(ImGui::GetStyle());
     platformStarted_ = ImGui_ImplSDL2_InitForSDLRenderer(&window);
     rendererStarted_ = platformStarted_ && ImGui_ImplSDLRenderer_Init(&renderer);

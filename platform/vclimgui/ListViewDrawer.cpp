@@ -1,5 +1,7 @@
+#include <string>
 #include <vector>
 
+#include "vcl/ReportLayout.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/Contrast.h"
 #include "vclimgui/ControlDrawers.h"
@@ -11,17 +13,34 @@ namespace vclimgui {
 
 namespace {
 
-constexpr int cellPadding = 6;
 // A selection marked in a tint keeps the highlight's hue but reads as light.
 const ImU32 highlightTint = lighten(palette::highlight, 0.75);
+
+int columnsWidth(const TCustomListView& list) {
+    int width = 0;
+    for (int i = 0; i < list.GetColumns()->GetCount(); ++i) width += list.GetColumns()->GetItem(i)->GetWidth();
+    return width;
+}
 
 struct ListPaint {
     PaintContext& ctx;
     TCustomListView& list;
+    const VirtualScrollView& view;
     ListMetrics metrics;
-    std::vector<int> rights;
     bool focused;
     bool enabled;
+
+    // The columns' right edges for the content's left edge (which the
+    // scroll bars move while the rows are drawn), kept while it stays.
+    const std::vector<int>& rightsFrom(int left) const {
+        if (left != rightsLeft_ || rights_.empty()) {
+            rights_ = columnRights(list, left, view.rowArea().width());
+            rightsLeft_ = left;
+        }
+        return rights_;
+    }
+    mutable std::vector<int> rights_{};
+    mutable int rightsLeft_ = 0;
 
     TCustomDrawResult look(TListItem& item) const {
         TCustomDrawResult result{list.GetFont()->GetColor(), list.GetFont()->GetStyle(), list.GetColor()};
@@ -49,20 +68,39 @@ struct ListPaint {
                contrastRatio(ink, palette::highlight) < readableContrast;
     }
 
+    // The header scrolls across with the rows and stays inside its area.
     void paintHeader(const Rect& header) const {
         if (header.empty()) return;
+        ctx.dl.PushClipRect(header.topLeft(), header.bottomRight(), true);
         TextStyle style = controlText(ctx, list);
-        int left = header.left;
+        int left = view.contentLeft();
+        const std::vector<int>& rights = rightsFrom(left);
         for (int i = 0; i < list.GetColumns()->GetCount(); ++i) {
             const TListColumn& column = *list.GetColumns()->GetItem(i);
             const Rect cell{left, header.top, rights[static_cast<std::size_t>(i)], header.bottom};
             drawButton(ctx.dl, cell, {});
             style.hAlign = hAlignOf(column.GetAlignment());
-            drawText(ctx.dl, {cell.left + cellPadding, cell.top, cell.right - cellPadding, cell.bottom},
-                     column.GetCaption().str(), style);
+            const Rect text{cell.left + ReportLayout::CaptionInset, cell.top, cell.right - ReportLayout::CaptionInset,
+                            cell.bottom};
+            drawText(ctx.dl, text, fitWithEllipsis(*style.font, column.GetCaption().str(), text.width()), style);
             left = cell.right;
         }
         if (left < header.right) drawButton(ctx.dl, {left, header.top, header.right, header.bottom}, {});
+        ctx.dl.PopClipRect();
+    }
+
+    // A cell's text, cut with "..." when it does not fit; a text cut off,
+    // or reaching out of the view, is offered whole to the tool tip while
+    // the pointer is over it.
+    void paintCell(const TListItem& item, int column, const Rect& cell, const Rect& text, const std::string& whole,
+                   const TextStyle& style) const {
+        const std::string shown = fitWithEllipsis(*style.font, whole, text.width());
+        drawText(ctx.dl, text, shown, style);
+        const Rect visible = cell.intersected(view.rowArea());
+        const bool cut = shown.size() != whole.size() || visible != cell;
+        if (cut && !whole.empty() && ctx.pointer.hovered() == &list &&
+            visible.contains(ctx.pointer.x(), ctx.pointer.y()))
+            ctx.tips.offer(&item, column, whole, text, view.rowArea(), ctx.now);
     }
 
     void paintRow(TListItem& item, const Rect& row) const {
@@ -70,6 +108,7 @@ struct ListPaint {
         TColor brush;
         TColor ink;
         colours(item, drawn, brush, ink);
+        const std::vector<int>& rights = rightsFrom(row.left);
         const int firstRight = rights.empty() ? row.right : rights.front();
         const int lastRight = rights.empty() ? row.right : rights.back();
         const Rect marked{row.left, row.top, list.GetRowSelect() ? lastRight : firstRight,
@@ -78,27 +117,27 @@ struct ListPaint {
         const bool tinted = tintsSelection(item, brush, textColor);
         if (brush != list.GetColor()) fillRect(ctx.dl, marked, tinted ? highlightTint : modelColor(brush));
 
-        int textLeft = row.left + 2;
         const ImageTextures image = listImage(ctx, list.GetSmallImages(), item.GetImageIndex());
         if (drawn.PaintImages && image)
-            drawImage(ctx.dl, image, textLeft, row.top + (row.height() - image.normal->height) / 2, enabled);
-        if (metrics.imageWidth > 0) textLeft += metrics.imageWidth + 2;
+            drawImage(ctx.dl, image, row.left + ReportLayout::ImageInset,
+                      row.top + (row.height() - image.normal->height) / 2, enabled);
 
         if (drawn.DefaultDraw) {
             TextStyle style = ctx.fonts.style(*list.GetFont(), drawn.FontStyle, textColor);
             style.vAlign = VAlign::Center;
             const TStrings& subItems = *item.GetSubItems();
+            const bool report = list.GetViewStyle() == vsReport;
             int left = row.left;
             for (std::size_t i = 0; i < rights.size(); ++i) {
-                const std::string& text =
-                    i == 0 ? item.GetCaption().str()
-                           : (static_cast<int>(i) <= subItems.GetCount() ? subItems[static_cast<int>(i) - 1].str()
-                                                                         : std::string());
-                const bool report = list.GetViewStyle() == vsReport;
-                style.hAlign =
-                    report ? hAlignOf(list.GetColumns()->GetItem(static_cast<int>(i))->GetAlignment()) : HAlign::Left;
-                const int cellLeft = i == 0 ? textLeft : left + cellPadding;
-                drawText(ctx.dl, {cellLeft, row.top, rights[i] - cellPadding / 2, row.bottom}, text, style);
+                const int column = static_cast<int>(i);
+                const std::string text = column == 0                     ? item.GetCaption().str()
+                                         : column <= subItems.GetCount() ? subItems[column - 1].str()
+                                                                         : std::string();
+                style.hAlign = report ? hAlignOf(list.GetColumns()->GetItem(column)->GetAlignment()) : HAlign::Left;
+                const Rect cell{left, row.top, rights[i], row.bottom};
+                const Rect textRect{left + ReportLayout::TextLeft(column, metrics.imageWidth), row.top,
+                                    rights[i] - ReportLayout::TextEndInset, row.bottom};
+                paintCell(item, column, cell, textRect, text, style);
                 left = rights[i];
             }
         }
@@ -107,29 +146,41 @@ struct ListPaint {
     }
 };
 
+// The renderer's layout, in the list's client coordinates: where the
+// header lies and how far the report is scrolled.
+void tellLayout(TCustomListView& list, const VirtualScrollView& view) {
+    const TPoint origin = list.ClientOrigin();
+    const Rect h = view.headerArea();
+    list.SetHeaderRect({h.left - origin.X, h.top - origin.Y, h.right - origin.X, h.bottom - origin.Y});
+    list.SetScrollX(view.scrollX());
+}
+
 }  // namespace
 
 void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     const Rect inside = drawEdge(ctx.dl, r, Edge::Sunken);
     fillRect(ctx.dl, inside, modelColor(list.GetColor()));
     const ListMetrics metrics = listMetrics(list, ctx.fonts);
+    const bool report = list.GetViewStyle() == vsReport;
     VirtualScrollView& view = ctx.views.of(list).scroll;
-    view.layout(inside, list.GetItems()->GetCount(), metrics.rowHeight, metrics.headerHeight);
+    view.layout(inside, list.GetItems()->GetCount(), metrics.rowHeight, metrics.headerHeight,
+                VirtualScrollView::Bar::AsNeeded, report ? columnsWidth(list) : 0);
     if (TListItem* wanted = list.TakeScrollRequest()) view.scrollIntoView(wanted->GetIndex());
     if (view.scroller().pageRows() != list.GetPageSize())
         list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
 
-    const Rect rows = view.rowArea();
-    const ListPaint paint{
-        ctx, list, metrics, columnRights(list, rows.left, rows.width()), showsFocus(list), list.IsEnabledChain()};
-    paint.paintHeader(view.headerArea());
+    const ListPaint paint{ctx, list, view, metrics, showsFocus(list), list.IsEnabledChain()};
     view.draw(ctx.dl, ctx.pointer.scrollInput(list, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         paint.paintRow(*list.GetItems()->GetItem(static_cast<int>(row)), rowRect);
     });
-    if (!list.GetGridLines() || list.GetViewStyle() != vsReport) return;
+    // The bars took their input while drawing: the header follows them.
+    paint.paintHeader(view.headerArea());
+    tellLayout(list, view);
+    if (!list.GetGridLines() || !report) return;
     // The grid runs on below the last row, as far as the list reaches.
+    const Rect rows = view.rowArea();
     ctx.dl.PushClipRect(rows.topLeft(), rows.bottomRight(), true);
-    drawGridLines(ctx.dl, rows, paint.rights, rows.top, metrics.rowHeight, palette::gridLine);
+    drawGridLines(ctx.dl, rows, paint.rightsFrom(view.contentLeft()), rows.top, metrics.rowHeight, palette::gridLine);
     ctx.dl.PopClipRect();
 }
 

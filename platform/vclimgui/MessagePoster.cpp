@@ -2,7 +2,9 @@
 
 namespace vclimgui {
 
+// What is held came first: a drag ends before the click after it.
 void MessagePoster::post(const TInputMessage& message) {
+    flush();
     InputQueue().Post(message);
     ++count_;
 }

@@ -13,6 +13,7 @@ namespace vclimgui {
 
 class MessagePoster {
 public:
+    // Posts what is held first, so that messages keep their order.
     void post(const TInputMessage& message);
     // Holds the message, replacing a held one of the same kind and target,
     // until flush.

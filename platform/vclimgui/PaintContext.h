@@ -1,5 +1,6 @@
 // What every drawer of the model gets: the canvas, fonts, pictures, the
-// scroll views of rows, the pointer's state and the fault log.
+// scroll views of rows, the pointer's state, the fault log and the tool
+// tip that views offer the texts they cut off to.
 #pragma once
 
 #include "vclimgui/Dither.h"
@@ -9,6 +10,7 @@
 #include "vclimgui/ModelTypes.h"
 #include "vclimgui/PointerTracker.h"
 #include "vclimgui/RowViews.h"
+#include "vclimgui/ToolTips.h"
 
 namespace vclimgui {
 
@@ -19,8 +21,10 @@ struct PaintContext {
     RowViews& views;
     PointerTracker& pointer;
     DrawFaults& faults;
+    ToolTips& tips;
     DitherBrush dither;
-    double time = 0.0;  // seconds, for held scroll bar parts
+    std::int64_t now = 0;  // the application's clock, in milliseconds
+    double time = 0.0;     // the same in seconds, for held scroll bar parts
 };
 
 // One image of a list, or nothing (no list, no such image, or one too large

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vcl/ExtCtrls.h"
+#include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/HitTest.h"
@@ -22,27 +23,31 @@ using TKind = TInputMessage::TKind;
 constexpr int minFormWidth = 120;
 constexpr int minClientHeight = 8;
 
-SDL_SystemCursor cursorOf(const TControl& control) {
-    if (const auto* splitter = dynamic_cast<const TSplitter*>(&control))
-        return splitter->GetAlign() == alTop || splitter->GetAlign() == alBottom ? SDL_SYSTEM_CURSOR_SIZENS
-                                                                                 : SDL_SYSTEM_CURSOR_SIZEWE;
-    const TCursor cursor = control.GetCursor();
-    if (cursor == crIBeam) return SDL_SYSTEM_CURSOR_IBEAM;
-    if (cursor == crHSplit) return SDL_SYSTEM_CURSOR_SIZEWE;
-    if (cursor == crVSplit) return SDL_SYSTEM_CURSOR_SIZENS;
-    if (cursor == crHandPoint) return SDL_SYSTEM_CURSOR_HAND;
-    return SDL_SYSTEM_CURSOR_ARROW;
+// The window system's cursor closest to the model's.
+SDL_SystemCursor systemCursor(TCursor cursor) {
+    switch (cursor) {
+    case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case crHSplit:
+    case crSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case crVSplit:
+    case crSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+    case crSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case crSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case crHourGlass:
+    case crSQLWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case crAppStart: return SDL_SYSTEM_CURSOR_WAITARROW;
+    case crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
+    case crCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case crNo:
+    case crNoDrop: return SDL_SYSTEM_CURSOR_NO;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
 }
 
-SDL_SystemCursor cursorOfEdges(int edges) {
-    const bool horizontal = edges & (edgeLeft | edgeRight);
-    const bool vertical = edges & (edgeTop | edgeBottom);
-    if (horizontal && vertical) {
-        const bool falling = (edges & edgeLeft) ? (edges & edgeTop) : (edges & edgeBottom);
-        return falling ? SDL_SYSTEM_CURSOR_SIZENWSE : SDL_SYSTEM_CURSOR_SIZENESW;
-    }
-    if (horizontal) return SDL_SYSTEM_CURSOR_SIZEWE;
-    return vertical ? SDL_SYSTEM_CURSOR_SIZENS : SDL_SYSTEM_CURSOR_ARROW;
+TPoint clientPoint(const TControl& control, int x, int y) {
+    const TPoint origin = control.ClientOrigin();
+    return {x - origin.X, y - origin.Y};
 }
 
 }  // namespace
@@ -61,7 +66,9 @@ void PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
     case SDL_MOUSEMOTION:
         leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
         return moveTo(event.motion.x, event.motion.y, now);
-    case SDL_MOUSEBUTTONDOWN: moveTo(event.button.x, event.button.y, now); return press(event.button.button);
+    case SDL_MOUSEBUTTONDOWN:
+        moveTo(event.button.x, event.button.y, now);
+        return press(event.button.button, event.button.clicks);
     case SDL_MOUSEBUTTONUP:
         moveTo(event.button.x, event.button.y, now);
         return release(event.button.button, event.button.clicks);
@@ -83,30 +90,50 @@ TControl* PointerTracker::controlUnderPointer() const {
     return hit.part == Hit::Part::Client ? hit.control : nullptr;
 }
 
-void PointerTracker::refreshHover(std::int64_t now) {
-    TComponent* target = nullptr;
-    SDL_SystemCursor cursor = SDL_SYSTEM_CURSOR_ARROW;
-    if (inside_ && menus_.isOpen()) {
-        target = menus_.itemAt(x_, y_);
+// A control that holds the pointer in a drag hears of it wherever it goes.
+PointerTracker::Over PointerTracker::over() const {
+    Over at;
+    if (capture_.grab == Grab::Splitter || capture_.grab == Grab::Column) {
+        at.target = capture_.control;
+    } else if (inside_ && menus_.isOpen()) {
+        at.target = menus_.itemAt(x_, y_);
     } else if (inside_) {
         const Hit hit = hitTest(x_, y_, fonts_);
-        if (hit.part == Hit::Part::Client) {
-            target = hit.control;
-            cursor = cursorOf(*hit.control);
-        } else if (hit.part == Hit::Part::MenuBar) {
-            target = hit.menuItem;
-        } else if (hit.part == Hit::Part::Frame) {
-            cursor = cursorOfEdges(hit.edges);
+        switch (hit.part) {
+        case Hit::Part::Client: at.target = hit.control; break;
+        case Hit::Part::MenuBar: at.target = hit.menuItem; break;
+        case Hit::Part::Frame:
+        case Hit::Part::Caption:
+        case Hit::Part::CloseBox: at.target = hit.form; break;
+        default: break;
         }
     }
-    if (capture_.grab == Grab::Resize) cursor = cursorOfEdges(capture_.edges);
-    if (capture_.grab == Grab::Splitter) cursor = cursorOf(*capture_.control);
-    setCursor(cursor);
-    if (target == hovered_) return;
-    hovered_ = target;
-    poster_.post(InputMessage(TKind::imHover, target));
+    if (const auto* control = dynamic_cast<const TControl*>(at.target)) at.point = clientPoint(*control, x_, y_);
+    return at;
+}
+
+// The model's cursor for the point; a frame being dragged keeps the
+// cursor of the edges it grabbed wherever the pointer goes.
+TCursor PointerTracker::cursorNow(const Over& at) const {
+    if (capture_.grab == Grab::Resize && Screen->GetCursor() == crDefault) return FrameEdgesCursor(capture_.edges);
+    return Screen->CursorOver(at.target, at.point);
+}
+
+void PointerTracker::refreshHover(std::int64_t now) {
+    const Over at = over();
+    setCursor(systemCursor(cursorNow(at)));
+    if (at.target == hovered_ && at.point == hoveredPoint_) return;
+    const bool moved = at.target == hovered_;
+    hovered_ = at.target;
+    hoveredPoint_ = at.point;
+    const TInputMessage message = InputMessage(TKind::imHover, at.target, at.point.X, at.point.Y);
+    // Moving over one thing, only where the pointer ended up matters.
+    if (moved) return poster_.postLatest(message);
+    poster_.post(message);
     tips_.hoverChanged(now);
 }
+
+void PointerTracker::refreshCursor() { setCursor(systemCursor(cursorNow(over()))); }
 
 void PointerTracker::setCursor(SDL_SystemCursor cursor) {
     if (cursor == cursor_) return;
@@ -135,14 +162,17 @@ void PointerTracker::drag() {
         const FormParts parts = formParts(*capture_.form);
         const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
         TRect r = s;
-        if (capture_.edges & edgeLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
-        if (capture_.edges & edgeRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
-        if (capture_.edges & edgeTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
-        if (capture_.edges & edgeBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
+        if (capture_.edges & feLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
+        if (capture_.edges & feRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
+        if (capture_.edges & feTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
+        if (capture_.edges & feBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
         if (r.Left != s.Left || r.Top != s.Top)
             poster_.postLatest(InputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
         return poster_.postLatest(InputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
     }
+    case Grab::Column:
+        return poster_.postLatest(InputMessage(TKind::imResizeColumn, capture_.control, capture_.column,
+                                               std::max(0, capture_.startWidth + dx)));
     case Grab::Splitter: {
         const TRect now = capture_.control->ScreenRect();
         const TAlign align = capture_.control->GetAlign();
@@ -157,10 +187,10 @@ void PointerTracker::drag() {
 
 bool PointerTracker::onScrollBar(const TControl& control) const {
     const VirtualScrollView* view = views_.find(control);
-    return view && view->hasScrollBar() && view->scrollBarArea().contains(x_, y_);
+    return view && view->onScrollBars(x_, y_);
 }
 
-void PointerTracker::press(std::uint8_t button) {
+void PointerTracker::press(std::uint8_t button, int clicks) {
     tips_.hide();
     if (button == SDL_BUTTON_LEFT) leftDown_ = true;
     if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return;
@@ -196,24 +226,52 @@ void PointerTracker::press(std::uint8_t button) {
     case Hit::Part::MenuBar:
         if (hit.menuItem && hit.menuItem->GetEnabled()) menus_.openBarItem(*hit.form, *hit.menuItem, false);
         return;
-    case Hit::Part::Client: return pressControl(*hit.control);
+    case Hit::Part::Client: return pressControl(*hit.control, clicks);
     default: return;
     }
 }
 
-void PointerTracker::pressControl(TControl& control) {
+// Scroll bars, splitters, a status bar's size grip (which sizes its form as
+// the frame's corner does) and a report's column dividers (a double click
+// fits the column to its texts).
+bool PointerTracker::grabsPart(TControl& control, int clicks) {
     if (onScrollBar(control)) {
         capture_ = {.grab = Grab::ScrollBar, .control = &control};
         scrollPress_ = &control;
         pressX_ = x_;
         pressY_ = y_;
-        return;
+        return true;
     }
     if (dynamic_cast<TSplitter*>(&control)) {
         capture_ = {
             .grab = Grab::Splitter, .control = &control, .start = control.ScreenRect(), .startX = x_, .startY = y_};
-        return;
+        return true;
     }
+    const TPoint at = clientPoint(control, x_, y_);
+    if (auto* bar = dynamic_cast<TStatusBar*>(&control); bar && bar->SizeGripRect().Contains(at)) {
+        TCustomForm* form = bar->GetParentForm();
+        capture_ = {.grab = Grab::Resize,
+                    .form = form,
+                    .edges = feRight | feBottom,
+                    .start = form->BoundsRect(),
+                    .startX = x_,
+                    .startY = y_};
+        return true;
+    }
+    auto* list = dynamic_cast<TCustomListView*>(&control);
+    const int column = list ? list->ColumnDividerAt(at.X, at.Y) : -1;
+    if (column < 0) return false;
+    if (clicks >= 2) {
+        poster_.post(InputMessage(TKind::imFitColumn, list, column));
+        return true;
+    }
+    const int width = list->GetColumns()->GetItem(column)->GetWidth();
+    capture_ = {.grab = Grab::Column, .control = list, .column = column, .startWidth = width, .startX = x_};
+    return true;
+}
+
+void PointerTracker::pressControl(TControl& control, int clicks) {
+    if (grabsPart(control, clicks)) return;
     capture_ = {.grab = Grab::Control, .control = &control};
     const VirtualScrollView* view = views_.find(control);
     const std::optional<int> row = view ? rowAtPoint(*view, x_, y_) : std::nullopt;

@@ -1,6 +1,7 @@
-// The mouse on the desktop: what it is over (imHover, the cursor shape),
-// what it holds down (a button drawn pressed, a caption or frame being
-// dragged, a splitter, a scroll bar), and the messages its clicks and drags
+// The mouse on the desktop: what it is over and where (imHover, the cursor
+// the model decides for that point), what it holds down (a button drawn
+// pressed, a caption, frame or size grip being dragged, a splitter, a
+// column divider, a scroll bar), and the messages its clicks and drags
 // become. Open menus take it first.
 #pragma once
 
@@ -31,8 +32,10 @@ public:
     // Mouse and window-leave events; others are ignored.
     void handle(const SDL_Event& event, std::int64_t now);
     // What is under the pointer may change without it moving (a form
-    // opened under it): posts imHover when it did.
+    // opened under it): posts imHover when it did, and shows the cursor.
     void refreshHover(std::int64_t now);
+    // Shows the cursor the model decides now (Screen->Cursor changed).
+    void refreshCursor();
 
     // Read while drawing.
     bool isPressed(const TControl& control) const;
@@ -48,20 +51,31 @@ public:
     void forget(const TComponent* component);
 
 private:
-    enum class Grab { None, Control, RightControl, ScrollBar, CloseBox, Move, Resize, Splitter };
+    enum class Grab { None, Control, RightControl, ScrollBar, CloseBox, Move, Resize, Splitter, Column };
     struct Capture {
         Grab grab = Grab::None;
         TControl* control = nullptr;
         TCustomForm* form = nullptr;
         int edges = 0;
+        int column = -1;
+        int startWidth = 0;  // the column's when it was grabbed
         TRect start{};
         int startX = 0;
         int startY = 0;
     };
+    // What the pointer is over, as the model hears of it.
+    struct Over {
+        TComponent* target = nullptr;
+        TPoint point;  // in the target's client coordinates
+    };
 
+    Over over() const;
+    TCursor cursorNow(const Over& at) const;
     void moveTo(int x, int y, std::int64_t now);
-    void press(std::uint8_t button);
-    void pressControl(TControl& control);
+    void press(std::uint8_t button, int clicks);
+    void pressControl(TControl& control, int clicks);
+    // A press that grabs a part of a control rather than clicking it.
+    bool grabsPart(TControl& control, int clicks);
     void release(std::uint8_t button, int clicks);
     void wheel(float notches);
     void drag();
@@ -84,6 +98,7 @@ private:
     bool leftDown_ = false;
     Capture capture_;
     TComponent* hovered_ = nullptr;
+    TPoint hoveredPoint_;
     // Handed to the next frame's scroll views.
     const TControl* scrollPress_ = nullptr;
     int pressX_ = 0;

@@ -10,16 +10,16 @@
 
 namespace vclimgui {
 
-void RowScroller::setRowCount(std::int64_t count) {
+void RowScroller::setRowCount(std::int64_t count) { setLayout(count, height_, rowHeight_); }
+
+void RowScroller::setViewport(int height, int rowHeight) { setLayout(count_, height, rowHeight); }
+
+void RowScroller::setLayout(std::int64_t count, int height, int rowHeight) {
     if (count < 0 || count > maxScrollTotal)
         throw std::invalid_argument("row count " + std::to_string(count) + " is out of range");
-    count_ = count;
-    scrollTo(top_);
-}
-
-void RowScroller::setViewport(int height, int rowHeight) {
     if (height < 0) throw std::invalid_argument("viewport height " + std::to_string(height) + " is negative");
     if (rowHeight < 1) throw std::invalid_argument("row height " + std::to_string(rowHeight) + " is under one pixel");
+    count_ = count;
     height_ = height;
     rowHeight_ = rowHeight;
     scrollTo(top_);

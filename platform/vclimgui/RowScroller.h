@@ -22,6 +22,9 @@ public:
     // Height of the row area in pixels and of one row; raises
     // std::invalid_argument for a negative height or a row under one pixel.
     void setViewport(int height, int rowHeight);
+    // Both at once, the offset clamped once to what they make together (one
+    // after the other could clamp it to a page of the old size first).
+    void setLayout(std::int64_t count, int height, int rowHeight);
 
     std::int64_t rowCount() const { return count_; }
     int rowHeight() const { return rowHeight_; }

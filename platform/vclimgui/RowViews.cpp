@@ -26,7 +26,7 @@ Rect rowRect(const VirtualScrollView& view, std::int64_t row) {
     const Rect area = view.rowArea();
     const std::int64_t top = area.top + (row - s.topRow()) * s.rowHeight();
     const int clamped = static_cast<int>(std::clamp<std::int64_t>(top, INT32_MIN / 2, INT32_MAX / 2));
-    return {area.left, clamped, area.right, clamped + s.rowHeight()};
+    return {view.contentLeft(), clamped, view.contentLeft() + view.contentWidth(), clamped + s.rowHeight()};
 }
 
 TreeMetrics treeMetrics(const TCustomTreeView& tree, ModelFonts& fonts) {

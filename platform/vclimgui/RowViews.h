@@ -3,6 +3,7 @@
 // their rows that drawing and hit-testing share.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ struct RowView {
     // The selected row the view last scrolled to, for controls that ask for
     // no scrolling themselves (list boxes).
     int followed = -1;
+    // A tree's widest row drawn since its rows last changed (RowsRevision),
+    // which the bar across scrolls through: measuring every row of a large
+    // tree would cost a frame dearly.
+    int widest = 0;
+    std::uint64_t widestRows = ~std::uint64_t{0};
 };
 
 class RowViews {
@@ -40,7 +46,8 @@ inline Rect rowViewInterior(const Rect& bounds) { return bounds.inflated(-2); }
 
 // The row of a view at a desktop point, if the last frame showed one there.
 std::optional<int> rowAtPoint(const VirtualScrollView& view, int x, int y);
-// The rectangle the last frame gave a row (which may be off screen).
+// The rectangle the last frame gave a row (which may be off screen), across
+// the whole content, scrolled as the rows are.
 Rect rowRect(const VirtualScrollView& view, std::int64_t row);
 
 struct TreeMetrics {

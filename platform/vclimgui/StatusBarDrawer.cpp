@@ -9,7 +9,7 @@ namespace vclimgui {
 
 namespace {
 
-constexpr int gripSize = 12;
+constexpr int gripSize = TStatusBar::GripSize;
 
 // Three ridges across the corner, each a highlight line over two shadow lines.
 void drawSizeGrip(ImDrawList& dl, int right, int bottom) {
@@ -30,8 +30,7 @@ void drawSizeGrip(ImDrawList& dl, int right, int bottom) {
 
 void paintStatusBar(PaintContext& ctx, TStatusBar& bar, const Rect& r) {
     fillRect(ctx.dl, r, modelColor(bar.GetColor()));
-    const TCustomForm* form = bar.GetParentForm();
-    const bool grip = bar.GetSizeGrip() && form && isSizeable(*form);
+    const bool grip = bar.SizeGripRect().Width() > 0;
     const Rect panel{r.left, r.top + 2, r.right - (grip ? gripSize + 2 : 0), r.bottom};
     drawStatusPanel(ctx.dl, panel, bar.GetSimpleText().str(), controlText(ctx, bar));
     if (grip) drawSizeGrip(ctx.dl, r.right, r.bottom);

@@ -1,5 +1,7 @@
 #include "vclimgui/Text.h"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -12,6 +14,30 @@ namespace vclimgui {
 Size measureText(ImFont& font, std::string_view utf8) {
     const ImVec2 size = font.CalcTextSizeA(font.FontSize, FLT_MAX, 0.0f, utf8.data(), utf8.data() + utf8.size());
     return {static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(font.FontSize))};
+}
+
+std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width) {
+    if (measureText(font, utf8).width <= width) return std::string(utf8);
+    constexpr std::string_view dots = "...";
+    const int room = width - measureText(font, dots).width;
+    if (room < 0) return {};
+    // The fonts advance by whole pixels, so the prefix widths add up exactly.
+    float advanced = 0.0f;
+    const char* const begin = utf8.data();
+    const char* const end = begin + utf8.size();
+    const char* cut = begin;
+    while (cut < end) {
+        unsigned int c = 0;
+        const int length = ImTextCharFromUtf8(&c, cut, end);
+        if (length <= 0) break;
+        const float next =
+            advanced + (c < static_cast<unsigned int>(font.IndexAdvanceX.Size) ? font.IndexAdvanceX[static_cast<int>(c)]
+                                                                               : font.FallbackAdvanceX);
+        if (std::ceil(next) > static_cast<float>(room)) break;
+        advanced = next;
+        cut += length;
+    }
+    return std::string(begin, cut) + std::string(dots);
 }
 
 namespace {

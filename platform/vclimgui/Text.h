@@ -2,6 +2,7 @@
 // underline and strike-out of a model font are drawn as lines.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "vclimgui/Rect.h"
@@ -24,5 +25,8 @@ struct TextStyle {
 void drawText(ImDrawList& dl, const Rect& bounds, std::string_view utf8, const TextStyle& style);
 // Width and line height of single-line text in the font.
 Size measureText(ImFont& font, std::string_view utf8);
+// The text if it fits `width` pixels; otherwise as much of it as fits with
+// "..." after it, cut between characters (nothing when not even the dots fit).
+std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width);
 
 }  // namespace vclimgui

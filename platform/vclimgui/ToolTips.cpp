@@ -18,7 +18,18 @@ constexpr int paddingY = 2;
 
 }  // namespace
 
-bool ToolTips::wanted() const { return !hidden_ && !Application->GetToolTip().IsEmpty(); }
+void ToolTips::offer(const void* item, int part, std::string text, const Rect& textRect, const Rect& view,
+                     std::int64_t now) {
+    const Key key{item, part};
+    if (key != offered_) {
+        offered_ = key;
+        hoverChanged(now);
+    }
+    offer_ =
+        Offer{std::move(text), {std::max(textRect.left, view.left), textRect.top, textRect.right, textRect.bottom}};
+}
+
+bool ToolTips::wanted() const { return !hidden_ && (offer_ || !Application->GetToolTip().IsEmpty()); }
 
 int ToolTips::msUntilShown(std::int64_t now) const {
     if (!wanted()) return -1;
@@ -27,15 +38,19 @@ int ToolTips::msUntilShown(std::int64_t now) const {
 }
 
 void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointerY, const Size& desktop,
-                    std::int64_t now) const {
+                    std::int64_t now) {
+    if (!offer_) offered_ = {};
     if (!wanted() || now < since_ + Application->GetHintPause()) return;
-    const std::string& text = Application->GetToolTip().str();
+    const std::string& text = offer_ ? offer_->text : Application->GetToolTip().str();
     ImFont& font = fonts.systemFace();
     const Size size = measureCaption(font, text, false);
     const int width = size.width + 2 * paddingX + 2;
     const int height = size.height + 2 * paddingY + 2;
-    const int x = std::max(0, std::min(pointerX, desktop.width - width));
-    const int y = std::max(0, std::min(pointerY + belowPointer, desktop.height - height));
+    // An item's text shows where it stands; the hint below the pointer.
+    const int wantedX = offer_ ? offer_->at.left - paddingX - 1 : pointerX;
+    const int wantedY = offer_ ? offer_->at.top + (offer_->at.height() - height) / 2 : pointerY + belowPointer;
+    const int x = std::max(0, std::min(wantedX, desktop.width - width));
+    const int y = std::max(0, std::min(wantedY, desktop.height - height));
     const Rect box{x, y, x + width, y + height};
     fillRect(dl, box, palette::infoBackground);
     frameRect(dl, box, palette::windowFrame);

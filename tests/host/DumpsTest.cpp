@@ -84,6 +84,14 @@ TEST_F(DumpsTest, AListShowsItsRowsWithTheNodeTheyPointAt) {
                                         }));
 }
 
+TEST_F(DumpsTest, ColumnsShowTheirCaptionsAndWidthsLeftToRight) {
+    TListColumn* name = Form.List->GetColumns()->Add();
+    name->SetCaption("Name");
+    name->SetWidth(170);
+    Form.List->GetColumns()->Add()->SetWidth(0);
+    EXPECT_EQ(DumpColumns(*Form.List), (TDumpLines{"Name: 170", ": 0"}));
+}
+
 TEST_F(DumpsTest, AMenuShowsItsVisibleItemsWithCheckRadioEnabledAndShortcut) {
     TMenuItem root(nullptr);
     auto add = [&](const char* caption) {

@@ -51,6 +51,28 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(One("wait 1500").Milliseconds, 1500);
 }
 
+TEST(Script, ReadsThePointsOfPointerCommands) {
+    auto move = One("move ListView1 172 -3");
+    EXPECT_EQ(move.Verb, TScriptVerb::Move);
+    EXPECT_EQ(move.Name.str(), "ListView1");
+    EXPECT_EQ(move.From, (TPoint{172, -3}));
+    auto drag = One("drag Splitter1 2 100  62 100");
+    EXPECT_EQ(drag.Verb, TScriptVerb::Drag);
+    EXPECT_EQ(drag.From, (TPoint{2, 100}));
+    EXPECT_EQ(drag.To, (TPoint{62, 100}));
+    auto fit = One("dblclick ListView1 172 10");
+    EXPECT_EQ(fit.Verb, TScriptVerb::DblClick);
+    EXPECT_TRUE(fit.AtPoint);
+    EXPECT_EQ(fit.From, (TPoint{172, 10}));
+    EXPECT_FALSE(One("click OkButton").AtPoint);
+    auto columns = One("dump columns ListView1");
+    EXPECT_EQ(columns.Verb, TScriptVerb::DumpColumns);
+    EXPECT_EQ(columns.Name.str(), "ListView1");
+    EXPECT_EQ(One("dump cursor").Verb, TScriptVerb::DumpCursor);
+    // A control may still be called so.
+    EXPECT_EQ(One("dump columns").Name.str(), "columns");
+}
+
 TEST(Script, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
     auto commands = ParseScript("# start\r\n\r\n   dump forms  \r\n\t# indented comment\nclick OkButton\n");
     ASSERT_EQ(commands.size(), 2u);
@@ -81,6 +103,14 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"wait", "line 2: wait needs a number of milliseconds, not \"\""},
         {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
         {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
+        {"move", "line 2: move needs a control name and a point: NAME X Y"},
+        {"move ListView1 3", "line 2: move needs a control name and a point: NAME X Y"},
+        {"move ListView1 3 4 5", "line 2: move needs a control name and a point: NAME X Y"},
+        {"move ListView1 3 x4", "line 2: move takes whole numbers for its points, not \"x4\""},
+        {"drag Splitter1 1 2 3", "line 2: drag needs a control name and two points: NAME X1 Y1 X2 Y2"},
+        {"drag Splitter1 1 2 3 4.5", "line 2: drag takes whole numbers for its points, not \"4.5\""},
+        {"click A 3", "line 2: click needs a control name and a point: NAME X Y"},
+        {"dump cursor now", "line 2: dump takes one control name, not \"cursor now\""},
         // What a reason quotes shows whole: a NUL cut the message short.
         {std::string("wait 1\0"
                      "2",

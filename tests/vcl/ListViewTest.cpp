@@ -2,6 +2,7 @@
 
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
+#include "tests/vcl/FixedMeasurer.h"
 #include "tests/vcl/ViewFixtures.h"
 
 namespace {
@@ -208,6 +209,95 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
     copy.SetColumns(List->GetColumns());
     ASSERT_EQ(copy.GetColumns()->GetCount(), 2);
     EXPECT_EQ(copy.GetColumns()->GetItem(0)->GetWidth(), 170);
+}
+
+// Columns of 100, 0 and 50 pixels in a header told at (2, 2), 198 wide.
+struct ReportColumns : ListView {
+    FixedMeasurer Measurer;
+    ReportColumns() {
+        List->SetViewStyle(vsReport);
+        List->SetBounds(0, 0, 220, 120);
+        for (const char* caption : {"Name", "Empty", "Value longer"}) List->GetColumns()->Add()->SetCaption(caption);
+        List->GetColumns()->GetItem(0)->SetWidth(100);
+        List->GetColumns()->GetItem(1)->SetWidth(0);
+        List->GetColumns()->GetItem(2)->SetWidth(50);
+    }
+};
+
+TEST_F(ReportColumns, TheHeaderIsALineHighAtTheTopUntilTheRendererTellsWhere) {
+    EXPECT_EQ(List->GetHeaderHeight(), 16);  // the 10-pixel line and its padding
+    EXPECT_EQ(List->GetHeaderRect(), (TRect{0, 0, 220, 16}));
+    List->SetHeaderRect({2, 2, 200, 18});
+    EXPECT_EQ(List->GetHeaderRect(), (TRect{2, 2, 200, 18}));
+    List->SetViewStyle(vsList);
+    EXPECT_EQ(List->GetHeaderHeight(), 0);
+}
+
+TEST_F(ReportColumns, DividersAreFoundWithinReachAndTheLaterOneWinsWhereTheyMeet) {
+    List->SetHeaderRect({2, 2, 200, 18});
+    struct Case {
+        int ScrollX, X, Y, Column;
+    } cases[] = {
+        {0, 102, 5, 1},
+        {0, 98, 5, 1},
+        {0, 106, 10, 1},
+        {0, 97, 5, -1},
+        {0, 107, 5, -1},
+        {0, 152, 5, 2},
+        {0, 102, 1, -1},
+        {0, 102, 18, -1},
+        {0, 60, 5, -1},
+        {30, 72, 5, 1},
+        {30, 102, 5, -1},
+        {30, 122, 17, 2},
+        // The last divider can be grabbed just past the header's right edge.
+        {0, 150, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scrolled " << c.ScrollX << " at " << c.X << ", " << c.Y);
+        List->SetScrollX(c.ScrollX);
+        EXPECT_EQ(List->ColumnDividerAt(c.X, c.Y), c.Column);
+        EXPECT_EQ(List->CursorAt(c.X, c.Y), c.Column >= 0 ? crHSplit : crDefault);
+    }
+    List->SetScrollX(-5);
+    EXPECT_EQ(List->GetScrollX(), 0);
+    List->SetViewStyle(vsList);
+    EXPECT_EQ(List->ColumnDividerAt(102, 5), -1) << "only a report has a header";
+}
+
+TEST_F(ReportColumns, AColumnFitsItsWidestTextAsTheCellsLayItOut) {
+    TListItem* shortRow = Add("ab");
+    shortRow->GetSubItems()->SetText("\nxyz\n");  // an empty cell, then one of three characters
+    Add("abcdef");                                // no sub-items: nothing in the other columns
+    // Text 2 pixels in (no images) and 3 before the edge; captions 6 each side.
+    EXPECT_EQ(List->FitColumnWidth(0, false), 2 + 36 + 3);
+    EXPECT_EQ(List->FitColumnWidth(0, true), 2 + 36 + 3);
+    EXPECT_EQ(List->FitColumnWidth(1, false), 6 + 0 + 3);
+    EXPECT_EQ(List->FitColumnWidth(1, true), 6 + 30 + 6);
+    EXPECT_EQ(List->FitColumnWidth(2, false), 6 + 18 + 3);
+    EXPECT_EQ(List->FitColumnWidth(2, true), 6 + 72 + 6);
+    TImageList images(nullptr);
+    List->SetSmallImages(&images);  // 16 wide: the text starts after the image
+    EXPECT_EQ(List->FitColumnWidth(0, false), 2 + 16 + 2 + 36 + 3);
+}
+
+TEST_F(ReportColumns, MessagesResizeAndFitColumnsOfThisListOnly) {
+    Add("abcdef");
+    TInputMessage resize = InputMessage(TInputMessage::imResizeColumn, List, 2, 75);
+    List->HandleInput(resize);
+    EXPECT_EQ(List->GetColumns()->GetItem(2)->GetWidth(), 75);
+    resize.Y = -20;  // dragged past the column's left edge
+    List->HandleInput(resize);
+    EXPECT_EQ(List->GetColumns()->GetItem(2)->GetWidth(), 0);
+    resize.X = 3;  // no such column (any more)
+    List->HandleInput(resize);
+    TInputMessage fit = InputMessage(TInputMessage::imFitColumn, List);
+    List->HandleInput(fit);
+    EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 41);
+    fit.X = -1;
+    List->HandleInput(fit);
+    EXPECT_EQ(List->GetColumns()->GetItem(1)->GetWidth(), 0);
+    EXPECT_EQ(List->GetColumns()->GetItem(2)->GetWidth(), 0);
 }
 
 TEST_F(ListView, SettingsArePublishedWithTheirDefaults) {

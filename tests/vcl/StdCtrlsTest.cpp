@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/HeadlessDriver.h"
+#include "tests/vcl/FixedMeasurer.h"
 #include "tests/vcl/Printers.h"
 #include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"
@@ -27,14 +28,6 @@ struct MemoTest : testing::Test {
         Driver.Type(text);
         Application->ProcessMessages();
     }
-};
-
-// Every character 6 pixels wide and every line 10 high.
-struct FixedMeasurer {
-    TTextMeasurer Before = SetTextMeasurer([](const TFont&, const AnsiString& text) {
-        return TSize{6 * CharacterCount(text.str()), 10};
-    });
-    ~FixedMeasurer() { SetTextMeasurer(std::move(Before)); }
 };
 
 void ClickAt(TControl& control, int x, int y) {

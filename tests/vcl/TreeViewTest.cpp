@@ -136,16 +136,17 @@ TEST_F(TreeView, KeysMoveLikeThePlatformsTree) {
         const char* To;
         const char* Rows;  // after the key
     } cases[] = {
-        {"a1", VK_DOWN, "a2", "a a1 a2 b c"},    {"a1", VK_UP, "a", "a a1 a2 b c"},
-        {"a", VK_UP, "a", "a a1 a2 b c"},        {"c", VK_DOWN, "c", "a a1 a2 b c"},
-        {"a2", VK_HOME, "a", "a a1 a2 b c"},     {"a1", VK_END, "c", "a a1 a2 b c"},
-        {"a", VK_NEXT, "a2", "a a1 a2 b c"},     {"b", VK_NEXT, "c", "a a1 a2 b c"},
-        {"c", VK_PRIOR, "a2", "a a1 a2 b c"},    {"a1", VK_PRIOR, "a", "a a1 a2 b c"},
-        {"a1", VK_LEFT, "a", "a a1 a2 b c"},     {"a", VK_LEFT, "a", "a b c"},
-        {"b", VK_LEFT, "b", "a a1 a2 b c"},      {"a2", VK_RIGHT, "a2", "a a1 a2 a21 b c"},
-        {"a", VK_RIGHT, "a1", "a a1 a2 b c"},    {"b", VK_RIGHT, "b", "a a1 a2 b c"},
-        {"a2", VK_ADD, "a2", "a a1 a2 a21 b c"}, {"a", VK_SUBTRACT, "a", "a b c"},
-        {"", VK_DOWN, "a", "a a1 a2 b c"},       {"", VK_END, "a", "a a1 a2 b c"},
+        {"a1", VK_DOWN, "a2", "a a1 a2 b c"},       {"a1", VK_UP, "a", "a a1 a2 b c"},
+        {"a", VK_UP, "a", "a a1 a2 b c"},           {"c", VK_DOWN, "c", "a a1 a2 b c"},
+        {"a2", VK_HOME, "a", "a a1 a2 b c"},        {"a1", VK_END, "c", "a a1 a2 b c"},
+        {"a", VK_NEXT, "a2", "a a1 a2 b c"},        {"b", VK_NEXT, "c", "a a1 a2 b c"},
+        {"c", VK_PRIOR, "a2", "a a1 a2 b c"},       {"a1", VK_PRIOR, "a", "a a1 a2 b c"},
+        {"a1", VK_LEFT, "a", "a a1 a2 b c"},        {"a", VK_LEFT, "a", "a b c"},
+        {"b", VK_LEFT, "b", "a a1 a2 b c"},         {"a2", VK_RIGHT, "a2", "a a1 a2 a21 b c"},
+        {"a", VK_RIGHT, "a1", "a a1 a2 b c"},       {"b", VK_RIGHT, "b", "a a1 a2 b c"},
+        {"a2", VK_ADD, "a2", "a a1 a2 a21 b c"},    {"a", VK_SUBTRACT, "a", "a b c"},
+        {"a", VK_MULTIPLY, "a", "a a1 a2 a21 b c"}, {"", VK_DOWN, "a", "a a1 a2 b c"},
+        {"", VK_END, "a", "a a1 a2 b c"},
     };
     Tree->SetPageSize(2);
     for (const Case& c : cases) {
@@ -171,13 +172,21 @@ TEST_F(TreeView, WantsTheNavigationKeysAndTakesThem) {
         TShiftState Shift;
         bool Wanted;
     } cases[] = {
-        {VK_UP, {}, true},      {VK_DOWN, TShiftState{ssShift}, true},
-        {VK_HOME, {}, true},    {VK_END, {}, true},
-        {VK_PRIOR, {}, true},   {VK_NEXT, {}, true},
-        {VK_LEFT, {}, true},    {VK_RIGHT, {}, true},
-        {VK_ADD, {}, true},     {VK_SUBTRACT, {}, true},
-        {VK_RETURN, {}, false}, {VK_TAB, {}, false},
-        {VK_ESCAPE, {}, false}, {VK_DOWN, TShiftState{ssAlt}, false},
+        {VK_UP, {}, true},
+        {VK_DOWN, TShiftState{ssShift}, true},
+        {VK_HOME, {}, true},
+        {VK_END, {}, true},
+        {VK_PRIOR, {}, true},
+        {VK_NEXT, {}, true},
+        {VK_LEFT, {}, true},
+        {VK_RIGHT, {}, true},
+        {VK_ADD, {}, true},
+        {VK_SUBTRACT, {}, true},
+        {VK_MULTIPLY, {}, true},
+        {VK_RETURN, {}, false},
+        {VK_TAB, {}, false},
+        {VK_ESCAPE, {}, false},
+        {VK_DOWN, TShiftState{ssAlt}, false},
     };
     Build(Tree->GetItems(), "a b");
     for (const Case& c : cases) {
@@ -324,6 +333,7 @@ TEST_F(TreeView, SettingsArePublishedWithTheirDefaults) {
         {"ShowRoot", 1, 0, [&] { return int(Tree->GetShowRoot()); }},
         {"SortType", stNone, stBoth, [&] { return int(Tree->GetSortType()); }},
         {"TabStop", 1, 0, [&] { return int(Tree->GetTabStop()); }},
+        {"ToolTips", 1, 0, [&] { return int(Tree->GetToolTips()); }},
     };
     ExpectPublishedSettings(Tree, settings);
     EXPECT_EQ(GetObjectProp(Tree, "Items"), Tree->GetItems());

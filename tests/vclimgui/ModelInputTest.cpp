@@ -190,6 +190,7 @@ TEST_F(ModelDesktop, WheelScrollsTheListUnderThePointer) {
 }
 
 TEST_F(ModelDesktop, TheTreesScrollBarScrollsByArrowAndByThumb) {
+    form->TreeView1->SetWidth(300);  // every row fits beside the bar: no bar across
     TTreeNodes& nodes = *form->TreeView1->GetItems();
     TTreeNode* root = nodes.AddChild(nullptr, "Many");
     for (int i = 0; i < 100; ++i) nodes.AddChild(root, "Node");

@@ -99,6 +99,7 @@ TEST_F(ModelDesktop, ToolButtonOfACheckedActionIsDrawnPressedIn) {
 }
 
 TEST_F(ModelDesktop, MillionNodeTreeScrollsToItsLastRowAndShowsTheRowsThere) {
+    form->TreeView1->SetWidth(300);  // every row fits beside the bar: no bar across
     TTreeNodes& nodes = *form->TreeView1->GetItems();
     nodes.BeginUpdate();
     TTreeNode* root = nodes.AddChild(nullptr, "Many");

@@ -91,6 +91,19 @@ TEST(RowScroller, ShrinkingKeepsTheOffsetValid) {
     EXPECT_EQ(s.rowAt(0), std::nullopt);
 }
 
+TEST(RowScroller, ALayoutOfCountAndHeightTogetherKeepsTheOffsetAtTheEnd) {
+    RowScroller s = scroller(100, 160, 16);  // ten rows a page
+    s.scrollTo(s.maxTopRow());
+    // Fewer rows, and a bar across took a row's height: the last row still
+    // shows, where the count clamped against the old page would hide it.
+    s.setLayout(95, 144, 16);
+    EXPECT_EQ(s.topRow(), 86);
+    EXPECT_EQ(s.visibleRows().end, 95);
+    EXPECT_THROW(s.setLayout(-1, 144, 16), std::invalid_argument);
+    EXPECT_THROW(s.setLayout(100, 144, 0), std::invalid_argument);
+    EXPECT_EQ(s.topRow(), 86) << "a refused layout changes nothing";
+}
+
 TEST(RowScroller, RejectsBadGeometry) {
     RowScroller s;
     EXPECT_THROW(s.setRowCount(-1), std::invalid_argument);

@@ -163,6 +163,29 @@ TEST_F(TextRender, BoldIsHeavierThanRegular) {
     EXPECT_GT(redInkWeight(image, lower), redInkWeight(image, upper) * 5 / 4);
 }
 
+TEST_F(TextRender, TextTooWideEndsInDotsCutBetweenCharacters) {
+    ImFont& font = fonts.defaultFont();
+    const std::string text = "[biSystemMenu,biMinimize,biMaximize]";
+    const int whole = measureText(font, text).width;
+    EXPECT_EQ(fitWithEllipsis(font, text, whole), text);
+    for (const int width : {whole - 1, 80, 30}) {
+        SCOPED_TRACE(width);
+        const std::string cut = fitWithEllipsis(font, text, width);
+        ASSERT_TRUE(cut.ends_with("...")) << cut;
+        EXPECT_TRUE(text.starts_with(cut.substr(0, cut.size() - 3)));
+        EXPECT_LE(measureText(font, cut).width, width);
+        // One more character would not have fitted.
+        const std::string longer = text.substr(0, cut.size() - 2) + "...";
+        EXPECT_GT(measureText(font, longer).width, width);
+    }
+    EXPECT_EQ(fitWithEllipsis(font, text, measureText(font, "...").width), "...");
+    EXPECT_EQ(fitWithEllipsis(font, text, 3), "") << "not even the dots fit";
+    // A two-byte character is kept whole or left out whole.
+    const std::string umlauts = "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4";
+    const std::string cut = fitWithEllipsis(font, umlauts, measureText(font, umlauts).width - 1);
+    EXPECT_EQ((cut.size() - 3) % 2, 0u) << cut;
+}
+
 TEST_F(TextRender, MissingFontIsAClearError) {
     harness.render([&](ImDrawList& dl) {
         EXPECT_THROW(drawText(dl, {0, 0, 10, 10}, "x", {.color = red}), std::invalid_argument);

@@ -26,10 +26,10 @@ struct PaintedRow {
 class ScrollView : public ::testing::Test {
 protected:
     // One frame of the view with the given input; records the rows painted.
-    Image frame(const ScrollViewInput& input = {}, std::int64_t rows = 1'000'000) {
+    Image frame(const ScrollViewInput& input = {}, std::int64_t rows = 1'000'000, int contentWidth = 0) {
         painted.clear();
         return harness.render([&](ImDrawList& dl) {
-            view.layout(bounds, rows, rowHeight);
+            view.layout(bounds, rows, rowHeight, 0, VirtualScrollView::Bar::AsNeeded, contentWidth);
             view.draw(dl, input, harness.desktop().dither(), [&](std::int64_t row, const Rect& r) {
                 painted.push_back({row, r});
                 fillRect(dl, r, row % 2 ? palette::window : palette::highlight);
@@ -96,6 +96,31 @@ TEST_F(ScrollView, ColumnHeaderSitsAboveTheRowsBesideAFullHeightScrollBar) {
 
     view.layout(bounds, 1000, rowHeight, 500);  // a header taller than the view leaves no rows
     EXPECT_TRUE(view.rowArea().empty());
+}
+
+TEST_F(ScrollView, RowsWiderThanTheViewGetABarAcrossAndScrollAcross) {
+    view.layout(bounds, 3, rowHeight, 0, VirtualScrollView::Bar::AsNeeded, 400);
+    EXPECT_FALSE(view.hasScrollBar());
+    EXPECT_TRUE(view.hasScrollBarAcross());
+    EXPECT_EQ(view.rowArea(), (Rect{10, 10, 190, 154}));
+    // Ten rows fit the view, but not beside the bar across.
+    view.layout(bounds, 10, rowHeight, 0, VirtualScrollView::Bar::AsNeeded, 400);
+    EXPECT_TRUE(view.hasScrollBar());
+    EXPECT_EQ(view.rowArea(), (Rect{10, 10, 174, 154}));
+    EXPECT_TRUE(view.onScrollBars(180, 160)) << "the corner between the bars";
+    EXPECT_FALSE(view.onScrollBars(100, 100));
+
+    frame(mouseAt(182 - 16, 162, true), 10, 400);  // the right arrow, left of the corner
+    EXPECT_EQ(view.scrollX(), VirtualScrollView::stepAcross);
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted[0].rect.left, 10 - VirtualScrollView::stepAcross);
+    EXPECT_EQ(painted[0].rect.width(), 400);
+    view.scrollXTo(10'000);
+    EXPECT_EQ(view.scrollX(), 400 - 164);
+    EXPECT_EQ(view.contentLeft(), 10 - (400 - 164));
+    view.layout(bounds, 10, rowHeight);  // narrow again: nothing to scroll
+    EXPECT_EQ(view.scrollX(), 0);
+    EXPECT_FALSE(view.hasScrollBarAcross());
 }
 
 TEST_F(ScrollView, RowsAreClippedToTheRowArea) {
