@@ -56,6 +56,8 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imDragSplitter:
     case TKind::imResizeColumn:
     case TKind::imFitColumn:
+    case TKind::imPress:
+    case TKind::imDrag:
         if (control) DispatchPointer(message, control);
         return;
     case TKind::imRightClick:
@@ -82,9 +84,9 @@ void TApplication::Dispatch(const TInputMessage& message) {
 
 void TApplication::DispatchPointer(const TInputMessage& message, TControl* control) {
     if (!control->IsShowing() || !control->IsEnabledChain()) return;
-    // Dragging a splitter or a column divider leaves the focus where it is.
+    // Dragging a splitter or a column divider, or over text, leaves the focus where it is.
     const bool dividerOrSplitter = message.Kind == TKind::imDragSplitter || message.Kind == TKind::imResizeColumn ||
-                                   message.Kind == TKind::imFitColumn;
+                                   message.Kind == TKind::imFitColumn || message.Kind == TKind::imDrag;
     if (!dividerOrSplitter) FocusOnPointer(control);
     control->HandleInput(message);
 }

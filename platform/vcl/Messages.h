@@ -30,6 +30,8 @@ struct TInputMessage {
         imDragSplitter,  // the splitter Target is dragged by X pixels
         imResizeColumn,  // the column at index X of the list view Target gets the width Y
         imFitColumn,     // the column at index X of the list view Target fits its texts and caption
+        imPress,         // the left button goes down on Target at X, Y (the click follows when it comes up there)
+        imDrag,          // the pointer moves to X, Y of Target with the left button held since an imPress on it
     };
     TKind Kind = imHover;
     TComponent* Target = nullptr;

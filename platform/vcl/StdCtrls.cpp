@@ -103,10 +103,15 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
 void TCustomEdit::InsertLine(int, const AnsiString&) {}
 void TCustomEdit::DeleteLine(int) {}
 
-void TCustomEdit::SetCaretPos(TCaretPos caret) {
+void TCustomEdit::SetCaretPos(TCaretPos caret) { MoveCaret(caret, false); }
+
+void TCustomEdit::MoveCaret(TCaretPos caret, bool extend) {
     caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
     caret.Column = CharacterStart(LineAt(caret.Line).str(), caret.Column);
+    bool selectedBefore = HasSelection();
     FCaret = caret;
+    if (!extend) FAnchor = caret;
+    if (selectedBefore || HasSelection()) Invalidate();
     CaretMoved();
 }
 
@@ -118,7 +123,7 @@ TCursor TCustomEdit::CursorAt(int x, int y) const {
 int TCustomEdit::GetLineHeight() const { return std::max(MeasureText(*GetFont(), "").cy, 1); }
 
 void TCustomEdit::HandleInput(const TInputMessage& message) {
-    if (message.Kind == TInputMessage::imClick) SetCaretPos(CaretAt(message.X, message.Y));
+    PointerInput(message);
     TWinControl::HandleInput(message);
 }
 
@@ -133,11 +138,16 @@ int TCustomEdit::TextLength() const {
     return length;
 }
 
-// Control characters other than the line breaks of a memo are not typed.
 void TCustomEdit::TextInput(const AnsiString& text) {
-    if (FReadOnly) return;
+    if (FReadOnly || text.IsEmpty()) return;
+    DeleteSelection();
+    InsertTyped(text.str());
+}
+
+// Control characters other than the line breaks of a memo are not typed.
+void TCustomEdit::InsertTyped(const std::string& text) {
     std::string typed;
-    for (char c : text.str()) {
+    for (char c : text) {
         if (c == '\n' && IsMultiLine()) {
             InsertText(typed);
             typed.clear();
@@ -164,16 +174,18 @@ void TCustomEdit::InsertText(const std::string& text) {
     line.insert(static_cast<std::size_t>(FCaret.Column), insert);
     ReplaceLine(FCaret.Line, line);
     FCaret.Column += static_cast<int>(insert.size());
+    FAnchor = FCaret;
     CaretMoved();
     Changed();
 }
 
 void TCustomEdit::InsertBreak() {
     if (FReadOnly || !IsMultiLine()) return;
+    DeleteSelection();
     std::string line = LineAt(FCaret.Line).str();
     ReplaceLine(FCaret.Line, line.substr(0, static_cast<std::size_t>(FCaret.Column)));
     InsertLine(FCaret.Line + 1, line.substr(static_cast<std::size_t>(FCaret.Column)));
-    FCaret = {FCaret.Line + 1, 0};
+    FCaret = FAnchor = {FCaret.Line + 1, 0};
     CaretMoved();
     Changed();
 }
@@ -185,11 +197,12 @@ void TCustomEdit::DeleteBackward() {
         line.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(FCaret.Column - start));
         ReplaceLine(FCaret.Line, line);
         FCaret.Column = start;
+        FAnchor = FCaret;
     } else if (FCaret.Line > 0 && IsMultiLine()) {
         std::string above = LineAt(FCaret.Line - 1).str();
         ReplaceLine(FCaret.Line - 1, above + line);
         DeleteLine(FCaret.Line);
-        FCaret = {FCaret.Line - 1, static_cast<int>(above.size())};
+        FCaret = FAnchor = {FCaret.Line - 1, static_cast<int>(above.size())};
     } else {
         return;
     }
@@ -213,17 +226,26 @@ void TCustomEdit::DeleteForward() {
 }
 
 void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (ClipboardKey(key, shift)) {
+        key = 0;
+        return;
+    }
     std::string line = LineAt(FCaret.Line).str();
     int length = static_cast<int>(line.size());
     bool ctrl = shift.Contains(ssCtrl);
+    bool extend = shift.Contains(ssShift);
+    // Without Shift, Left and Right leave a selection at its ends.
+    bool collapse = HasSelection() && !extend;
     TCaretPos caret = FCaret;
     switch (key) {
     case VK_LEFT:
-        if (caret.Column > 0) caret.Column = PreviousCharacter(line, caret.Column);
+        if (collapse) caret = GetSelStart();
+        else if (caret.Column > 0) caret.Column = PreviousCharacter(line, caret.Column);
         else if (caret.Line > 0) caret = {caret.Line - 1, static_cast<int>(LineAt(caret.Line - 1).Length())};
         break;
     case VK_RIGHT:
-        if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
+        if (collapse) caret = GetSelEnd();
+        else if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
         else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
         break;
     case VK_UP: --caret.Line; break;
@@ -234,17 +256,17 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
         caret.Column = static_cast<int>(LineAt(std::max(caret.Line, 0)).Length());
         break;
     case VK_BACK:
-        if (!FReadOnly) DeleteBackward();
+        if (!FReadOnly && !DeleteSelection()) DeleteBackward();
         key = 0;
         return;
     case VK_DELETE:
-        if (!FReadOnly) DeleteForward();
+        if (!FReadOnly && !DeleteSelection()) DeleteForward();
         key = 0;
         return;
     default: return;
     }
     key = 0;
-    SetCaretPos(caret);
+    MoveCaret(caret, extend);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // list boxes.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "vcl/Controls.h"
@@ -70,6 +71,7 @@ struct TCaretPos {
     int Line = 0;    // 0-based
     int Column = 0;  // byte offset in the line, always at a character's start
     friend bool operator==(const TCaretPos&, const TCaretPos&) = default;
+    friend auto operator<=>(const TCaretPos&, const TCaretPos&) = default;  // in text order
 };
 
 // The editing model of edit boxes and memos: a caret in lines of text,
@@ -77,6 +79,13 @@ struct TCaretPos {
 // Ctrl: the first or last line), a click (the nearest character boundary,
 // laid out as EditLayout.h lays the text out). Read-only text only moves
 // the caret.
+//
+// A selection runs from an anchor to the caret: Shift with the moving keys
+// or a click, a drag of the pointer (imPress, imDrag, then the click), a
+// double click (a word), Ctrl+A (everything). Typing, Backspace and Delete
+// replace it; Ctrl+C and Ctrl+Ins copy it to the clipboard, Ctrl+X and
+// Shift+Del cut it, Ctrl+V and Shift+Ins paste over it. Read-only text only
+// copies.
 class TCustomEdit : public TWinControl {
     RTL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -87,8 +96,25 @@ public:
     int GetMaxLength() const { return FMaxLength; }
     void SetMaxLength(int length) { FMaxLength = length < 0 ? 0 : length; }
     TCaretPos GetCaretPos() const { return FCaret; }
-    // Clamped into the text.
+    // Clamped into the text; drops the selection.
     void SetCaretPos(TCaretPos caret);
+
+    // The selection's ends in text order; both the caret when none.
+    TCaretPos GetSelStart() const { return std::min(FAnchor, FCaret); }
+    TCaretPos GetSelEnd() const { return std::max(FAnchor, FCaret); }
+    bool HasSelection() const { return FAnchor != FCaret; }
+    // Selects from the anchor to the caret, both clamped into the text.
+    void Select(TCaretPos anchor, TCaretPos caret);
+    void SelectAll();
+    // The selected text, its lines joined by line feeds.
+    AnsiString GetSelText() const;
+    // Deletes the selected text (not in a read-only control).
+    void ClearSelection();
+    void CopyToClipboard();
+    void CutToClipboard();
+    // Replaces the selection with the clipboard's text; an edit box takes its
+    // first line only.
+    void PasteFromClipboard();
 
     // Where the text is drawn, in client coordinates: the renderer tells it
     // (inside its edge and margins); until then, the client area.
@@ -122,12 +148,24 @@ protected:
 
 private:
     int TextLength() const;
+    // Types text at the caret as TextInput does, whatever ReadOnly says.
+    void InsertTyped(const std::string& text);
     void InsertText(const std::string& text);
     void DeleteBackward();
     void DeleteForward();
+    // Clamped into the text; the anchor stays when extending a selection.
+    void MoveCaret(TCaretPos caret, bool extend);
+    // False when nothing was selected.
+    bool DeleteSelection();
+    // The copy, cut, paste and select-all keys; true when the key was one.
+    bool ClipboardKey(std::uint16_t key, TShiftState shift);
+    void SelectWordAt(TCaretPos place);
+    void PointerInput(const TInputMessage& message);
     bool FReadOnly = false;
     int FMaxLength = 0;
     TCaretPos FCaret;
+    TCaretPos FAnchor;
+    bool FPressed = false;  // the pointer went down here and has not come up
     std::optional<TRect> FTextRect;
 };
 

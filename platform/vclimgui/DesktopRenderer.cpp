@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "vclimgui/Desktop.h"
+#include "vclimgui/DesktopClipboard.h"
 #include "vclimgui/DrawFaults.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/FormPainter.h"
@@ -58,6 +59,7 @@ struct TDesktopRenderer::State {
     int waitFor(int timeoutMs, std::int64_t now) const;
 
     Desktop desktop;
+    DesktopClipboard clipboard;  // while the window exists
     ModelFonts fonts;
     ModelImages images;
     RowViews views;

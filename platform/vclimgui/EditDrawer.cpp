@@ -16,7 +16,7 @@ void paintEdit(PaintContext& ctx, TEdit& edit, const Rect& r) {
     const int top = area.top + (area.height() - lineHeight) / 2;
 
     ctx.dl.PushClipRect(area.topLeft(), area.bottomRight(), true);
-    drawText(ctx.dl, {left, top, area.right, top + lineHeight}, line.Drawn(), style);
+    drawTextRow(ctx.dl, {left, top, area.right, top + lineHeight}, line, 0, 0, style, shownSelection(edit));
     if (showsFocus(edit))
         drawCaret(ctx.dl, left + line.CaretX(edit.GetCaretPos().Column), top, lineHeight, style.color);
     ctx.dl.PopClipRect();

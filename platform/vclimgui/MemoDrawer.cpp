@@ -90,17 +90,17 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
 
     const TCaretPos caret = memo.GetCaretPos();
     const bool caretShown = showsFocus(memo);
+    const std::optional<TextSelection> selection = shownSelection(memo);
     ctx.dl.PushClipRect(area.topLeft(), area.bottomRight(), true);
     int y = area.top;
     for (int index = memo.GetTopLine(); index < text.lineCount() && y < area.bottom; ++index) {
         const TEditLine line = text.line(index);
         const int caretRow = caretShown && caret.Line == index ? line.RowOf(caret.Column) : -1;
         for (int i = 0; i < line.RowCount(); ++i, y += lineHeight) {
-            const std::string_view row = line.RowText(i);
             // Aligned as the model reckons a click's column.
-            const int left =
-                area.left + AlignedLeft(memo.GetAlignment(), area.width(), measureText(*style.font, row).width);
-            drawText(ctx.dl, {left, y, area.right, y + lineHeight}, row, style);
+            const int left = area.left + AlignedLeft(memo.GetAlignment(), area.width(),
+                                                     measureText(*style.font, line.RowText(i)).width);
+            drawTextRow(ctx.dl, {left, y, area.right, y + lineHeight}, line, index, i, style, selection);
             if (i == caretRow) drawCaret(ctx.dl, left + line.CaretX(caret.Column), y, lineHeight, style.color);
         }
     }

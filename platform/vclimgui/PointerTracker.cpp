@@ -7,6 +7,7 @@
 #include "vcl/StdCtrls.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/HitTest.h"
+#include "vclimgui/KeyMap.h"
 #include "vclimgui/MenuTracker.h"
 #include "vclimgui/MessagePoster.h"
 #include "vclimgui/ModelFonts.h"
@@ -173,6 +174,11 @@ void PointerTracker::drag() {
     case Grab::Column:
         return poster_.postLatest(InputMessage(TKind::imResizeColumn, capture_.control, capture_.column,
                                                std::max(0, capture_.startWidth + dx)));
+    case Grab::Control:
+        // Text is selected by dragging over it.
+        if (leftDown_ && dynamic_cast<TCustomEdit*>(capture_.control))
+            poster_.postLatest(pointMessage(TKind::imDrag, *capture_.control));
+        return;
     case Grab::Splitter: {
         const TRect now = capture_.control->ScreenRect();
         const TAlign align = capture_.control->GetAlign();
@@ -183,6 +189,11 @@ void PointerTracker::drag() {
     }
     default: return;
     }
+}
+
+TInputMessage PointerTracker::pointMessage(TKind kind, TControl& control) const {
+    const TPoint at = clientPoint(control, x_, y_);
+    return InputMessage(kind, &control, at.X, at.Y);
 }
 
 bool PointerTracker::onScrollBar(const TControl& control) const {
@@ -273,6 +284,11 @@ bool PointerTracker::grabsPart(TControl& control, int clicks) {
 void PointerTracker::pressControl(TControl& control, int clicks) {
     if (grabsPart(control, clicks)) return;
     capture_ = {.grab = Grab::Control, .control = &control};
+    if (dynamic_cast<TCustomEdit*>(&control)) {
+        TInputMessage message = pointMessage(TKind::imPress, control);
+        message.Shift = shiftBits(static_cast<Uint16>(SDL_GetModState()));
+        return poster_.post(message);
+    }
     const VirtualScrollView* view = views_.find(control);
     const std::optional<int> row = view ? rowAtPoint(*view, x_, y_) : std::nullopt;
     if (!row) return;

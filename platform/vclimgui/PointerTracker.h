@@ -80,6 +80,8 @@ private:
     void wheel(float notches);
     void drag();
     void postClick(TControl& control, int clicks);
+    // A message at the pointer, in the control's client coordinates.
+    TInputMessage pointMessage(TInputMessage::TKind kind, TControl& control) const;
     bool onScrollBar(const TControl& control) const;
     // The row the last frame showed under the pointer, if any.
     TListItem* listRowUnderPointer(TCustomListView& list) const;

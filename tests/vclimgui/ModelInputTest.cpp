@@ -3,6 +3,7 @@
 #include "tests/vclimgui/ModelDesktop.h"
 #include "tests/vclimgui/RenderHarness.h"
 #include "tests/vclimgui/RendererControls.h"
+#include "vcl/Clipbrd.h"
 #include "vclimgui/ModelTypes.h"
 
 namespace vclimgui::testing {
@@ -270,6 +271,43 @@ TEST_F(ModelDesktop, AClickOnAWordInAnEditOrAMemoPutsTheCaretThere) {
     EXPECT_EQ(
         caretIn(shot("input_memo_click"), {memoBox.left, rowTop, memoBox.right, rowTop + lineHeight}, ink, lineHeight),
         wordsLeft);
+}
+
+TEST_F(ModelDesktop, DraggingOverAMemoSelectsTextThatIsDrawnInTheHighlightAndCopiedToTheDesktop) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    TMemo& memo = *controls.Memo1;  // "Name: TreeView1", "Class: TTreeView", ...
+    const Rect box = screenRect(memo);
+    const int left = box.left + memo.GetTextRect().Left;
+    const int top = box.top + memo.GetTextRect().Top;
+    const int lineHeight = memo.GetLineHeight();
+    const int fromX = left + MeasureText(*memo.GetFont(), "Name: ").cx;
+    const int toX = left + MeasureText(*memo.GetFont(), "Class").cx;
+    press(fromX + 1, top + lineHeight / 2);
+    pump();
+    move(toX + 1, top + lineHeight + lineHeight / 2);
+    pump();
+    release(toX + 1, top + lineHeight + lineHeight / 2);
+    pump();
+    EXPECT_EQ(memo.GetSelText(), "TreeView1\nClass");
+    EXPECT_EQ(controls.GetActiveControl(), &memo);
+
+    const Image image = shot("input_memo_selection");
+    const Rgba highlight = px(palette::highlight);
+    const Rect firstRow{fromX, top, box.right - 20, top + lineHeight};
+    EXPECT_GT(countPixels(image, firstRow, highlight), lineHeight * MeasureText(*memo.GetFont(), "TreeView").cx / 2);
+    EXPECT_GT(countPixels(image, firstRow, px(palette::highlightText)), 20) << "the selected text, in its colour";
+    EXPECT_EQ(countPixels(image, {left, top, fromX - 1, top + lineHeight}, highlight), 0)
+        << "\"Name: \" is not selected";
+    EXPECT_EQ(countPixels(image, {toX + 2, top + lineHeight, box.right - 20, top + 2 * lineHeight}, highlight), 0);
+
+    key(SDLK_c, KMOD_LCTRL);
+    pump();
+    char* desktopText = SDL_GetClipboardText();
+    EXPECT_STREQ(desktopText, "TreeView1\nClass") << "the desktop's clipboard holds the copy";
+    SDL_free(desktopText);
+    EXPECT_EQ(Clipboard()->GetAsText(), "TreeView1\nClass");
 }
 
 TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
