@@ -26,6 +26,12 @@ TListenerList<>& IdleListeners() {
     return *listeners;
 }
 
+// Each sets its argument when more of its work is left.
+TListenerList<bool&>& IdleWork() {
+    static auto* work = new TListenerList<bool&>;
+    return *work;
+}
+
 // The clock when no input source is installed.
 const struct TSteadyClock final : TInputSource {
     bool WaitForInput(int) override { return false; }
@@ -77,8 +83,8 @@ void TApplication::Guarded(F step) {
 
 void TApplication::HandleMessage() {
     if (InputQueue().Empty() && !FTerminated) {
-        Idle();
-        if (InputQueue().Empty() && !FTerminated) WaitForInput();
+        bool busy = Idle();
+        if (InputQueue().Empty() && !FTerminated) WaitForInput(busy);
     }
     RunDueTimers();
     if (!InputQueue().Empty()) {
@@ -107,20 +113,31 @@ int AddIdleListener(std::function<void()> listener) { return IdleListeners().Add
 
 void RemoveIdleListener(int id) { IdleListeners().Remove(id); }
 
-void TApplication::Idle() {
+int AddIdleWork(std::function<bool()> slice) {
+    return IdleWork().Add([slice = std::move(slice)](bool& busy) {
+        if (slice()) busy = true;
+    });
+}
+
+void RemoveIdleWork(int id) { IdleWork().Remove(id); }
+
+bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
-    if (!OnIdle) return;
+    bool busy = false;
+    IdleWork().ForEach([&](const std::function<void(bool&)>& slice) { Guarded([&] { slice(busy); }); });
+    if (!OnIdle) return busy;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });
+    return busy || !done;
 }
 
 // Without a source nothing more can come: input has ended.
-void TApplication::WaitForInput() {
+void TApplication::WaitForInput(bool busy) {
     bool more = false;
     if (FInputSource) {
         try {
-            more = FInputSource->WaitForInput(NextTimerDelay());
+            more = FInputSource->WaitForInput(busy ? 0 : NextTimerDelay());
         } catch (...) {
             HandleException(this);
             more = true;

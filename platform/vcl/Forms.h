@@ -335,8 +335,9 @@ private:
     friend class TTimer;
     template <class F>
     void Guarded(F step);
-    void Idle();
-    void WaitForInput();
+    // True when idle work is left, so the loop should not wait.
+    bool Idle();
+    void WaitForInput(bool busy);
     void RunDueTimers();
     int NextTimerDelay() const;
     void FreeReleasedForms();
@@ -372,6 +373,13 @@ private:
 // Application's OnIdle. What a listener raises goes to HandleException.
 int AddIdleListener(std::function<void()> listener);
 void RemoveIdleListener(int id);
+// Work done in slices at idle moments (a long search): the slice runs with
+// the idle listeners and returns whether more is left. While some is, the
+// loop only looks for input instead of waiting for it (as it does when
+// OnIdle leaves Done false), so slices follow one another with the input
+// handled between them. Its owner removes it once it is done.
+int AddIdleWork(std::function<bool()> slice);
+void RemoveIdleWork(int id);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

@@ -9,6 +9,7 @@
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/ToolBar.h"
@@ -21,7 +22,7 @@ std::span<const TClass> ComponentClasses() {
         TPanel::StaticClass(),     TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
         TToolBar::StaticClass(),   TToolButton::StaticClass(), TStatusBar::StaticClass(),  TMainMenu::StaticClass(),
         TPopupMenu::StaticClass(), TMenuItem::StaticClass(),   TActionList::StaticClass(), TAction::StaticClass(),
-        TImageList::StaticClass(), TTreeView::StaticClass(),   TListView::StaticClass(),
+        TImageList::StaticClass(), TTreeView::StaticClass(),   TListView::StaticClass(),   TProgressBar::StaticClass(),
     };
     return classes;
 }

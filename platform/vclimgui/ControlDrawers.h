@@ -4,6 +4,7 @@
 
 #include "vcl/ExtCtrls.h"
 #include "vcl/ListView.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/ToolBar.h"
@@ -23,6 +24,7 @@ void paintListBox(PaintContext& ctx, TListBox& box, const Rect& r);
 void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r);
 void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r);
 void paintPanel(PaintContext& ctx, TPanel& panel, const Rect& r);
+void paintProgressBar(PaintContext& ctx, TProgressBar& bar, const Rect& r);
 void paintSplitter(PaintContext& ctx, TSplitter& splitter, const Rect& r);
 void paintStatusBar(PaintContext& ctx, TStatusBar& bar, const Rect& r);
 void paintToolBar(PaintContext& ctx, TToolBar& bar, const Rect& r);

@@ -20,7 +20,7 @@ void paintControl(PaintContext& ctx, TControl& c, const Rect& r) {
         paintAs(ctx, c, r, paintTreeView) || paintAs(ctx, c, r, paintListView) || paintAs(ctx, c, r, paintMemo) ||
         paintAs(ctx, c, r, paintEdit) || paintAs(ctx, c, r, paintButton) || paintAs(ctx, c, r, paintCheckBox) ||
         paintAs(ctx, c, r, paintListBox) || paintAs(ctx, c, r, paintLabel) || paintAs(ctx, c, r, paintPanel) ||
-        paintAs(ctx, c, r, paintSplitter) || paintAs(ctx, c, r, paintImage))
+        paintAs(ctx, c, r, paintSplitter) || paintAs(ctx, c, r, paintImage) || paintAs(ctx, c, r, paintProgressBar))
         return;
     // A windowed control of another kind shows at least its colour.
     if (dynamic_cast<TWinControl*>(&c)) fillRect(ctx.dl, r, modelColor(c.GetColor()));

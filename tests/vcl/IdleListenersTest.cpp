@@ -2,7 +2,10 @@
 // them, until they are removed (from inside their own call too).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/support/HeadlessDriver.h"
+#include "vcl/ExtCtrls.h"
 
 TEST(IdleListeners, AreHeardAtEveryIdleMomentUntilRemoved) {
     THeadlessDriver driver;
@@ -18,4 +21,18 @@ TEST(IdleListeners, AreHeardAtEveryIdleMomentUntilRemoved) {
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(idles, 4) << "before every wait for input, the last one too";
     EXPECT_EQ(once, 1);
+}
+
+TEST(IdleWork, RunsASliceAtEveryIdleMomentAndTheLoopOnlyLooksForInputWhileSomeIsLeft) {
+    THeadlessDriver driver;
+    TTimer timer(nullptr);
+    timer.SetInterval(1000);
+    int slices = 0;
+    std::vector<int> timeouts;
+    int work = AddIdleWork([&] { return ++slices < 3; });
+    for (int i = 0; i < 4; ++i) driver.Then([&](THeadlessDriver& d) { timeouts.push_back(d.LastTimeout()); });
+    driver.Run();
+    RemoveIdleWork(work);
+    EXPECT_EQ(slices, 5) << "its owner removes it; until then it is asked at every idle moment";
+    EXPECT_EQ(timeouts, (std::vector<int>{0, 0, 1000, 1000})) << "waiting again once no more was left";
 }
