@@ -40,6 +40,7 @@ void TPropsView::ObjectDestroyed(const TObject* object) {
     if (object != FPropInfoList->Object() && !FShownObjects.Holds(*TreeView1->GetItems(), object)) return;
     if (object == FRootComponent) FRootComponent = nullptr;
     ForgetTree();
+    FObjectLossGeneration = FTreeGeneration;
     FPropInfoList->Clear();
     ClearRows();
     TreeView1->GetItems()->Clear();

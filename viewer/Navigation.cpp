@@ -14,13 +14,16 @@ void TPropsView::GotoSourceActionUpdate(TObject*) {
     GotoSourceAction->SetEnabled(row && row->GetData());
 }
 
+void TPropsView::JumpTo(TTreeNode* node) {
+    FBackNode = TreeView1->GetSelected();
+    SelectAndReveal(node);
+}
+
 void TPropsView::GotoSourceActionExecute(TObject*) {
     TListItem* row = ListView1->GetSelected();
     if (!row || !row->GetData()) return;
-    FBackNode = TreeView1->GetSelected();
     // Taken before the selection refills the list and so frees the row.
-    auto* target = static_cast<TTreeNode*>(row->GetData());
-    SelectAndReveal(target);
+    JumpTo(static_cast<TTreeNode*>(row->GetData()));
 }
 
 void TPropsView::GoBackActionUpdate(TObject*) { GoBackAction->SetEnabled(FBackNode != nullptr); }

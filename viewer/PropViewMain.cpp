@@ -35,6 +35,11 @@ RTL_PUBLISHED(TPropsView) {
                 GotoSourceActionExecute, GotoSourceActionUpdate, GoBackActionExecute, GoBackActionUpdate,
                 TreeView1AdvancedCustomDrawItem, ListView1AdvancedCustomDrawItem, ViewHierarhyActionExecute,
                 ViewHierarhyActionUpdate, ViewPropInfoActionExecute, ViewPropInfoActionUpdate);
+    // Find and Copy, after the components and handlers laid out first.
+    RTL_FIELDS(ToolButton24, ToolButton25, N14, Find1, FindAction, FindReferencesAction, CopyAction, CopyAllAction, N15,
+               Findreferences1, Copy1, Copyall1, N16, Findreferences2, Copy2, Copyall2);
+    RTL_METHODS(FindActionExecute, FindReferencesActionExecute, FindReferencesActionUpdate, CopyActionExecute,
+                CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
 }
 
 TPropsView::TPropsView(TComponent* Owner)

@@ -93,6 +93,12 @@ object PropsView: TPropsView
     object ToolButton22: TToolButton
       Action = ViewControlsAction
     end
+    object ToolButton24: TToolButton
+      Style = tbsSeparator
+    end
+    object ToolButton25: TToolButton
+      Action = FindAction
+    end
   end
   object TreeView1: TTreeView
     Left = 0
@@ -745,7 +751,31 @@ object PropsView: TPropsView
          '.kkGGGkkkkGGGk..'
          '...kGGGGGGGGk...'
          '....kknnnnkk....'
-         '......kkkk......'))
+         '......kkkk......')
+        // 24-find
+        ('16 16 6 1'
+         '. c None'
+         'k c #000000'
+         'K c #404040'
+         'c c #A8C8F8'
+         'w c #FFFFFF'
+         'n c #806030'
+         '................'
+         '....kkkk........'
+         '..kkwwcckk......'
+         '.kwwcccccck.....'
+         '.kwcccccccck....'
+         'kwcccccccccck...'
+         'kcccccccccccK...'
+         'kcccccccccccK...'
+         'kcccccccccccK...'
+         '.kcccccccccK....'
+         '.kccccccccKK....'
+         '..kkccccKKnn....'
+         '....KKKK.nnnn...'
+         '..........nnnn..'
+         '...........nnnn.'
+         '............nnk.'))
   end
   object MainMenu1: TMainMenu
     Images = ImageList1
@@ -881,6 +911,12 @@ object PropsView: TPropsView
       end
       object ViewPropInfo2: TMenuItem
         Action = ViewPropInfoAction
+      end
+      object N14: TMenuItem
+        Caption = '-'
+      end
+      object Find1: TMenuItem
+        Action = FindAction
       end
     end
     object Help1: TMenuItem
@@ -1071,6 +1107,36 @@ object PropsView: TPropsView
       ImageIndex = 23
       OnExecute = RefreshActionExecute
     end
+    object FindAction: TAction
+      Category = 'Actions'
+      Caption = 'Find...'
+      Hint = 'Find|Find objects by name, class or property value'
+      ImageIndex = 24
+      ShortCut = 'F3'
+      OnExecute = FindActionExecute
+    end
+    object FindReferencesAction: TAction
+      Category = 'Actions'
+      Caption = 'Find references'
+      Hint = 'Find references|Find the objects whose properties hold this object'
+      OnExecute = FindReferencesActionExecute
+      OnUpdate = FindReferencesActionUpdate
+    end
+    object CopyAction: TAction
+      Category = 'Actions'
+      Caption = 'Copy'
+      Hint = 'Copy|Copy the selected row, or the path of the selected node'
+      ShortCut = 'Ctrl+Ins'
+      OnExecute = CopyActionExecute
+      OnUpdate = CopyActionUpdate
+    end
+    object CopyAllAction: TAction
+      Category = 'Actions'
+      Caption = 'Copy all'
+      Hint = 'Copy all|Copy every row, or the nodes shown below the selected one'
+      OnExecute = CopyAllActionExecute
+      OnUpdate = CopyAllActionUpdate
+    end
   end
   object ActionList2: TActionList
     object SimpleAction: TAction
@@ -1118,6 +1184,18 @@ object PropsView: TPropsView
     object Classhierarchy1: TMenuItem
       Action = ViewHierarhyAction
     end
+    object N15: TMenuItem
+      Caption = '-'
+    end
+    object Findreferences1: TMenuItem
+      Action = FindReferencesAction
+    end
+    object Copy1: TMenuItem
+      Action = CopyAction
+    end
+    object Copyall1: TMenuItem
+      Action = CopyAllAction
+    end
   end
   object PopupMenu2: TPopupMenu
     object SelectAll1: TMenuItem
@@ -1145,6 +1223,18 @@ object PropsView: TPropsView
     end
     object ClassInharitance1: TMenuItem
       Action = ViewHierarhyAction
+    end
+    object N16: TMenuItem
+      Caption = '-'
+    end
+    object Findreferences2: TMenuItem
+      Action = FindReferencesAction
+    end
+    object Copy2: TMenuItem
+      Action = CopyAction
+    end
+    object Copyall2: TMenuItem
+      Action = CopyAllAction
     end
   end
 end

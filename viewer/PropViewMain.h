@@ -52,6 +52,8 @@ public:
     TToolButton* ToolButton20 = nullptr;
     TToolButton* ToolButton21 = nullptr;
     TToolButton* ToolButton22 = nullptr;
+    TToolButton* ToolButton24 = nullptr;
+    TToolButton* ToolButton25 = nullptr;
     TTreeView* TreeView1 = nullptr;
     TSplitter* Splitter1 = nullptr;
     TListView* ListView1 = nullptr;
@@ -98,6 +100,8 @@ public:
     TMenuItem* Classhiearchy1 = nullptr;
     TMenuItem* N10 = nullptr;
     TMenuItem* ViewPropInfo2 = nullptr;
+    TMenuItem* N14 = nullptr;
+    TMenuItem* Find1 = nullptr;
     TMenuItem* Help1 = nullptr;
     TMenuItem* About1 = nullptr;
     TActionList* ActionList1 = nullptr;
@@ -123,6 +127,10 @@ public:
     TAction* ViewHierarhyAction = nullptr;
     TAction* ViewPropInfoAction = nullptr;
     TAction* RefreshAction = nullptr;
+    TAction* FindAction = nullptr;
+    TAction* FindReferencesAction = nullptr;
+    TAction* CopyAction = nullptr;
+    TAction* CopyAllAction = nullptr;
     TActionList* ActionList2 = nullptr;
     TAction* SimpleAction = nullptr;
     TAction* ComlexAction = nullptr;
@@ -135,6 +143,10 @@ public:
     TMenuItem* N9 = nullptr;
     TMenuItem* ViewPropInfo1 = nullptr;
     TMenuItem* Classhierarchy1 = nullptr;
+    TMenuItem* N15 = nullptr;
+    TMenuItem* Findreferences1 = nullptr;
+    TMenuItem* Copy1 = nullptr;
+    TMenuItem* Copyall1 = nullptr;
     TPopupMenu* PopupMenu2 = nullptr;
     TMenuItem* SelectAll1 = nullptr;
     TMenuItem* CearAll1 = nullptr;
@@ -144,6 +156,10 @@ public:
     TMenuItem* Goback2 = nullptr;
     TMenuItem* N7 = nullptr;
     TMenuItem* ClassInharitance1 = nullptr;
+    TMenuItem* N16 = nullptr;
+    TMenuItem* Findreferences2 = nullptr;
+    TMenuItem* Copy2 = nullptr;
+    TMenuItem* Copyall2 = nullptr;
 
     // The handlers the form resource names.
     void FormActivate(TObject* Sender);
@@ -171,6 +187,13 @@ public:
     void ViewHierarhyActionUpdate(TObject* Sender);
     void ViewPropInfoActionExecute(TObject* Sender);
     void ViewPropInfoActionUpdate(TObject* Sender);
+    void FindActionExecute(TObject* Sender);
+    void FindReferencesActionExecute(TObject* Sender);
+    void FindReferencesActionUpdate(TObject* Sender);
+    void CopyActionExecute(TObject* Sender);
+    void CopyActionUpdate(TObject* Sender);
+    void CopyAllActionExecute(TObject* Sender);
+    void CopyAllActionUpdate(TObject* Sender);
 
     // The window: "TClassName* Name", which names a component in the tree
     // and in the caption.
@@ -186,6 +209,12 @@ public:
     // explode (40 objects each holding the next through two properties have
     // 2^40 paths); past this the build stops with an ETreeTooLarge.
     static constexpr int MaxTreeNodes = 2'000'000;
+    // Counts the trees: what points into the tree keeps the count it was
+    // made under, and is stale once the count has moved on.
+    unsigned TreeGeneration() const { return FTreeGeneration; }
+    // The count under which a shown object last went and took the tree with
+    // it: later than a search's count, that is why its tree went.
+    unsigned ObjectLossGeneration() const { return FObjectLossGeneration; }
 
     // The object tree.
     void AddChildNodes(TTreeNode* node, TComponent* component);
@@ -211,6 +240,15 @@ private:
     // Checks the preset's action and its radio item, and the filters the preset turns on.
     void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
     void SelectAndReveal(TTreeNode* node);
+    // Goes to the node as Goto Object does: Go back returns to the node
+    // selected before.
+    void JumpTo(TTreeNode* node);
+    // The selected row when the list has the focus and the row is
+    // class-typed and not NULL, or null; its value is not read.
+    TListItem* ReferenceRow() const;
+    // What Find references looks for: the object of that row, otherwise the
+    // object of the selected node; null when there is none.
+    TObject* ReferencedObject();
 
     // Objects that go while a tree is shown (DestroyedObjects.cpp): the
     // viewer hears of each, and if a node or the list may point at it,
@@ -234,6 +272,7 @@ private:
     bool FClearingRows = false;
     bool FRebuildPending = false;
     unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
+    unsigned FObjectLossGeneration = 0;
     int FDestructionListener = 0;  // these two while a tree is shown
     int FObjectDestructionListener = 0;
     int FIdleListener = 0;

@@ -26,7 +26,8 @@ std::string HandlerName(TObject* form, const TMethod& method) {
 
 TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     TPropsView view(nullptr);
-    ASSERT_EQ(view.GetComponentCount(), 116);
+    // The 116 of the form as it was laid out, and the 16 of Find and Copy.
+    ASSERT_EQ(view.GetComponentCount(), 116 + 16);
     for (int i = 0; i < view.GetComponentCount(); ++i) {
         TComponent* component = view.GetComponent(i);
         auto* field = static_cast<TObject**>(view.FieldAddress(component->GetName()));
@@ -37,7 +38,7 @@ TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     EXPECT_EQ(view.BoundsRect(), (TRect{60, 75, 961, 698}));
     EXPECT_EQ(view.GetMenu(), view.MainMenu1);
     EXPECT_EQ(view.GetFont()->GetName(), "MS Sans Serif");
-    EXPECT_EQ(view.ImageList1->GetCount(), 24);
+    EXPECT_EQ(view.ImageList1->GetCount(), 24 + 1) << "the find picture after the 24";
     EXPECT_EQ(view.TreeView1->GetWidth(), 343);
     EXPECT_EQ(view.TreeView1->GetSortType(), stText);
     EXPECT_TRUE(view.TreeView1->GetReadOnly() && view.TreeView1->GetRowSelect());
@@ -108,6 +109,14 @@ TEST(ViewerForm, ActionsStartWithTheirCaptionsHintsShortcutsImagesAndHandlers) {
         "ViewPropInfoAction Actions 'View PropInfo' 'View PropInfo|View property info'  -1 ViewPropInfoActionExecute "
         "ViewPropInfoActionUpdate\n"
         "RefreshAction Actions 'Refresh' 'Refresh|Refresh current list or tree'  23 RefreshActionExecute \n"
+        // Find and Copy, after the actions laid out first.
+        "FindAction Actions 'Find...' 'Find|Find objects by name, class or property value' F3 24 FindActionExecute \n"
+        "FindReferencesAction Actions 'Find references' 'Find references|Find the objects whose properties hold this "
+        "object'  -1 FindReferencesActionExecute FindReferencesActionUpdate\n"
+        "CopyAction Actions 'Copy' 'Copy|Copy the selected row, or the path of the selected node' Ctrl+Ins -1 "
+        "CopyActionExecute CopyActionUpdate\n"
+        "CopyAllAction Actions 'Copy all' 'Copy all|Copy every row, or the nodes shown below the selected one'  -1 "
+        "CopyAllActionExecute CopyAllActionUpdate\n"
         "SimpleAction Properties 'Simple properties' 'Simple properties| Integers, strings, chars, floats...'  -1 "
         "SimpleActionExecute \n"
         "ComlexAction Properties 'Complex properies' 'Complex properies| Arrays, enums, sets'  -1 ComlexActionExecute "
@@ -136,7 +145,7 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "ToolButton15=UnknownAction/23 ToolButton16=InterfacesAction/23 ToolButton18=|/8 "
               "ToolButton17=GotoSourceAction/23 ToolButton23=GoBackAction/23 ToolButton19=|/8 "
               "ToolButton20=ViewClassesAction/23 ToolButton21=ViewComponentsAction/23 "
-              "ToolButton22=ViewControlsAction/23 ");
+              "ToolButton22=ViewControlsAction/23 ToolButton24=|/8 ToolButton25=FindAction/23 ");
     EXPECT_EQ(DumpMenu(view.MainMenu1->GetItems()),
               "ObjectsView1 View\n"
               "  Classes2 Objects [img 18] [checked]\n"
@@ -178,6 +187,8 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  Classhiearchy1 Class hierarchy [img 22]\n"
               "  N10 -\n"
               "  ViewPropInfo2 View PropInfo\n"
+              "  N14 -\n"
+              "  Find1 Find... [F3] [img 24]\n"
               "Help1 Help\n"
               "  About1 About\n");
     EXPECT_EQ(DumpMenu(view.PopupMenu1->GetItems()) + DumpMenu(view.PopupMenu2->GetItems()) +
@@ -188,13 +199,21 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "N9 -\n"
               "ViewPropInfo1 View PropInfo\n"
               "Classhierarchy1 Class hierarchy [img 22]\n"
+              "N15 -\n"
+              "Findreferences1 Find references\n"
+              "Copy1 Copy [Ctrl+Ins]\n"
+              "Copyall1 Copy all\n"
               "SelectAll1 Select &All\n"
               "CearAll1 &Cear All\n"
               "Refresh3 Refresh [img 23]\n"
               "N13 -\n"
               "Goback2 Go back [img 21]\n"
               "N7 -\n"
-              "ClassInharitance1 Class hierarchy [img 22]\n");
+              "ClassInharitance1 Class hierarchy [img 22]\n"
+              "N16 -\n"
+              "Findreferences2 Find references\n"
+              "Copy2 Copy [Ctrl+Ins]\n"
+              "Copyall2 Copy all\n");
     EXPECT_EQ(HandlerName(&view, view.ObjectsView1->OnClick.AsMethod()), "ViewControlsActionExecute");
     EXPECT_EQ(HandlerName(&view, view.CloseMenuItem->OnClick.AsMethod()), "CloseMenuItemClick");
     EXPECT_EQ(HandlerName(&view, view.About1->OnClick.AsMethod()), "About1Click");

@@ -1,0 +1,59 @@
+#include "viewer/CopyText.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void AddLine(std::string& text, std::string_view line) {
+    text += line;
+    text += '\n';
+}
+
+}  // namespace
+
+AnsiString NodePath(const TTreeNode* node) {
+    std::vector<const TTreeNode*> chain;
+    for (; node; node = node->GetParent()) chain.push_back(node);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += " | ";
+        path += (*it)->GetText().str();
+    }
+    return path;
+}
+
+// Depth first without recursion: the next node below `top`, skipping what
+// collapsed branches hold.
+AnsiString ShownBranchText(const TTreeNode* top) {
+    std::string text;
+    const int base = top->GetLevel();
+    for (const TTreeNode* node = top; node;) {
+        AddLine(text,
+                std::string(static_cast<std::size_t>(2 * (node->GetLevel() - base)), ' ') + node->GetText().str());
+        if (node->GetExpanded() && node->GetFirstChild()) {
+            node = node->GetFirstChild();
+            continue;
+        }
+        while (node != top && !node->GetNextSibling()) node = node->GetParent();
+        node = node == top ? nullptr : node->GetNextSibling();
+    }
+    return text;
+}
+
+AnsiString RowsText(TCustomListView& list) {
+    std::string text;
+    std::string line;
+    TListColumns* columns = list.GetColumns();
+    for (int i = 0; i < columns->GetCount(); ++i) line += (i ? "\t" : "") + columns->GetItem(i)->GetCaption().str();
+    AddLine(text, line);
+    TListItems* rows = list.GetItems();
+    for (int i = 0; i < rows->GetCount(); ++i) {
+        TListItem* row = rows->GetItem(i);
+        line = row->GetCaption().str();
+        TStrings* subItems = row->GetSubItems();
+        for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
+        AddLine(text, line);
+    }
+    return text;
+}

@@ -1,0 +1,214 @@
+#include "windows/FindForm.h"
+
+#include <utility>
+
+#include "rtl/SysUtils.h"
+#include "vcl/Clipbrd.h"
+#include "viewer/CopyText.h"
+#include "viewer/ItemsUpdate.h"
+#include "viewer/PropViewMain.h"
+
+TFindForm* FindForm = nullptr;
+
+RTL_PUBLISHED(TFindForm) {
+    p.Field("QueryLabel", &TFindForm::QueryLabel);
+    p.Field("QueryEdit", &TFindForm::QueryEdit);
+    p.Field("LookInLabel", &TFindForm::LookInLabel);
+    p.Field("NamesCheckBox", &TFindForm::NamesCheckBox);
+    p.Field("ClassNamesCheckBox", &TFindForm::ClassNamesCheckBox);
+    p.Field("PropertyNamesCheckBox", &TFindForm::PropertyNamesCheckBox);
+    p.Field("PropertyValuesCheckBox", &TFindForm::PropertyValuesCheckBox);
+    p.Field("MatchCaseCheckBox", &TFindForm::MatchCaseCheckBox);
+    p.Field("ResultList", &TFindForm::ResultList);
+    p.Field("ProgressBar", &TFindForm::ProgressBar);
+    p.Field("FindButton", &TFindForm::FindButton);
+    p.Field("GoToButton", &TFindForm::GoToButton);
+    p.Field("StopButton", &TFindForm::StopButton);
+    p.Field("CloseButton", &TFindForm::CloseButton);
+    p.Field("StatusBar", &TFindForm::StatusBar);
+    p.Field("FindActions", &TFindForm::FindActions);
+    p.Field("GoToAction", &TFindForm::GoToAction);
+    p.Field("StopAction", &TFindForm::StopAction);
+    p.Field("CopyAction", &TFindForm::CopyAction);
+    p.Field("CopyAllAction", &TFindForm::CopyAllAction);
+    p.Field("ResultMenu", &TFindForm::ResultMenu);
+    p.Field("Copy1", &TFindForm::Copy1);
+    p.Field("Copyall1", &TFindForm::Copyall1);
+    p.Method("FormKeyDown", &TFindForm::FormKeyDown);
+    p.Method("FindButtonClick", &TFindForm::FindButtonClick);
+    p.Method("GoToActionExecute", &TFindForm::GoToActionExecute);
+    p.Method("GoToActionUpdate", &TFindForm::GoToActionUpdate);
+    p.Method("StopActionExecute", &TFindForm::StopActionExecute);
+    p.Method("StopActionUpdate", &TFindForm::StopActionUpdate);
+    p.Method("ResultListDblClick", &TFindForm::ResultListDblClick);
+    p.Method("ResultListKeyDown", &TFindForm::ResultListKeyDown);
+    p.Method("CopyActionExecute", &TFindForm::CopyActionExecute);
+    p.Method("CopyActionUpdate", &TFindForm::CopyActionUpdate);
+    p.Method("CopyAllActionExecute", &TFindForm::CopyAllActionExecute);
+    p.Method("CopyAllActionUpdate", &TFindForm::CopyAllActionUpdate);
+}
+
+TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSearch(*Viewer) {
+    ReadFormResource();
+    // Results that point into a tree the viewer has let go are dropped at
+    // once, shown or not.
+    FIdleListener = AddIdleListener([this] { DropIfStale(); });
+}
+
+TFindForm::~TFindForm() {
+    StopSlicing();
+    RemoveIdleListener(FIdleListener);
+}
+
+TTreeNode* TFindForm::ShowForChoice() {
+    DropIfStale();
+    FindForm = this;
+    struct TClosed {
+        TFindForm* Form;
+        ~TClosed() {
+            Form->FSearch.Stop();
+            Form->StopSlicing();
+            Form->ShowSearch();
+            FindForm = nullptr;
+        }
+    } closed{this};
+    if (ShowModal() != mrOk) return nullptr;
+    DropIfStale();
+    TListItem* row = ResultList->GetSelected();
+    return row ? static_cast<TTreeNode*>(row->GetData()) : nullptr;
+}
+
+void TFindForm::FindButtonClick(TObject*) {
+    if (QueryEdit->GetText().IsEmpty()) return StatusBar->SetSimpleText("Type what to find");
+    if (!NamesCheckBox->GetChecked() && !ClassNamesCheckBox->GetChecked() && !PropertyNamesCheckBox->GetChecked() &&
+        !PropertyValuesCheckBox->GetChecked())
+        return StatusBar->SetSimpleText("Check where to look: names, class names, property names or values");
+    TSearchQuery query;
+    query.Text = QueryEdit->GetText();
+    query.Names = NamesCheckBox->GetChecked();
+    query.ClassNames = ClassNamesCheckBox->GetChecked();
+    query.PropertyNames = PropertyNamesCheckBox->GetChecked();
+    query.PropertyValues = PropertyValuesCheckBox->GetChecked();
+    query.MatchCase = MatchCaseCheckBox->GetChecked();
+    query.Kinds = FViewer->GetKindFilter();
+    FSubject = AnsiString();
+    FSearch.Find(query);
+    Continue();
+}
+
+void TFindForm::ListReferences(TObject* object, const AnsiString& what) {
+    FSubject = what;
+    FSearch.FindReferences(object);
+    Continue();
+}
+
+void TFindForm::Continue() {
+    FShownHits = 0;
+    ResultList->GetItems()->Clear();
+    ShowSearch();
+    if (FSearch.Running() && !FIdleWork) FIdleWork = AddIdleWork([this] { return SearchSlice(); });
+}
+
+void TFindForm::StopSlicing() {
+    if (FIdleWork) RemoveIdleWork(std::exchange(FIdleWork, 0));
+}
+
+bool TFindForm::SearchSlice() {
+    bool more = FSearch.Slice();
+    ShowSearch();
+    if (!more) StopSlicing();
+    return more;
+}
+
+void TFindForm::DropIfStale() {
+    if (!FSearch.DropIfStale()) return;
+    StopSlicing();
+    ShowSearch();
+}
+
+void TFindForm::ShowSearch() {
+    const std::vector<TSearchHit>& hits = FSearch.Hits();
+    TListItems* rows = ResultList->GetItems();
+    if (static_cast<int>(hits.size()) < FShownHits) {
+        rows->Clear();
+        FShownHits = 0;
+    }
+    if (FShownHits < static_cast<int>(hits.size())) {
+        TItemsUpdate<TListItems> update(rows);
+        for (; FShownHits < static_cast<int>(hits.size()); ++FShownHits) {
+            const TSearchHit& hit = hits[static_cast<std::size_t>(FShownHits)];
+            TListItem* row = rows->Add();
+            row->SetCaption(NodePath(hit.Node));
+            row->GetSubItems()->Add(hit.Match);
+            row->SetData(hit.Node);
+        }
+    }
+    ProgressBar->SetVisible(FSearch.Running());
+    ProgressBar->SetMax(FSearch.Total());
+    ProgressBar->SetPosition(FSearch.Position());
+    StatusBar->SetSimpleText(StatusText());
+}
+
+AnsiString TFindForm::StatusText() const {
+    const int found = static_cast<int>(FSearch.Hits().size());
+    const AnsiString subject = FSubject.IsEmpty() ? AnsiString() : "References to " + FSubject + ": ";
+    switch (FSearch.State()) {
+    case TCObjectSearch::TState::Idle: return AnsiString();
+    case TCObjectSearch::TState::Running:
+        return subject + Format("Searching: %d of %d nodes, %d found", FSearch.Position(), FSearch.Total(), found);
+    case TCObjectSearch::TState::Stopped:
+        return subject + Format("Stopped at %d of %d nodes: %d found", FSearch.Position(), FSearch.Total(), found);
+    case TCObjectSearch::TState::Dropped:
+        return FSearch.DroppedForDestroyedObject() ? "An object shown was destroyed: the results were dropped"
+                                                   : "The tree was rebuilt: the results were dropped";
+    case TCObjectSearch::TState::Done: break;
+    }
+    if (FSearch.ReachedMaxHits()) return subject + Format("%d found, the most listed: narrow the search", found);
+    return subject + (found ? Format("%d found", found) : AnsiString("Nothing found"));
+}
+
+// Esc stops a running search; once none runs it closes the window.
+void TFindForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
+    if (Key != VK_ESCAPE || !FSearch.Running()) return;
+    Key = 0;
+    StopActionExecute(this);
+}
+
+void TFindForm::GoToActionUpdate(TObject*) { GoToAction->SetEnabled(ResultList->GetSelected() != nullptr); }
+
+void TFindForm::GoToActionExecute(TObject*) {
+    DropIfStale();
+    if (ResultList->GetSelected()) SetModalResult(mrOk);
+}
+
+void TFindForm::StopActionUpdate(TObject*) { StopAction->SetEnabled(FSearch.Running()); }
+
+void TFindForm::StopActionExecute(TObject*) {
+    FSearch.Stop();
+    StopSlicing();
+    ShowSearch();
+}
+
+void TFindForm::ResultListDblClick(TObject*) { GoToActionExecute(this); }
+
+void TFindForm::ResultListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
+    if (Key != VK_RETURN || !Shift.Empty()) return;
+    Key = 0;
+    GoToActionExecute(this);
+}
+
+// What has the focus: an edit box's selection, or the result's node path.
+void TFindForm::CopyActionUpdate(TObject*) {
+    CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || ResultList->GetSelected());
+}
+
+void TFindForm::CopyActionExecute(TObject*) {
+    if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
+    if (TListItem* row = ResultList->GetSelected()) Clipboard()->SetAsText(row->GetCaption());
+}
+
+void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(ResultList->GetItems()->GetCount() > 0); }
+
+void TFindForm::CopyAllActionExecute(TObject*) {
+    if (ResultList->GetItems()->GetCount() > 0) Clipboard()->SetAsText(RowsText(*ResultList));
+}
