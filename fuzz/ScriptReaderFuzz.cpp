@@ -68,7 +68,8 @@ void CheckCommands(const std::vector<TScriptCommand>& commands, std::string_view
         case TScriptVerb::DumpActions:
         case TScriptVerb::DumpMenu:
         case TScriptVerb::DumpForms:
-        case TScriptVerb::DumpCursor: break;
+        case TScriptVerb::DumpCursor:
+        case TScriptVerb::DumpClipboard: break;
         }
     }
 }

@@ -3,9 +3,11 @@
 #include <unordered_set>
 
 #include "vcl/ActnList.h"
+#include "vcl/Clipbrd.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TreeView.h"
@@ -138,6 +140,18 @@ TDumpLines DumpForms() {
     return lines;
 }
 
+TDumpLines DumpClipboard() {
+    TDumpLines lines;
+    std::string text = Clipboard()->GetAsText().str();
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 TDumpLines DumpControl(TControl& control) {
     if (auto* tree = dynamic_cast<TCustomTreeView*>(&control)) return DumpTreeView(*tree);
     if (auto* list = dynamic_cast<TCustomListView*>(&control)) return DumpListView(*list);
@@ -146,6 +160,8 @@ TDumpLines DumpControl(TControl& control) {
     if (auto* box = dynamic_cast<TCheckBox*>(&control))
         return {box->GetCaption().str() + (box->GetChecked() ? Mark("checked") : "")};
     if (auto* listBox = dynamic_cast<TListBox*>(&control)) return ListBoxLines(*listBox);
+    if (auto* bar = dynamic_cast<TProgressBar*>(&control))
+        return {std::to_string(bar->GetPosition()) + " of " + std::to_string(bar->GetMax())};
     // Labels, edit boxes, buttons, panels: the caption is their text.
     return {control.GetCaption().str()};
 }

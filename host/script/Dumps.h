@@ -8,9 +8,10 @@
 //   menu        CAPTION [checked] [radio] [disabled] [SHORTCUT]; a separator is "-"
 //   forms       NAME: CLASS "CAPTION" ["MESSAGE"] [active=CONTROL], bottom to top
 //   columns     a list view's columns, left to right: CAPTION: WIDTH
+//   clipboard   its text, a line each (a line break at its end ends the last line)
 //   memo        its lines; status bar: its text; label: its caption; edit: its
 //               text; check box: its caption [checked]; list box: its items
-//               [selected]; anything else: its caption
+//               [selected]; progress bar: POSITION of MAX; anything else: its caption
 #pragma once
 
 #include <string>
@@ -37,5 +38,7 @@ TDumpLines DumpActions(const TCustomForm& form);
 TDumpLines DumpMenuItems(const TMenuItem& menu);
 // The visible forms, bottom of the z-order first.
 TDumpLines DumpForms();
+// The clipboard's text.
+TDumpLines DumpClipboard();
 // Any control, as the table above says for its kind.
 TDumpLines DumpControl(TControl& control);

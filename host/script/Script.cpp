@@ -153,7 +153,7 @@ private:
     }
 
     // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
-    // "dump columns NAME", "dump cursor".
+    // "dump columns NAME", "dump cursor", "dump clipboard".
     TScriptCommand Dump() {
         auto [first, rest] = SplitWord(FRest);
         if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
@@ -163,6 +163,7 @@ private:
             FRest = rest;
             return WithName(TScriptVerb::DumpColumns);
         }
+        if (first == "clipboard" && rest.empty()) return Bare(TScriptVerb::DumpClipboard);
         if (first != "menu") return WithName(TScriptVerb::Dump);
         if (rest.empty()) return Bare(TScriptVerb::DumpMenu);
         FRest = rest;

@@ -259,6 +259,7 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
         });
         return;
     case TScriptVerb::DumpForms: step([this] { Print(DumpForms()); }); return;
+    case TScriptVerb::DumpClipboard: step([this] { Print(DumpClipboard()); }); return;
     case TScriptVerb::Screenshot:
         step([this, &c] {
             if (!FDisplay) throw EScriptTarget("screenshot needs a window: run without --headless");

@@ -2,9 +2,11 @@
 
 #include "host/script/Dumps.h"
 #include "vcl/ActnList.h"
+#include "vcl/Clipbrd.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
 #include "vcl/TreeView.h"
@@ -159,7 +161,29 @@ TEST_F(DumpsTest, ControlsShowTheirText) {
     list->GetItems()->SetText("a\nb\n");
     list->SetItemIndex(1);
     EXPECT_EQ(DumpControl(*list), (TDumpLines{"a", "b [selected]"}));
+    auto* progress = new TProgressBar(&Form);
+    progress->SetMax(612);
+    progress->SetPosition(48);
+    EXPECT_EQ(DumpControl(*progress), (TDumpLines{"48 of 612"}));
     EXPECT_EQ(DumpControl(*Form.Tree), TDumpLines{});
+}
+
+TEST(Dumps, TheClipboardShowsALineEachWhereALineBreakEndsTheLastOne) {
+    struct Case {
+        const char* Text;
+        TDumpLines Lines;
+    } cases[] = {
+        {"", {}},
+        {"Name = Root", {"Name = Root"}},
+        {"Name\tValue\nLink\tNULL\n", {"Name\tValue", "Link\tNULL"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\n", {""}},
+    };
+    for (const Case& c : cases) {
+        Clipboard()->SetAsText(c.Text);
+        EXPECT_EQ(DumpClipboard(), c.Lines) << c.Text;
+    }
+    Clipboard()->Clear();
 }
 
 TEST_F(DumpsTest, FormsShowBottomToTopWithCaptionMessageAndFocus) {

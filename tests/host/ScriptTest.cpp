@@ -45,6 +45,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(One("dump TreeView1").Name.str(), "TreeView1");
     EXPECT_EQ(One("dump actions").Verb, TScriptVerb::DumpActions);
     EXPECT_EQ(One("dump forms").Verb, TScriptVerb::DumpForms);
+    EXPECT_EQ(One("dump clipboard").Verb, TScriptVerb::DumpClipboard);
     EXPECT_TRUE(One("dump menu").Path.empty());
     EXPECT_EQ(Texts(One("dump menu View").Path), (std::vector<std::string>{"View"}));
     EXPECT_EQ(One("screenshot shots/main.png").Text.str(), "shots/main.png");

@@ -1,0 +1,228 @@
+// The search of the viewer's tree: names and classes at once, properties
+// in slices, references, and hits dropped with the tree they point into.
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "tests/viewer/ViewerFixture.h"
+#include "viewer/CopyText.h"
+#include "viewer/ObjectSearch.h"
+
+namespace {
+
+// Its Text getter raises an Exception, a std::exception or no exception at all.
+class TFailingText : public TComponent {
+    RTL_CLASS(TFailingText, TComponent)
+public:
+    TFailingText(TComponent* owner, const char* name, int how) : TComponent(owner), How(how) { SetName(name); }
+    AnsiString GetText() const {
+        if (How == 0) throw EPropertyError("not connected");
+        if (How == 1) throw std::runtime_error("runtime failure");
+        throw How;
+    }
+    int How;
+};
+
+}  // namespace
+
+RTL_PUBLISHED(TFailingText) { p.Property("Text", &TFailingText::GetText); }
+
+namespace {
+
+// Beta holds Alpha through both its properties, so Alpha shows at its home
+// and twice under Beta's Objects folder; the Failing components' Text getters raise.
+class ObjectSearchTest : public ViewerTest {
+protected:
+    ObjectSearchTest() {
+        Beta.Link = &Alpha;
+        Beta.Other = &Alpha;
+        Open(&Root);
+    }
+
+    TSearchQuery Query(const char* text) const {
+        TSearchQuery query;
+        query.Text = text;
+        query.Kinds = View->GetKindFilter();
+        return query;
+    }
+    // Each hit as "node path: match".
+    static std::string Hits(const TCObjectSearch& search) {
+        std::string out;
+        for (const TSearchHit& hit : search.Hits()) out += NodePath(hit.Node).str() + ": " + hit.Match.str() + "\n";
+        return out;
+    }
+    void RunToTheEnd(TCObjectSearch& search) {
+        while (search.Slice()) {
+        }
+    }
+
+    TPart Alpha{&Root, "Alpha"};
+    TPart Beta{&Root, "Beta"};
+    TGadget Gadget{&Root, "Gadget"};
+    TFailingText Failing0{&Root, "Failing0", 0};
+    TFailingText Failing1{&Root, "Failing1", 1};
+    TFailingText Failing2{&Root, "Failing2", 2};
+};
+
+TEST_F(ObjectSearchTest, NamesAndClassesAreAnsweredAtOnceOverEveryNodeButFolders) {
+    TCObjectSearch search(*View);
+    search.Find(Query("alpha"));
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Done);
+    EXPECT_EQ(Hits(search),
+              "TPart* Root | Components | TPart* Alpha: Name\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name\n")
+        << "home and reference nodes alike, in absolute order";
+
+    TSearchQuery classes = Query("control");
+    classes.Names = false;
+    search.Find(classes);
+    EXPECT_EQ(Hits(search), "TPart* Root | Controls | TGadget* Gadget: Class TGraphicControl\n")
+        << "the first of the class and its ancestors that matches";
+
+    classes.Text = "Components";
+    search.Find(classes);
+    EXPECT_EQ(Hits(search), "") << "a folder's caption is no class, and folders are never hits";
+    classes.Names = true;
+    search.Find(classes);
+    EXPECT_EQ(Hits(search), "") << "nor names";
+
+    TSearchQuery matchCase = Query("ALPHA");
+    matchCase.MatchCase = true;
+    search.Find(matchCase);
+    EXPECT_EQ(Hits(search), "");
+}
+
+TEST_F(ObjectSearchTest, PropertyNamesAndValuesAsTheListShowsThemAFailingGetterReadingFourQuestionMarks) {
+    TCObjectSearch search(*View);
+    TSearchQuery query = Query("*");
+    query.Names = query.ClassNames = false;
+    query.PropertyValues = true;
+    query.Kinds = TTypeKinds().Include(tkLString);
+    search.Find(query);
+    EXPECT_TRUE(search.Running()) << "reading properties waits for the slices";
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search),
+              "TPart* Root: Name = Root\n"
+              "TPart* Root | Components | TFailingText* Failing0: Name = Failing0\n"
+              "TPart* Root | Components | TFailingText* Failing0: Text = ????\n"
+              "TPart* Root | Components | TFailingText* Failing1: Name = Failing1\n"
+              "TPart* Root | Components | TFailingText* Failing1: Text = ????\n"
+              "TPart* Root | Components | TFailingText* Failing2: Name = Failing2\n"
+              "TPart* Root | Components | TFailingText* Failing2: Text = ????\n"
+              "TPart* Root | Components | TPart* Alpha: Name = Alpha\n"
+              "TPart* Root | Components | TPart* Beta: Name = Beta\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name = Alpha\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name = Alpha\n"
+              "TPart* Root | Controls | TGadget* Gadget: Caption = \n"
+              "TPart* Root | Controls | TGadget* Gadget: Hint = \n"
+              "TPart* Root | Controls | TGadget* Gadget: Name = Gadget\n"
+              "TPart* Root | Controls | TGadget* Gadget | Objects | TFont* Font: Name = MS Sans Serif\n")
+        << "whatever a getter raises, the search goes on";
+
+    query.Kinds = View->GetKindFilter();
+
+    query.Text = "Alpha";
+    search.Find(query);
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search),
+              "TPart* Root | Components | TPart* Alpha: Name = Alpha\n"
+              "TPart* Root | Components | TPart* Beta: Link = Alpha\n"
+              "TPart* Root | Components | TPart* Beta: Other = Alpha\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name = Alpha\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Name = Alpha\n");
+
+    query.Text = "link";
+    query.PropertyNames = true;
+    query.PropertyValues = false;
+    search.Find(query);
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search),
+              "TPart* Root: Property Link\n"
+              "TPart* Root | Components | TPart* Alpha: Property Link\n"
+              "TPart* Root | Components | TPart* Beta: Property Link\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Property Link\n"
+              "TPart* Root | Components | TPart* Beta | Objects | TObject* Alpha: Property Link\n");
+
+    query.Kinds = TTypeKinds().Include(tkInteger);
+    search.Find(query);
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search), "") << "only the kinds asked for are read";
+}
+
+TEST_F(ObjectSearchTest, ReferencesAreTheNodesWhosePropertiesHoldTheObjectNotItsOwner) {
+    TCObjectSearch search(*View);
+    search.FindReferences(&Alpha);
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search),
+              "TPart* Root | Components | TPart* Beta: Property Link\n"
+              "TPart* Root | Components | TPart* Beta: Property Other\n");
+    search.FindReferences(&Root);
+    RunToTheEnd(search);
+    EXPECT_EQ(Hits(search), "");
+}
+
+// The tree of 80 owned parts and their folders: slices of 16, 32 and 64
+// nodes while the clock stands still.
+TEST_F(ObjectSearchTest, ASliceReadsTwiceTheNodesOfTheOneBeforeUntilTheClockSaysItsTimeIsUp) {
+    std::vector<std::unique_ptr<TPart>> parts;
+    for (int i = 0; i < 80; ++i) parts.push_back(std::make_unique<TPart>(&Beta, ("Part" + std::to_string(i)).c_str()));
+    Open(&Root);
+    TCObjectSearch search(*View);
+    TSearchQuery query = Query("Part");
+    query.Names = query.ClassNames = false;
+    query.PropertyValues = true;
+    search.Find(query);
+    std::vector<int> positions;
+    while (search.Slice()) positions.push_back(search.Position());
+    positions.push_back(search.Position());
+    EXPECT_EQ(positions, (std::vector<int>{16, 48, search.Total()}));
+    EXPECT_EQ(search.Hits().size(), 80u) << "each part's Name";
+
+    search.Find(query);
+    search.Slice();
+    search.Stop();
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Stopped);
+    EXPECT_FALSE(search.Slice()) << "a stopped search reads no more";
+    EXPECT_EQ(search.Position(), 16);
+}
+
+TEST_F(ObjectSearchTest, EndsAtTheMostHitsItKeeps) {
+    std::vector<std::unique_ptr<TPart>> parts;
+    for (int i = 0; i < TCObjectSearch::MaxHits; ++i) parts.push_back(std::make_unique<TPart>(&Beta));
+    View->ViewNonamesAction->SetChecked(true);
+    Open(&Root);
+    TCObjectSearch search(*View);
+    search.Find(Query("TPart"));
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Done);
+    EXPECT_TRUE(search.ReachedMaxHits());
+    EXPECT_EQ(search.Hits().size(), static_cast<std::size_t>(TCObjectSearch::MaxHits));
+    EXPECT_LT(search.Position(), search.Total());
+}
+
+TEST_F(ObjectSearchTest, HitsGoWithTheTreeTheyPointIntoAndSayWhy) {
+    auto* shown = new TPart(&Root, "Shown");
+    Open(&Root);
+    TCObjectSearch search(*View);
+    search.Find(Query("Alpha"));
+    EXPECT_FALSE(search.DropIfStale());
+    View->RebuildTree();
+    EXPECT_TRUE(search.DropIfStale());
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
+    EXPECT_TRUE(search.Hits().empty());
+    EXPECT_FALSE(search.DroppedForDestroyedObject());
+
+    TSearchQuery query = Query("Alpha");
+    query.PropertyValues = true;
+    search.Find(query);
+    {
+        TPart gone(&Root, "Gone");  // not in the tree: its end concerns no node
+    }
+    EXPECT_TRUE(search.Running());
+    delete shown;
+    EXPECT_FALSE(search.Slice());
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
+    EXPECT_TRUE(search.DroppedForDestroyedObject());
+}
+
+}  // namespace
