@@ -1,7 +1,7 @@
 object FindForm: TFindForm
   Left = 220
   Top = 140
-  Width = 570
+  Width = 760
   Height = 420
   ActiveControl = QueryEdit
   Caption = 'Find'
@@ -23,7 +23,7 @@ object FindForm: TFindForm
   object QueryEdit: TEdit
     Left = 72
     Top = 8
-    Width = 390
+    Width = 580
     Height = 21
     Anchors = [akLeft, akTop, akRight]
     TabOrder = 0
@@ -73,18 +73,18 @@ object FindForm: TFindForm
   object ResultList: TListView
     Left = 8
     Top = 82
-    Width = 454
+    Width = 644
     Height = 256
     Anchors = [akLeft, akTop, akRight, akBottom]
     Columns = <
       item
         Caption = 'Node'
-        Width = 300
+        Width = 470
       end
       item
         Caption = 'Match'
         Tag = 1
-        Width = 150
+        Width = 170
       end>
     HideSelection = False
     PopupMenu = ResultMenu
@@ -98,13 +98,13 @@ object FindForm: TFindForm
   object ProgressBar: TProgressBar
     Left = 8
     Top = 344
-    Width = 454
+    Width = 644
     Height = 14
     Anchors = [akLeft, akRight, akBottom]
     Visible = False
   end
   object FindButton: TButton
-    Left = 474
+    Left = 664
     Top = 8
     Width = 75
     Height = 23
@@ -115,7 +115,7 @@ object FindForm: TFindForm
     OnClick = FindButtonClick
   end
   object GoToButton: TButton
-    Left = 474
+    Left = 664
     Top = 38
     Width = 75
     Height = 23
@@ -124,7 +124,7 @@ object FindForm: TFindForm
     TabOrder = 8
   end
   object StopButton: TButton
-    Left = 474
+    Left = 664
     Top = 68
     Width = 75
     Height = 23
@@ -133,7 +133,7 @@ object FindForm: TFindForm
     TabOrder = 9
   end
   object CloseButton: TButton
-    Left = 474
+    Left = 664
     Top = 98
     Width = 75
     Height = 23
@@ -146,7 +146,7 @@ object FindForm: TFindForm
   object StatusBar: TStatusBar
     Left = 0
     Top = 374
-    Width = 562
+    Width = 752
     Height = 19
     SimplePanel = True
   end

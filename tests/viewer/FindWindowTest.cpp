@@ -1,0 +1,125 @@
+// The Find window and the viewer's Find references and Copy commands,
+// headless: what Find references looks for, the texts Copy and Copy all
+// take, and the window's results once the tree they point into is gone.
+#include "tests/viewer/ViewerFixture.h"
+#include "vcl/Clipbrd.h"
+#include "viewer/CopyText.h"
+#include "windows/FindForm.h"
+
+namespace {
+
+// Beta holds Alpha; Alpha owns Deep, which owns Deeper.
+class FindWindowTest : public ViewerTest {
+protected:
+    FindWindowTest() {
+        Beta.Link = &Alpha;
+        Open(&Root);
+    }
+    ~FindWindowTest() override { Clipboard()->Clear(); }
+
+    bool Enabled(TAction* action) {
+        action->Update();
+        return action->GetEnabled();
+    }
+    // Runs the command, and once the search in the window it opens is done,
+    // `inside` looks at the window before Esc closes it.
+    void InFindWindow(TAction* command, const std::function<void(TFindForm*)>& inside) {
+        std::function<void(THeadlessDriver&)> look = [&](THeadlessDriver& d) {
+            auto* window = dynamic_cast<TFindForm*>(d.ActiveForm());
+            ASSERT_NE(window, nullptr);
+            if (window->Search().Running()) return void(d.Then(look));
+            inside(window);
+            d.Key(VK_ESCAPE);
+        };
+        Driver.Then(look);
+        command->Execute();
+    }
+
+    TPart Alpha{&Root, "Alpha"};
+    TPart Beta{&Root, "Beta"};
+    TPart Deep{&Alpha, "Deep"};
+    TPart Deeper{&Deep, "Deeper"};
+    const std::string AlphaPath = "TPart* Root|Components|TPart* Alpha";
+    const std::string BetaPath = "TPart* Root|Components|TPart* Beta";
+};
+
+TEST_F(FindWindowTest, FindReferencesLooksForTheSelectedNodesObjectOrTheClassTypedRowsWithTheListFocused) {
+    EXPECT_FALSE(Enabled(View->FindReferencesAction)) << "nothing selected";
+    struct Case {
+        std::string Node;
+        const char* Row;  // clicked, which focuses the list; null: the tree keeps the focus
+        const char* Status;
+    } cases[] = {
+        {AlphaPath, nullptr, "References to TPart* Alpha: 1 found"},
+        {AlphaPath + "|Components", nullptr, "References to TPart* Alpha: 1 found"},  // the object above the folder
+        {BetaPath, "Link", "References to TObject* Alpha: 1 found"},
+        {BetaPath, "Other", "References to TPart* Beta: Nothing found"},  // NULL: the node's own object
+        {BetaPath, "Name", "References to TPart* Beta: Nothing found"},   // not class-typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Node + (c.Row ? std::string(" row ") + c.Row : ""));
+        View->SetActiveControl(View->TreeView1);
+        Click(Node(c.Node));
+        if (c.Row) Click(Row(c.Row));
+        EXPECT_TRUE(Enabled(View->FindReferencesAction));
+        std::string status;
+        InFindWindow(View->FindReferencesAction,
+                     [&](TFindForm* window) { status = window->StatusBar->GetSimpleText().str(); });
+        EXPECT_EQ(status, c.Status);
+    }
+}
+
+TEST_F(FindWindowTest, CopyTakesTheRowOrTheNodesPathAndCopyAllEveryRowOrTheBranchShown) {
+    Click(Node(AlphaPath));
+    Driver.ChooseMenu(View->Copy2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Clipboard()->GetAsText(), "TPart* Root | Components | TPart* Alpha");
+    Node(AlphaPath)->Expand(false);
+    Node(AlphaPath + "|Components")->Expand(false);
+    Driver.ChooseMenu(View->Copyall2);
+    Application->ProcessMessages();
+    EXPECT_EQ(Clipboard()->GetAsText(),
+              "TPart* Alpha\n"
+              "  Components\n"
+              "    TPart* Deep\n")
+        << "Deep's branch is collapsed";
+
+    Click(Row("Name"));
+    ASSERT_EQ(View->GetActiveControl(), View->ListView1);
+    Driver.Key(VK_INSERT, {ssCtrl});
+    Application->ProcessMessages();
+    EXPECT_EQ(Clipboard()->GetAsText(), "Name = Alpha");
+    Driver.ChooseMenu(View->Copyall1);
+    Application->ProcessMessages();
+    EXPECT_EQ(Clipboard()->GetAsText(),
+              "Name\tValue\tType\tClass\n"
+              "Link\tNULL\tTObject\tClass\n"
+              "Name\tAlpha\tAnsiString\tLString\n"
+              "Other\tNULL\tTObject\tClass\n");
+}
+
+TEST_F(FindWindowTest, AResultChosenAfterItsTreeWentIsNotGoneToAndTheWindowSaysWhy) {
+    auto* gone = new TPart(&Root, "Gone");
+    Open(&Root);
+    Click(Node(BetaPath));
+    std::string status;
+    Driver.Then([&](THeadlessDriver& d) {
+        auto* window = dynamic_cast<TFindForm*>(d.ActiveForm());
+        ASSERT_NE(window, nullptr);
+        window->QueryEdit->SetText("Alpha");
+        window->FindButton->Click();
+        TListItems* rows = window->ResultList->GetItems();
+        ASSERT_GT(rows->GetCount(), 0);
+        window->ResultList->SetSelected(rows->GetItem(0));
+        delete gone;  // shown in the tree the results point into
+        window->GoToAction->Execute();
+        status = window->StatusBar->GetSimpleText().str();
+        EXPECT_EQ(rows->GetCount(), 0);
+    });
+    View->FindAction->Execute();
+    EXPECT_EQ(status, "An object shown was destroyed: the results were dropped");
+    EXPECT_EQ(View->TreeView1->GetSelected(), nullptr) << "nothing was gone to";
+    EXPECT_FALSE(Enabled(View->GoBackAction));
+}
+
+}  // namespace
