@@ -1,5 +1,8 @@
 #include "plist/PList.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "rtl/Classes.h"
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
@@ -21,6 +24,20 @@ PTypeInfo TypeOf(PPropInfo prop) {
 }
 
 AnsiString NameOf(PPropInfo prop) { return prop->Name.ToAnsi(); }
+
+// "%d (0x%X)" without the formatting machinery, which costs many times
+// more: a search reads integers by the million.
+AnsiString OrdinalText(int value) {
+    char decimal[12];
+    char hex[8];
+    char* decimalEnd = std::to_chars(decimal, decimal + sizeof decimal, value).ptr;
+    char* hexEnd = std::to_chars(hex, hex + sizeof hex, static_cast<unsigned>(value), 16).ptr;
+    std::transform(hex, hexEnd, hex, [](char c) { return c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return Concat({{decimal, static_cast<std::size_t>(decimalEnd - decimal)},
+                   " (0x",
+                   {hex, static_cast<std::size_t>(hexEnd - hex)},
+                   ")"});
+}
 
 AnsiString ObjectText(TObject* instance, PPropInfo prop) {
     TObject* held = GetObjectProp(instance, prop, nullptr);
@@ -44,10 +61,7 @@ AnsiString ValueText(TObject* instance, PPropInfo prop) {
     case tkUnknown: return "Unknown";
     case tkInteger:
     case tkChar:
-    case tkWChar: {
-        int value = GetOrdProp(instance, prop);
-        return Format("%d (0x%X)", value, static_cast<unsigned>(value));
-    }
+    case tkWChar: return OrdinalText(GetOrdProp(instance, prop));
     case tkEnumeration: return GetEnumProp(instance, prop);
     case tkFloat: return Format("%Lg", GetFloatProp(instance, prop));
     case tkString:

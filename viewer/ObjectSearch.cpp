@@ -1,5 +1,6 @@
 #include "viewer/ObjectSearch.h"
 
+#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr std::int64_t NoDeadline = INT64_MAX;
+
+const AnsiString NameMatch = "Name";
 
 // The name a node shows: its caption after the class name and "* ".
 std::string_view NodeName(const TTreeNode* node) {
@@ -24,6 +27,7 @@ TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
 void TCObjectSearch::Begin() {
     FHits.clear();
     FClassMatches.clear();
+    FLastClass = nullptr;
     FNext = 0;
     FTotal = FView.TreeView1->GetItems()->GetCount();
     FGeneration = FView.TreeGeneration();
@@ -40,7 +44,51 @@ void TCObjectSearch::Find(const TSearchQuery& query) {
     Begin();
     bool looks = query.Names || query.ClassNames || query.ReadsProperties();
     if (query.Text.IsEmpty() || !looks) FState = TState::Done;
-    else if (!query.ReadsProperties()) Run(INT_MAX, NoDeadline);
+    else if (!query.ReadsProperties()) FindNamesAndClasses();
+}
+
+// Nothing is read but captions and the objects' classes, so nothing can
+// change the tree meanwhile: the nodes are read in the order they lie in
+// memory, which in a big sorted tree is many times faster than the
+// absolute order, and the hits are put in absolute order afterwards.
+void TCObjectSearch::FindNamesAndClasses() {
+    struct TFound {
+        int Index;  // the node's absolute index
+        int Order;  // among all hits: a node's name comes before its class
+        TTreeNode* Node;
+        const AnsiString* Match;
+    };
+    std::vector<TFound> found;
+    const auto match = [&](TTreeNode* node) {
+        auto* object = static_cast<TObject*>(node->GetData());
+        if (!object) return;
+        MatchNameAndClass(node, object, [&](const AnsiString& text) {
+            found.push_back({node->GetAbsoluteIndex(), static_cast<int>(found.size()), node, &text});
+        });
+    };
+    // The captions and objects lie in memory in about the nodes' order, but
+    // not evenly enough for the processor to fetch them ahead by itself: a
+    // node waits a few places while its caption and object are fetched.
+    constexpr std::size_t Ahead = 8;
+    TTreeNode* waiting[Ahead] = {};
+    std::size_t seen = 0;
+    FView.TreeView1->GetItems()->ForEachInMemoryOrder([&](TTreeNode* node) {
+        __builtin_prefetch(node->GetText().c_str());
+        if (node->GetData()) __builtin_prefetch(node->GetData());
+        TTreeNode*& slot = waiting[seen++ % Ahead];
+        if (slot) match(slot);
+        slot = node;
+    });
+    for (std::size_t i = 0; i < Ahead; ++i)
+        if (TTreeNode* node = waiting[(seen + i) % Ahead]) match(node);
+    const auto before = [](const TFound& a, const TFound& b) {
+        return a.Index != b.Index ? a.Index < b.Index : a.Order < b.Order;
+    };
+    auto kept = found.begin() + std::min<std::ptrdiff_t>(std::ssize(found), MaxHits);
+    std::partial_sort(found.begin(), kept, found.end(), before);
+    for (auto it = found.begin(); it != kept; ++it) FHits.push_back({it->Node, *it->Match});
+    FNext = FTotal;
+    FState = TState::Done;
 }
 
 void TCObjectSearch::FindReferences(TObject* object) {
@@ -72,12 +120,23 @@ bool TCObjectSearch::DropIfStale() {
     return true;
 }
 
+// In absolute order the nodes of a big sorted tree lie anywhere in memory:
+// while a node's properties are read, the nodes a few places on are fetched
+// into the cache, and the objects of those half as far on.
+void TCObjectSearch::Prefetch(const TTreeNodes& nodes, int index) const {
+    constexpr int Ahead = 4;
+    if (index + Ahead < FTotal) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
+    if (index + Ahead / 2 < FTotal)
+        if (void* object = nodes.GetNodeFromIndex(index + Ahead / 2)->GetData()) __builtin_prefetch(object);
+}
+
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
     const TTreeNodes& nodes = *FView.TreeView1->GetItems();
     for (int n = 0; n < count && FNext < FTotal && !ReachedMaxHits(); ++n) {
         if (deadline != NoDeadline && n > 0 && Application->Now() >= deadline) return;
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return;
+        Prefetch(nodes, FNext);
         MatchNode(nodes.GetNodeFromIndex(FNext++));
     }
     if (DropIfStale()) return;
@@ -88,14 +147,23 @@ void TCObjectSearch::MatchNode(TTreeNode* node) {
     auto* object = static_cast<TObject*>(node->GetData());
     if (!object) return;  // a folder
     if (FReferenced) return MatchReferences(node, object);
-    if (FQuery.Names && FPattern.Matches(NodeName(node))) Hit(node, "Name");
-    if (FQuery.ClassNames)
-        if (const AnsiString& match = ClassMatch(object->ClassType()); !match.IsEmpty()) Hit(node, match);
+    MatchNameAndClass(node, object, [&](const AnsiString& match) { Hit(node, match); });
     if (FQuery.ReadsProperties()) MatchProperties(node, object);
 }
 
+template <class Each>
+void TCObjectSearch::MatchNameAndClass(TTreeNode* node, TObject* object, Each each) {
+    if (FQuery.Names && FPattern.Matches(NodeName(node))) each(NameMatch);
+    if (FQuery.ClassNames)
+        if (const AnsiString& match = ClassMatch(object->ClassType()); !match.IsEmpty()) each(match);
+}
+
+// Nodes of one class often come together: the last class is kept at hand.
 const AnsiString& TCObjectSearch::ClassMatch(TClass cls) {
+    if (cls == FLastClass) return *FLastClassMatch;
     auto [place, made] = FClassMatches.try_emplace(cls);
+    FLastClass = cls;
+    FLastClassMatch = &place->second;
     if (!made) return place->second;
     for (TClass c = cls; c; c = c->ClassParent()) {
         AnsiString name = c->ClassName();

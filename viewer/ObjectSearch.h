@@ -50,7 +50,7 @@ public:
     static constexpr int MaxHits = 10'000;
     // A slice ends once this many milliseconds of the loop's clock have
     // passed, well inside a frame of 16.
-    static constexpr int SliceMilliseconds = 10;
+    static constexpr int SliceMilliseconds = 8;
     // The first slice reads at most this many nodes, each further one twice
     // as many as the one before: results come at once, and a clock that
     // stands still (a script's) still ends every slice at the same place.
@@ -88,7 +88,12 @@ private:
     // Reads nodes from the next one on, up to `count` or until the clock
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
     void Run(int count, std::int64_t deadline);
+    void FindNamesAndClasses();
+    void Prefetch(const TTreeNodes& nodes, int index) const;
     void MatchNode(TTreeNode* node);
+    // Calls each(match) for the node's name, then for its class, where they match.
+    template <class Each>
+    void MatchNameAndClass(TTreeNode* node, TObject* object, Each each);
     void MatchProperties(TTreeNode* node, TObject* object);
     void MatchReferences(TTreeNode* node, TObject* object);
     // "Class TWinControl" for the first of the class and its ancestors that
@@ -111,4 +116,6 @@ private:
     std::vector<TSearchHit> FHits;
     TCPropInfoList FProperties;
     std::unordered_map<TClass, AnsiString> FClassMatches;
+    TClass FLastClass = nullptr;
+    const AnsiString* FLastClassMatch = nullptr;
 };

@@ -23,6 +23,9 @@ void RegisterRebuild(TGraphShape shape, int size);
 void RegisterLookups(TGraphShape shape, int size);
 // ShowProperties of the component with 500 properties.
 void RegisterShowProperties(TGraphShape shape, int size);
+// The Find window's searches: names and classes, property values in
+// slices, the references of a shared object.
+void RegisterFind(TGraphShape shape, int size);
 // Peak and kept heap of a rebuild, and the caption text in it.
 void RegisterMemory(TGraphShape shape, int size);
 // Frames of the viewer with the whole tree expanded, at three scroll positions.

@@ -79,9 +79,10 @@ std::vector<TRow> Rows(bool frames) {
         }
         return Scaled(worst, Ms);
     };
-    auto bytes = [](const char* counter) {
-        return [=](TGraphShape s, int n) { return Counter(s, n, "Memory", counter); };
+    auto counter = [](const char* what, const char* name) {
+        return [=](TGraphShape s, int n) { return Counter(s, n, what, name); };
     };
+    auto bytes = [=](const char* name) { return counter("Memory", name); };
     std::vector<TRow> rows = {
         {"RebuildTree, ns/node", rebuild, "", nullptr},
         {"  walking the graph", ns("Walk"), "", nullptr},
@@ -103,6 +104,19 @@ std::vector<TRow> Rows(bool frames) {
         {"  index build, ns/node", ns("IndexBuild"), "", nullptr},
         {"ShowProperties of 500, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "ShowProperties"), Ms); },
          "< 1", [](double v) { return v < 1; }, true},
+        {"Find by name and class, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindNames"), Ms); }, "< 100",
+         [](double v) { return v < 100; }, true},
+        {"Find by value, longest slice, ms", counter("FindValues", "longest slice ms"), "<= 16",
+         [](double v) { return v <= 16; }, true},
+        {"  properties read, million/s",
+         [=](TGraphShape s, int n) { return Scaled(counter("FindValues", "properties per s")(s, n), 1e-6); }, ">= 5",
+         [](double v) { return v >= 5; }, true, true},
+        {"  properties read", counter("FindValues", "properties"), "", nullptr, true},
+        {"  whole search, s", [](TGraphShape s, int n) { return Per(s, n, "FindValues"); }, "", nullptr, true},
+        {"Find references, longest slice, ms", counter("FindReferences", "longest slice ms"), "<= 16",
+         [](double v) { return v <= 16; }, true},
+        {"  whole search, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindReferences"), Ms); }, "",
+         nullptr, true},
         {"peak heap beside captions, B/node", bytes("peak"), "<= 150", [](double v) { return v <= 150; }, true},
         {"  kept after the rebuild, B/node", bytes("kept"), "", nullptr, true},
         {"  caption text, B/node", bytes("text"), "", nullptr, true},

@@ -1,6 +1,6 @@
 // The viewer's benchmarks in one run: for each size and shape of graph the
 // rebuild with its parts and peers, the lookups, the frames; at the largest
-// size also ShowProperties and the heap. Prints Google Benchmark's report,
+// size also ShowProperties, the Find window's searches and the heap. Prints Google Benchmark's report,
 // then the table of figures, ratios and goals.
 //
 //   viewer_bench [--sizes=10000,100000,1000000] [--no-frames] [--table=FILE]
@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
             RegisterLookups(shape, size);
             if (size == options.Sizes.back()) {
                 RegisterShowProperties(shape, size);
+                RegisterFind(shape, size);
                 RegisterMemory(shape, size);
             }
             if (renderer) RegisterFrames(shape, size, *renderer);

@@ -132,6 +132,14 @@ public:
 
     int GetCount() const { return FCount; }        // every node, at any level
     TTreeNode* GetNodeFromIndex(int index) const;  // by absolute index; raises EListError out of range
+    // Calls each(node) for every node in the order the nodes lie in memory,
+    // for a pass over all of them that needs no order: in a big sorted tree
+    // it reads memory from one end to the other, where the absolute order
+    // jumps about. The nodes must not change meanwhile.
+    template <class Each>
+    void ForEachInMemoryOrder(Each each) const {
+        FArena.ForEach(each);
+    }
     TTreeNode* GetFirstNode() const { return FRoots.empty() ? nullptr : FRoots.front(); }
 
     // Nested; inside, no repaint is asked for and no node is re-sorted.

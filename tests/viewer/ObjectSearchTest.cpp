@@ -1,5 +1,6 @@
 // The search of the viewer's tree: names and classes at once, properties
 // in slices, references, and hits dropped with the tree they point into.
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -86,6 +87,19 @@ TEST_F(ObjectSearchTest, NamesAndClassesAreAnsweredAtOnceOverEveryNodeButFolders
     classes.Names = true;
     search.Find(classes);
     EXPECT_EQ(Hits(search), "") << "nor names";
+
+    // Read at once in memory order, or node by node in absolute order as a
+    // search that reads properties does (none are read here): the same hits.
+    for (const char* text : {"a", "t", "?e", "*"}) {
+        search.Find(Query(text));
+        const std::string atOnce = Hits(search);
+        TSearchQuery sliced = Query(text);
+        sliced.PropertyValues = true;
+        sliced.Kinds = TTypeKinds();
+        search.Find(sliced);
+        RunToTheEnd(search);
+        EXPECT_EQ(Hits(search), atOnce) << text;
+    }
 
     TSearchQuery matchCase = Query("ALPHA");
     matchCase.MatchCase = true;
@@ -196,8 +210,21 @@ TEST_F(ObjectSearchTest, EndsAtTheMostHitsItKeeps) {
     search.Find(Query("TPart"));
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Done);
     EXPECT_TRUE(search.ReachedMaxHits());
-    EXPECT_EQ(search.Hits().size(), static_cast<std::size_t>(TCObjectSearch::MaxHits));
-    EXPECT_LT(search.Position(), search.Total());
+    ASSERT_EQ(search.Hits().size(), static_cast<std::size_t>(TCObjectSearch::MaxHits));
+    // The first ones in absolute order, though the nodes are read in the order they lie in memory.
+    EXPECT_EQ(search.Hits().front().Node, View->TreeView1->GetItems()->GetFirstNode());
+    EXPECT_TRUE(
+        std::is_sorted(search.Hits().begin(), search.Hits().end(), [](const TSearchHit& a, const TSearchHit& b) {
+            return a.Node->GetAbsoluteIndex() < b.Node->GetAbsoluteIndex();
+        }));
+    EXPECT_LT(search.Hits().back().Node->GetAbsoluteIndex(), search.Total() - 1);
+
+    TSearchQuery values = Query("TPart");
+    values.PropertyValues = true;
+    search.Find(values);
+    RunToTheEnd(search);
+    EXPECT_TRUE(search.ReachedMaxHits());
+    EXPECT_LT(search.Position(), search.Total()) << "a search that reads properties stops there";
 }
 
 TEST_F(ObjectSearchTest, HitsGoWithTheTreeTheyPointIntoAndSayWhy) {

@@ -1,0 +1,123 @@
+// The Find window's search over the viewer's tree of the graph: names and
+// classes, answered at once; property values, read in the slices the loop
+// runs at idle moments; and the references of a shared object. Each checks
+// its hits against a scan of its own.
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/Scenario.h"
+#include "viewer/ObjectSearch.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+void Register(TGraphShape shape, int size, const char* what, int iterations,
+              void (*body)(benchmark::State&, TScenario&)) {
+    benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
+                                 [=](benchmark::State& state) { body(state, Scenario(shape, size)); })
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+}
+
+bool HasText(std::string_view text, std::string_view part) {
+    return std::search(text.begin(), text.end(), part.begin(), part.end(),
+                       [](char a, char b) { return FoldChar(a) == FoldChar(b); }) != text.end();
+}
+
+// The nodes whose name (after "* ") holds the text, or whose class or an
+// ancestor's name does; folders are not counted.
+std::size_t ScanNamesAndClasses(const std::string& text) {
+    const TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
+    std::size_t hits = 0;
+    for (int i = 0; i < nodes.GetCount(); ++i) {
+        TTreeNode* node = nodes.GetNodeFromIndex(i);
+        auto* object = static_cast<TObject*>(node->GetData());
+        if (!object) continue;
+        std::string_view caption = node->GetText();
+        hits += HasText(caption.substr(caption.find("* ") + 2), text);
+        for (TClass c = object->ClassType(); c; c = c->ClassParent())
+            if (HasText(c->ClassName(), text)) {
+                ++hits;
+                break;
+            }
+    }
+    return hits;
+}
+
+TSearchQuery Query(const char* text, bool values) {
+    TSearchQuery query;
+    query.Text = text;
+    query.Names = query.ClassNames = !values;
+    query.PropertyValues = values;
+    query.Kinds = Viewer().GetKindFilter();
+    return query;
+}
+
+// A name seen in every graph, and the classes of the controls.
+void FindNames(benchmark::State& state, TScenario& scenario) {
+    TCObjectSearch search(Viewer());
+    const char* text = "Button12";
+    for (auto _ : state) search.Find(Query(text, false));
+    std::size_t expected = ScanNamesAndClasses(text);
+    if (search.State() != TCObjectSearch::TState::Done || expected == 0 ||
+        search.Hits().size() != std::min<std::size_t>(expected, TCObjectSearch::MaxHits))
+        state.SkipWithError(
+            ("found " + std::to_string(search.Hits().size()) + " of " + std::to_string(expected)).c_str());
+    state.counters["nodes"] = scenario.Graph->TreeNodes();
+}
+
+// Runs the search slice by slice as the loop would; the longest slice and
+// the properties read a second are the counters.
+void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::function<void()>& start) {
+    double longest = 0, seconds = 0;
+    std::int64_t properties = 0;
+    for (auto _ : state) {
+        start();
+        for (bool more = true; more;) {
+            const TClock::time_point begun = TClock::now();
+            more = search.Slice();
+            const double took = std::chrono::duration<double>(TClock::now() - begun).count();
+            longest = std::max(longest, took);
+            seconds += took;
+        }
+        properties += search.PropertiesRead();
+    }
+    state.counters["longest slice ms"] = longest * 1e3;
+    state.counters["properties per s"] = seconds > 0 ? static_cast<double>(properties) / seconds : 0;
+    state.counters["properties"] = static_cast<double>(search.PropertiesRead());
+}
+
+// Every property of every kind, for a value no object has: the whole tree
+// is read and nothing is kept.
+void FindValues(benchmark::State& state, TScenario& scenario) {
+    TPropsView& view = Viewer();
+    view.SetAllKindFilters(true);
+    TCObjectSearch search(view);
+    RunSliced(state, search, [&] { search.Find(Query("no object holds this", true)); });
+    if (search.State() != TCObjectSearch::TState::Done || search.Position() != scenario.Graph->TreeNodes() ||
+        !search.Hits().empty())
+        state.SkipWithError("the value search did not read the whole tree and find nothing");
+}
+
+// The component the first class-typed property of the one with 500 holds:
+// owned in one place, held by that property and maybe by others.
+void FindReferences(benchmark::State& state, TScenario& scenario) {
+    TCObjectSearch search(Viewer());
+    TComponent* shared = scenario.Graph->Many()->Held(0);
+    RunSliced(state, search, [&] { search.FindReferences(shared); });
+    bool many = std::any_of(search.Hits().begin(), search.Hits().end(),
+                            [&](const TSearchHit& hit) { return hit.Node->GetData() == scenario.Graph->Many(); });
+    if (search.State() != TCObjectSearch::TState::Done || !many)
+        state.SkipWithError("the holder with 500 properties was not found");
+}
+
+}  // namespace
+
+void RegisterFind(TGraphShape shape, int size) {
+    Register(shape, size, "FindNames", 10, FindNames);
+    Register(shape, size, "FindValues", 1, FindValues);
+    Register(shape, size, "FindReferences", 1, FindReferences);
+}
