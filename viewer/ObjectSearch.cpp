@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <string_view>
+#include <utility>
 
 #include "vcl/Forms.h"
 #include "viewer/PropViewMain.h"
@@ -24,7 +25,14 @@ std::string_view NodeName(const TTreeNode* node) {
 
 TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
 
+TCObjectSearch::~TCObjectSearch() { StopListening(); }
+
+void TCObjectSearch::StopListening() {
+    if (FReferencedListener) RemoveObjectDestructionListener(std::exchange(FReferencedListener, 0));
+}
+
 void TCObjectSearch::Begin() {
+    StopListening();
     FHits.clear();
     FClassMatches.clear();
     FLastClass = nullptr;
@@ -96,6 +104,10 @@ void TCObjectSearch::FindReferences(TObject* object) {
     FReferenced = object;
     Begin();
     if (!object) FState = TState::Done;
+    else
+        FReferencedListener = AddObjectDestructionListener([this](const TObject* gone) {
+            if (gone == FReferenced) Drop(true);
+        });
 }
 
 bool TCObjectSearch::Slice() {
@@ -113,11 +125,17 @@ bool TCObjectSearch::TreeIsCurrent() const { return FView.TreeGeneration() == FG
 
 bool TCObjectSearch::DropIfStale() {
     if (FState == TState::Idle || FState == TState::Dropped || TreeIsCurrent()) return false;
+    Drop(FView.ObjectLossGeneration() > FGeneration);
+    return true;
+}
+
+void TCObjectSearch::Drop(bool forDestruction) {
+    StopListening();
+    FReferenced = nullptr;
     FHits.clear();
     FHits.shrink_to_fit();
-    FDroppedForDestruction = FView.ObjectLossGeneration() > FGeneration;
+    FDroppedForDestruction = forDestruction;
     FState = TState::Dropped;
-    return true;
 }
 
 // In absolute order the nodes of a big sorted tree lie anywhere in memory:
@@ -132,14 +150,14 @@ void TCObjectSearch::Prefetch(const TTreeNodes& nodes, int index) const {
 
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
     const TTreeNodes& nodes = *FView.TreeView1->GetItems();
-    for (int n = 0; n < count && FNext < FTotal && !ReachedMaxHits(); ++n) {
+    for (int n = 0; n < count && Running() && FNext < FTotal && !ReachedMaxHits(); ++n) {
         if (deadline != NoDeadline && n > 0 && Application->Now() >= deadline) return;
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return;
         Prefetch(nodes, FNext);
         MatchNode(nodes.GetNodeFromIndex(FNext++));
     }
-    if (DropIfStale()) return;
+    if (DropIfStale() || !Running()) return;
     if (FNext >= FTotal || ReachedMaxHits()) FState = TState::Done;
 }
 
@@ -203,13 +221,13 @@ void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
 void TCObjectSearch::MatchReferences(TTreeNode* node, TObject* object) {
     FProperties.Fill(object, TTypeKinds().Include(tkClass));
     FPropertiesRead += FProperties.Count();
-    for (int i = 0; i < FProperties.Count() && !ReachedMaxHits(); ++i) {
+    for (int i = 0; i < FProperties.Count() && Running() && !ReachedMaxHits(); ++i) {
         TObject* held = nullptr;
         try {
             held = FProperties.GetObject(i);
         } catch (...) {
         }
-        if (held == FReferenced) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
+        if (held && held == FReferenced) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
     }
 }
 

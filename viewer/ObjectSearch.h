@@ -57,12 +57,17 @@ public:
     static constexpr int FirstSliceNodes = 16;
 
     explicit TCObjectSearch(TPropsView& view);
+    ~TCObjectSearch();
+    TCObjectSearch(const TCObjectSearch&) = delete;
+    TCObjectSearch& operator=(const TCObjectSearch&) = delete;
 
     // Starts a search of the viewer's tree; what needs no property is done
     // when this returns. An empty query finds nothing.
     void Find(const TSearchQuery& query);
     // Starts listing the nodes whose objects hold the object in a
-    // class-typed published property, one hit a node and property.
+    // class-typed published property, one hit a node and property. The
+    // object need not be shown in the tree; if it goes meanwhile, the hits
+    // are dropped as for a shown object.
     void FindReferences(TObject* object);
     // One slice of a running search; true while more is left.
     bool Slice();
@@ -85,6 +90,8 @@ public:
 
 private:
     void Begin();
+    void StopListening();
+    void Drop(bool forDestruction);
     // Reads nodes from the next one on, up to `count` or until the clock
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
     void Run(int count, std::int64_t deadline);
@@ -107,6 +114,7 @@ private:
     TSearchQuery FQuery;
     TCTextPattern FPattern;
     TObject* FReferenced = nullptr;  // set: a references search
+    int FReferencedListener = 0;     // hears of its end while it is set
     unsigned FGeneration = 0;        // of the tree the hits point into
     int FNext = 0;
     int FTotal = 0;

@@ -174,6 +174,21 @@ TEST_F(ObjectSearchTest, ReferencesAreTheNodesWhosePropertiesHoldTheObjectNotIts
     search.FindReferences(&Root);
     RunToTheEnd(search);
     EXPECT_EQ(Hits(search), "");
+
+    // An object the tree does not show (the Objects folders are off) goes
+    // while the search runs: nothing is compared with what comes at its address.
+    auto* link = new TLink;
+    Alpha.Other = link;
+    View->ViewClassesAction->SetChecked(false);
+    Open(&Root);
+    search.FindReferences(link);
+    search.Slice();
+    EXPECT_EQ(Hits(search), "TPart* Root | Components | TPart* Alpha: Property Other\n");
+    Alpha.Other = nullptr;
+    delete link;
+    EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
+    EXPECT_TRUE(search.DroppedForDestroyedObject());
+    EXPECT_FALSE(search.Slice());
 }
 
 // The tree of 80 owned parts and their folders: slices of 16, 32 and 64
