@@ -4,6 +4,7 @@
 // its hits against a scan of its own.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "bench/viewer/Benchmarks.h"
@@ -69,23 +70,35 @@ void FindNames(benchmark::State& state, TScenario& scenario) {
     state.counters["nodes"] = scenario.Graph->TreeNodes();
 }
 
-// Runs the search slice by slice as the loop would; the longest slice and
-// the properties read a second are the counters.
+// The processor time this thread has had, in seconds: unlike the clock, it
+// does not count the time the thread waited for other processes.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Runs the search slice by slice as the loop would; the longest slice (by
+// the clock, and in processor time) and the properties read a second are
+// the counters.
 void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::function<void()>& start) {
-    double longest = 0, seconds = 0;
+    double longest = 0, longestWorked = 0, seconds = 0;
     std::int64_t properties = 0;
     for (auto _ : state) {
         start();
         for (bool more = true; more;) {
             const TClock::time_point begun = TClock::now();
+            const double worked = ThreadSeconds();
             more = search.Slice();
             const double took = std::chrono::duration<double>(TClock::now() - begun).count();
             longest = std::max(longest, took);
+            longestWorked = std::max(longestWorked, ThreadSeconds() - worked);
             seconds += took;
         }
         properties += search.PropertiesRead();
     }
     state.counters["longest slice ms"] = longest * 1e3;
+    state.counters["longest slice cpu ms"] = longestWorked * 1e3;
     state.counters["properties per s"] = seconds > 0 ? static_cast<double>(properties) / seconds : 0;
     state.counters["properties"] = static_cast<double>(search.PropertiesRead());
 }
