@@ -11,43 +11,14 @@
 TFindForm* FindForm = nullptr;
 
 RTL_PUBLISHED(TFindForm) {
-    p.Field("QueryLabel", &TFindForm::QueryLabel);
-    p.Field("QueryEdit", &TFindForm::QueryEdit);
-    p.Field("LookInLabel", &TFindForm::LookInLabel);
-    p.Field("NamesCheckBox", &TFindForm::NamesCheckBox);
-    p.Field("ClassNamesCheckBox", &TFindForm::ClassNamesCheckBox);
-    p.Field("PropertyNamesCheckBox", &TFindForm::PropertyNamesCheckBox);
-    p.Field("PropertyValuesCheckBox", &TFindForm::PropertyValuesCheckBox);
-    p.Field("MatchCaseCheckBox", &TFindForm::MatchCaseCheckBox);
-    p.Field("ResultList", &TFindForm::ResultList);
-    p.Field("ProgressBar", &TFindForm::ProgressBar);
-    p.Field("FindButton", &TFindForm::FindButton);
-    p.Field("GoToButton", &TFindForm::GoToButton);
-    p.Field("StopButton", &TFindForm::StopButton);
-    p.Field("CloseButton", &TFindForm::CloseButton);
-    p.Field("StatusBar", &TFindForm::StatusBar);
-    p.Field("FindActions", &TFindForm::FindActions);
-    p.Field("GoToAction", &TFindForm::GoToAction);
-    p.Field("StopAction", &TFindForm::StopAction);
-    p.Field("CopyAction", &TFindForm::CopyAction);
-    p.Field("CopyAllAction", &TFindForm::CopyAllAction);
-    p.Field("ResultMenu", &TFindForm::ResultMenu);
-    p.Field("Copy1", &TFindForm::Copy1);
-    p.Field("Copyall1", &TFindForm::Copyall1);
-    p.Method("FormKeyDown", &TFindForm::FormKeyDown);
-    p.Method("FindButtonClick", &TFindForm::FindButtonClick);
-    p.Method("GoToActionExecute", &TFindForm::GoToActionExecute);
-    p.Method("GoToActionUpdate", &TFindForm::GoToActionUpdate);
-    p.Method("StopActionExecute", &TFindForm::StopActionExecute);
-    p.Method("StopActionUpdate", &TFindForm::StopActionUpdate);
-    p.Method("ResultListDblClick", &TFindForm::ResultListDblClick);
-    p.Method("ResultListKeyDown", &TFindForm::ResultListKeyDown);
-    p.Method("CopyActionExecute", &TFindForm::CopyActionExecute);
-    p.Method("CopyActionUpdate", &TFindForm::CopyActionUpdate);
-    p.Method("CopyAllActionExecute", &TFindForm::CopyAllActionExecute);
-    p.Method("CopyAllActionUpdate", &TFindForm::CopyAllActionUpdate);
+    RTL_FIELDS(QueryLabel, QueryEdit, LookInLabel, NamesCheckBox, ClassNamesCheckBox, PropertyNamesCheckBox,
+               PropertyValuesCheckBox, MatchCaseCheckBox, ResultList, ProgressBar, FindButton, GoToButton, StopButton,
+               CloseButton, StatusBar, FindActions, GoToAction, StopAction, CopyAction, CopyAllAction, ResultMenu,
+               Copy1, Copyall1);
+    RTL_METHODS(FormKeyDown, FindButtonClick, GoToActionExecute, GoToActionUpdate, StopActionExecute, StopActionUpdate,
+                ResultListDblClick, ResultListKeyDown, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute,
+                CopyAllActionUpdate);
 }
-
 TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSearch(*Viewer) {
     ReadFormResource();
     // Results that point into a tree the viewer has let go are dropped at

@@ -43,6 +43,27 @@ protected:
     const std::string BetaPath = "TPart* Root|Components|TPart* Beta";
 };
 
+TEST_F(FindWindowTest, TheWindowHoldsEveryComponentInItsFieldAndStartsAsTheResourceSays) {
+    TFindForm window(View.get());
+    for (int i = 0; i < window.GetComponentCount(); ++i) {
+        TComponent* component = window.GetComponent(i);
+        auto* field = static_cast<TObject**>(window.FieldAddress(component->GetName()));
+        ASSERT_NE(field, nullptr) << component->GetName().str();
+        EXPECT_EQ(*field, component) << component->GetName().str();
+    }
+    EXPECT_EQ(window.GetName(), "FindForm");
+    EXPECT_EQ(window.GetCaption(), "Find");
+    EXPECT_EQ(window.GetOwner(), View.get());
+    EXPECT_TRUE(window.NamesCheckBox->GetChecked() && window.ClassNamesCheckBox->GetChecked());
+    EXPECT_FALSE(window.PropertyNamesCheckBox->GetChecked() || window.PropertyValuesCheckBox->GetChecked() ||
+                 window.MatchCaseCheckBox->GetChecked());
+    EXPECT_TRUE(window.FindButton->GetDefault());
+    EXPECT_TRUE(window.CloseButton->GetCancel());
+    EXPECT_EQ(window.ResultList->GetColumns()->GetItem(0)->GetCaption(), "Node");
+    EXPECT_EQ(window.ResultList->GetColumns()->GetItem(1)->GetCaption(), "Match");
+    EXPECT_FALSE(window.ProgressBar->GetVisible());
+}
+
 TEST_F(FindWindowTest, FindReferencesLooksForTheSelectedNodesObjectOrTheClassTypedRowsWithTheListFocused) {
     EXPECT_FALSE(Enabled(View->FindReferencesAction)) << "nothing selected";
     struct Case {
