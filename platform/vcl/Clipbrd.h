@@ -21,7 +21,6 @@ public:
     TClipboard();
     AnsiString GetAsText() const;
     void SetAsText(const AnsiString& text);
-    bool HasText() const { return !GetAsText().IsEmpty(); }
     void Clear() { SetAsText(AnsiString()); }
 
     // Installs a store (null: the in-process one) and returns the one

@@ -62,10 +62,6 @@ bool TCustomEdit::DeleteSelection() {
     return true;
 }
 
-void TCustomEdit::ClearSelection() {
-    if (!FReadOnly) DeleteSelection();
-}
-
 void TCustomEdit::CopyToClipboard() {
     if (HasSelection()) Clipboard()->SetAsText(GetSelText());
 }

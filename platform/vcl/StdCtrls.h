@@ -108,8 +108,6 @@ public:
     void SelectAll();
     // The selected text, its lines joined by line feeds.
     AnsiString GetSelText() const;
-    // Deletes the selected text (not in a read-only control).
-    void ClearSelection();
     void CopyToClipboard();
     void CutToClipboard();
     // Replaces the selection with the clipboard's text; an edit box takes its

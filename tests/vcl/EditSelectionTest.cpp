@@ -254,5 +254,5 @@ TEST(Clipboard, AnInstalledStoreHoldsTheTextUntilTheOneBeforeIsPutBack) {
     EXPECT_EQ(Clipboard()->SetStore(before), &store);
     EXPECT_EQ(Clipboard()->GetAsText(), "in the process");
     Clipboard()->Clear();
-    EXPECT_FALSE(Clipboard()->HasText());
+    EXPECT_EQ(Clipboard()->GetAsText(), "");
 }
