@@ -68,6 +68,7 @@ void TPropsView::ShowFor(TComponent* component) {
 }
 
 void TPropsView::RebuildTree() {
+    const TScreenCursor busy(crHourGlass);
     TTreeNodes* nodes = TreeView1->GetItems();
     TItemsUpdate<TTreeNodes> treeUpdate(nodes);
     ForgetTree();
@@ -94,8 +95,12 @@ void TPropsView::RebuildTree() {
         passed = std::current_exception();
     }
     WatchShownObjects();
-    // The message box runs the loop, where the tree may be dropped or built anew.
-    if (message) ShowMessage(*message);
+    // The message box runs the loop, where the tree may be dropped or built
+    // anew; it waits for the user under the cursor there was before.
+    if (message) {
+        const TScreenCursor waiting(busy.Previous());
+        ShowMessage(*message);
+    }
     if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
     FObjectNodes.Clear();  // a lookup under the message box saw the unsorted order

@@ -56,6 +56,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(progra
             FHintControl = nullptr;
             FToolTip = AnsiString();
         }
+        if (c == FHintForm) FHintForm = nullptr;
         std::erase(FReleased, c);
     });
 }

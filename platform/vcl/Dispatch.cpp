@@ -1,4 +1,6 @@
 // How the loop hands each input message to the model.
+#include <utility>
+
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"
 #include "vcl/StatusBar.h"
@@ -147,8 +149,17 @@ void TApplication::SetHintControl(TComponent* target, TPoint point) {
 void TApplication::SetHint(const AnsiString& hint) { ChangeHint(hint, Screen->GetActiveForm()); }
 
 void TApplication::ChangeHint(const AnsiString& hint, TCustomForm* form) {
-    if (hint == FHint) return;
+    if (hint == FHint && form == FHintForm) return;
+    TCustomForm* before = std::exchange(FHintForm, form);
     FHint = hint;
-    if (OnHint) OnHint(this);
-    else if (form) ShowAutoHint(form, hint);
+    if (OnHint) return OnHint(this);
+    if (before && before != form) ShowAutoHint(before, AnsiString());
+    if (form) ShowAutoHint(form, hint);
+}
+
+void TApplication::CancelHint() {
+    FHintControl = nullptr;
+    FHintPoint = {};
+    FToolTip = AnsiString();
+    ChangeHint(AnsiString(), nullptr);
 }

@@ -264,7 +264,10 @@ TModalResult TCustomForm::ShowModal() {
         if (!freed) EndModal();
         throw;
     }
-    if (freed) return mrCancel;
+    if (freed) {
+        Application->CancelHint();
+        return mrCancel;
+    }
     EndModal();
     return FModalResult;
 }
@@ -276,10 +279,12 @@ void TCustomForm::CloseModal() {
     else if (action == caFree) Release();
 }
 
+// The hint was of something in the window, or of what opened it.
 void TCustomForm::EndModal() {
     FModal = false;
     FFreedInModal = nullptr;
     Screen->PopModal(this);
+    Application->CancelHint();
     SetVisible(false);
 }
 

@@ -165,7 +165,7 @@ private:
     TModalResult FModalResult = mrNone;
     bool FModal = false;
     bool* FFreedInModal = nullptr;  // ShowModal's flag while its loop runs
-    int FReadClientWidth = -1;  // a client size read from the resource, kept once the menu is known
+    int FReadClientWidth = -1;      // a client size read from the resource, kept once the menu is known
     int FReadClientHeight = -1;
     bool FShowWhenRead = false;  // Visible = True in the resource
 };
@@ -287,8 +287,13 @@ public:
     void SetTitle(const AnsiString& title) { FTitle = title; }
     // The long hint of what is under the pointer; the AutoHint status bars
     // of that form (or of the active form) show it, unless OnHint is set.
+    // The bars of a form that showed a hint let it go when the hint moves
+    // on, to another form or to nothing.
     const AnsiString& GetHint() const { return FHint; }
     void SetHint(const AnsiString& hint);
+    // Forgets the hint, the tool tip and what the pointer is over, as when a
+    // modal window closes: the bars that showed the hint are cleared.
+    void CancelHint();
     bool GetShowHint() const { return FShowHint; }
     void SetShowHint(bool show) { FShowHint = show; }
     int GetHintPause() const { return FHintPause; }
@@ -357,6 +362,7 @@ private:
 
     AnsiString FTitle;
     AnsiString FHint;
+    TCustomForm* FHintForm = nullptr;  // whose status bars show FHint
     AnsiString FToolTip;
     TComponent* FHintControl = nullptr;
     TPoint FHintPoint;

@@ -319,6 +319,40 @@ TEST_F(ApplicationTest, HintsGiveTheLongPartToTheStatusBarAndTheShortOneAsToolTi
     EXPECT_EQ(Application->GetHintControl(), nullptr);
 }
 
+TEST_F(ApplicationTest, AHintLeavesTheBarsThatShowedItWhenThePointerMovesOnOrAModalWindowCloses) {
+    Form->Show();
+    TForm other(Application);  // a window of its own, without a status bar
+    auto* plain = new TButton(&other);
+    plain->SetParent(&other);
+    other.Show();
+    THeadlessDriver driver;
+    const auto hover = [&](TComponent* target) {
+        driver.Hover(target);
+        Application->ProcessMessages();
+    };
+    hover(Form->ToolButton1);
+    EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "Show/hide integer properties");
+    hover(plain);  // no hint there, and on another form
+    EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "");
+    hover(Form->ToolButton1);
+    hover(nullptr);
+    EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "");
+
+    // A modal window opened from the hinted item: its hint goes when it closes.
+    hover(Form->ToolButton1);
+    TForm box(Form.get());
+    driver.Then([&](THeadlessDriver& d) {
+        EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "Show/hide integer properties");
+        d.CloseForm(&box);
+    });
+    box.ShowModal();
+    EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "");
+    EXPECT_EQ(Application->GetHint(), "");
+    EXPECT_EQ(Application->GetHintControl(), nullptr);
+    hover(Form->Memo1);
+    EXPECT_EQ(Form->StatusBar1->GetSimpleText(), "The notes of the sample");
+}
+
 TEST_F(ApplicationTest, FocusMovesWithOnEnterAndOnExit) {
     std::vector<std::string> events;
     auto name = [](TObject* sender) { return static_cast<TComponent*>(sender)->GetName().str(); };

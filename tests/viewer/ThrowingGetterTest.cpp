@@ -27,10 +27,12 @@ public:
         return "text";
     }
     TObject* GetHeld() const {
+        CursorWhenRead = Screen->GetCursor();
         Raise(HeldThrows);
         return Held;
     }
     TObject* Held = nullptr;
+    mutable TCursor CursorWhenRead = crDefault;
     TThrow TextThrows = TThrow::Nothing;
     TThrow HeldThrows = TThrow::Nothing;
 
@@ -150,6 +152,30 @@ TEST_F(ThrowingGetterTest, TheBuildShowsAnExceptionAndKeepsASortedPartialTree) {
     EXPECT_EQ(Tree(), PartialTree);
     Thrower.HeldThrows = TThrow::Nothing;
     ExpectUsable();
+}
+
+// The tree is built under the wait cursor, and the cursor there was before
+// comes back however the build ends; the box that shows an Exception waits
+// for the user under that cursor too.
+TEST_F(ThrowingGetterTest, TheBuildRunsUnderTheWaitCursorAndPutsBackTheOneBefore) {
+    const TScreenCursor before(crHandPoint);
+    for (const TThrow kind : {TThrow::Nothing, TThrow::Exception, TThrow::StdException, TThrow::NoException}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Thrower.HeldThrows = kind;
+        Thrower.CursorWhenRead = crDefault;
+        TCursor underBox = crDefault;
+        RunModal(
+            [&] {
+                try {
+                    Open(&Root);
+                } catch (...) {
+                }
+            },
+            [&](TCustomForm*) { underBox = Screen->GetCursor(); });
+        EXPECT_EQ(Thrower.CursorWhenRead, crHourGlass);
+        EXPECT_EQ(underBox, kind == TThrow::Exception ? crHandPoint : crDefault);
+        EXPECT_EQ(Screen->GetCursor(), crHandPoint);
+    }
 }
 
 // Anything else passes to the caller, whose loop reports it, so a hidden
