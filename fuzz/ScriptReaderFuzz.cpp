@@ -69,7 +69,8 @@ void CheckCommands(const std::vector<TScriptCommand>& commands, std::string_view
         case TScriptVerb::DumpMenu:
         case TScriptVerb::DumpForms:
         case TScriptVerb::DumpCursor:
-        case TScriptVerb::DumpClipboard: break;
+        case TScriptVerb::DumpClipboard:
+        case TScriptVerb::DumpPopup: break;
         }
     }
 }

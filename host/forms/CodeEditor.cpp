@@ -1,5 +1,22 @@
 #include "host/forms/CodeEditor.h"
 
+#include "rtl/SysUtils.h"
+#include "vcl/EditLayout.h"
+
 RTL_PUBLISHED(TCodeEditor) { RTL_FIELDS(EditorStatusBar, SourceMemo); }
 
-TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) { ReadFormResource(); }
+TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) {
+    ReadFormResource();
+    FIdleListener = AddIdleListener([this] { ShowCaretPos(); });
+}
+
+TCodeEditor::~TCodeEditor() { RemoveIdleListener(FIdleListener); }
+
+// Both counted from 1, the column in characters.
+void TCodeEditor::ShowCaretPos() {
+    const TCaretPos caret = SourceMemo->GetCaretPos();
+    const AnsiString line = caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line)
+                                                                            : AnsiString();
+    const int column = CharacterCount(line.str().substr(0, static_cast<std::size_t>(caret.Column)));
+    EditorStatusBar->SetSimpleText(Format("%d: %d      Insert", caret.Line + 1, column + 1));
+}

@@ -1,4 +1,6 @@
-// The code editor, showing the unit of the form being designed.
+// The code editor, showing the unit of the form being designed. Its status
+// line shows where the caret is, "line: column", as it moves and as text
+// is typed.
 #pragma once
 
 #include "vcl/Forms.h"
@@ -9,7 +11,13 @@ class TCodeEditor : public TForm {
     RTL_CLASS(TCodeEditor, TForm)
 public:
     explicit TCodeEditor(TComponent* owner);
+    ~TCodeEditor() override;
 
     TStatusBar* EditorStatusBar = nullptr;
     TMemo* SourceMemo = nullptr;
+
+private:
+    // Run when the loop is idle, after whatever moved the caret.
+    void ShowCaretPos();
+    int FIdleListener = 0;
 };

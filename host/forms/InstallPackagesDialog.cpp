@@ -47,6 +47,8 @@ void TInstallPackagesDialog::AddButtonClick(TObject*) {
         MessageDlg("Type the file name of the package to add.", mtError, {mbOK}, 0);
         return;
     }
-    if (FPackages.Load(path)) PathEdit->SetText("");
+    // A failed load changed nothing: the selection and Remove stay as they were.
+    if (!FPackages.Load(path)) return;
+    PathEdit->SetText("");
     FillList();
 }

@@ -125,6 +125,15 @@ TDumpLines DumpMenuItems(const TMenuItem& menu) {
     return lines;
 }
 
+TDumpLines DumpOpenPopup() {
+    const TPopupMenu* menu = TPopupMenu::OpenMenu();
+    if (!menu) return {"no popup menu"};
+    const TComponent* opener = menu->GetPopupComponent();
+    TDumpLines lines{menu->GetName().str() + " of " + (opener ? opener->GetName().str() : std::string("nothing"))};
+    for (std::string& line : DumpMenuItems(*menu->GetItems())) lines.push_back(std::move(line));
+    return lines;
+}
+
 TDumpLines DumpForms() {
     TDumpLines lines;
     for (int i = 0; i < Screen->GetFormCount(); ++i) {

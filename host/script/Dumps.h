@@ -9,6 +9,7 @@
 //   forms       NAME: CLASS "CAPTION" ["MESSAGE"] [active=CONTROL], bottom to top
 //   columns     a list view's columns, left to right: CAPTION: WIDTH
 //   clipboard   its text, a line each (a line break at its end ends the last line)
+//   popup       the open popup menu: NAME of CONTROL, then its items as a menu's; "no popup menu" when none is
 //   memo        its lines; status bar: its text; label: its caption; edit: its
 //               text; check box: its caption [checked]; list box: its items
 //               [selected]; progress bar: POSITION of MAX; anything else: its caption
@@ -36,6 +37,8 @@ TDumpLines DumpColumns(const TCustomListView& list);
 TDumpLines DumpActions(const TCustomForm& form);
 // The visible sub-items of a menu item (a menu's root item: the menu bar).
 TDumpLines DumpMenuItems(const TMenuItem& menu);
+// The popup menu open now, and what it was opened for.
+TDumpLines DumpOpenPopup();
 // The visible forms, bottom of the z-order first.
 TDumpLines DumpForms();
 // The clipboard's text.

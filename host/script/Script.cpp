@@ -153,12 +153,13 @@ private:
     }
 
     // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
-    // "dump columns NAME", "dump cursor", "dump clipboard".
+    // "dump columns NAME", "dump cursor", "dump clipboard", "dump popup".
     TScriptCommand Dump() {
         auto [first, rest] = SplitWord(FRest);
         if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
         if (first == "forms" && rest.empty()) return Bare(TScriptVerb::DumpForms);
         if (first == "cursor" && rest.empty()) return Bare(TScriptVerb::DumpCursor);
+        if (first == "popup" && rest.empty()) return Bare(TScriptVerb::DumpPopup);
         if (first == "columns" && !rest.empty()) {
             FRest = rest;
             return WithName(TScriptVerb::DumpColumns);

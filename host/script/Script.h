@@ -10,7 +10,7 @@
 //   node Root|Child         row Caption
 //   move ListView1 170 8    drag ListView1 170 8 250 8   (points from the control's top left)
 //   dump NAME               dump actions    dump menu View    dump forms
-//   dump columns ListView1  dump cursor     dump clipboard
+//   dump columns ListView1  dump cursor     dump clipboard    dump popup
 //   screenshot out.png
 //   wait 1000               (the IDE's timers due within that many milliseconds fire)
 //
@@ -56,6 +56,7 @@ enum class TScriptVerb {
     DumpColumns,  // Name: the list view
     DumpCursor,
     DumpClipboard,
+    DumpPopup,
     Screenshot,  // Text: the file
     Wait,        // Milliseconds
 };

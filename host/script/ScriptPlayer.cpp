@@ -250,6 +250,7 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
         });
         return;
     case TScriptVerb::DumpCursor: step([this] { Print({CursorToString(Screen->PointerCursor()).str()}); }); return;
+    case TScriptVerb::DumpPopup: step([this] { Print(DumpOpenPopup()); }); return;
     case TScriptVerb::Dump: step([this, &c] { Print(DumpControl(FindControl(ActiveForm(), c.Name))); }); return;
     case TScriptVerb::DumpActions: step([this] { Print(DumpActions(ActiveForm())); }); return;
     case TScriptVerb::DumpMenu:

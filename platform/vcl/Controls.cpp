@@ -58,7 +58,7 @@ constexpr TKeyName KeyNames[] = {
     {VK_BACK, "BkSp"},  {VK_TAB, "Tab"},     {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"}, {VK_SPACE, "Space"},
     {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"},   {VK_END, "End"},      {VK_HOME, "Home"},  {VK_LEFT, "Left"},
     {VK_UP, "Up"},      {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},    {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
-    {VK_ADD, "+"},      {VK_SUBTRACT, "-"},  {VK_MULTIPLY, "*"},
+    {VK_ADD, "+"},      {VK_SUBTRACT, "-"},  {VK_MULTIPLY, "*"},   {VK_APPS, "Apps"},
 };
 
 AnsiString KeyName(std::uint16_t key) {
@@ -114,6 +114,25 @@ TShortCut TextToShortCut(const AnsiString& text) {
     std::uint16_t key = KeyFromName(rest);
     return TShortCut(key ? key | modifiers : 0);
 }
+
+bool IsPopupMenuKey(std::uint16_t key, TShiftState shift) {
+    return (key == VK_F10 && shift == TShiftState{ssShift}) || (key == VK_APPS && shift.Empty());
+}
+
+namespace {
+TItemLocator& InstalledLocator() {
+    static TItemLocator locator;
+    return locator;
+}
+}  // namespace
+
+TItemLocator SetItemLocator(TItemLocator locator) {
+    TItemLocator before = std::move(InstalledLocator());
+    InstalledLocator() = std::move(locator);
+    return before;
+}
+
+TRect DrawnItemRect(const TPersistent& item) { return InstalledLocator() ? InstalledLocator()(item) : TRect{}; }
 
 AnsiString GetShortHint(const AnsiString& hint) {
     int bar = hint.Pos("|");
@@ -312,6 +331,23 @@ void TControl::ActionChange(const TActionChange& change) {
     if (change.TakesText(&TActionState::Hint, FHint, AnsiString())) SetHint(a.Hint);
     if (change.TakesState(&TActionState::Enabled, FEnabled, true)) SetEnabled(a.Enabled);
     if (change.TakesState(&TActionState::Visible, FVisible, true)) SetVisible(a.Visible);
+}
+
+bool TControl::OpenPopupMenu(TPoint at) {
+    for (TControl* c = this; c; c = c->GetParent()) {
+        TPopupMenu* menu = c->GetPopupMenu();
+        if (!menu) continue;
+        if (!menu->GetAutoPopup()) return false;
+        menu->SetPopupComponent(this);
+        menu->Popup(at.X, at.Y);
+        return true;
+    }
+    return false;
+}
+
+TPoint TControl::PopupPoint() const {
+    const TPoint origin = ClientOrigin();
+    return {origin.X + GetClientWidth() / 2, origin.Y + GetClientHeight() / 2};
 }
 
 // A handler of the control's own wins over the action's.

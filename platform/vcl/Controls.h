@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "vcl/Graphics.h"
@@ -72,7 +73,8 @@ constexpr TModalResult mrYesToAll = TModalResult(10);
 constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
                         VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
                         VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
-                        VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112, VK_F12 = 123;
+                        VK_APPS = 93, VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112,
+                        VK_F10 = 121, VK_F12 = 123;
 constexpr std::uint16_t scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
 
 TShortCut ShortCut(std::uint16_t key, TShiftState shift);
@@ -80,6 +82,9 @@ TShortCut ShortCut(std::uint16_t key, TShiftState shift);
 AnsiString ShortCutToText(TShortCut shortCut);
 // 0 when the text names no shortcut.
 TShortCut TextToShortCut(const AnsiString& text);
+
+// Shift+F10 and the Menu key (VK_APPS) open the focused control's popup menu.
+bool IsPopupMenuKey(std::uint16_t key, TShiftState shift);
 
 // A hint "short|long": the short part is the tool tip, the long part goes to
 // the status bar; a hint without a bar is both.
@@ -103,6 +108,14 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 RTL_NAMED_TYPE(TRect, tkRecord);
+
+// Where the renderer last drew a tree node, list row or menu item, on the
+// desktop; empty when it drew none there, or there is no renderer. The
+// renderer installs the locator; SetItemLocator returns the one before.
+using TItemLocator = std::function<TRect(const TPersistent& item)>;
+TItemLocator SetItemLocator(TItemLocator locator);
+TRect DrawnItemRect(const TPersistent& item);
+
 
 // Points `field` at `value` and has `holder` hear (through Notification)
 // when the value is destroyed, so that it can clear the field.
@@ -261,6 +274,14 @@ public:
     TPopupMenu* GetPopupMenu() const { return FPopupMenu; }
     void SetPopupMenu(TPopupMenu* menu);
     void Notification(TComponent* component, TOperation operation) override;
+
+    // Opens the popup menu of the control, or of the nearest parent that
+    // has one, at a desktop point, as a right click there does; false when
+    // there is none to open.
+    bool OpenPopupMenu(TPoint at);
+    // Where the keyboard's popup menu key opens it: the control's middle, or
+    // a tree's or list's selected item.
+    virtual TPoint PopupPoint() const;
 
     // Runs OnClick, or the action when OnClick is not a handler of its own.
     virtual void Click();

@@ -98,16 +98,8 @@ void TApplication::DispatchRightClick(const TInputMessage& message, TControl* co
     if (!control->IsShowing() || !control->IsEnabledChain()) return;
     FocusOnPointer(control);
     control->HandleInput(message);
-    for (TControl* c = control; c; c = c->GetParent()) {
-        TPopupMenu* menu = c->GetPopupMenu();
-        if (!menu) continue;
-        if (menu->GetAutoPopup()) {
-            TPoint origin = control->ClientOrigin();
-            menu->SetPopupComponent(control);
-            menu->Popup(origin.X + message.X, origin.Y + message.Y);
-        }
-        return;
-    }
+    const TPoint origin = control->ClientOrigin();
+    control->OpenPopupMenu({origin.X + message.X, origin.Y + message.Y});
 }
 
 void TApplication::DispatchChooseMenu(TComponent* target) {

@@ -215,6 +215,9 @@ void TCustomForm::SetVisible(bool visible) {
         return;
     }
     TWinControl::SetVisible(false);
+    // The focus leaves with the window: shown again, it starts at the first
+    // control in tab order.
+    FActiveControl = nullptr;
     bool wasActive = Active();
     try {
         if (OnHide) OnHide(this);
@@ -378,6 +381,12 @@ void TCustomForm::HandleKey(std::uint16_t key, TShiftState shift) {
     if (focused && focused->CanFocus()) {
         focused->DoKeyDown(key, shift);
         if (!key || focused->WantsKey(key, shift)) return;
+    }
+    // As a right click on the focused control (at its selected item) would.
+    if (IsPopupMenuKey(key, shift)) {
+        TControl* target = focused && focused->CanFocus() ? static_cast<TControl*>(focused) : this;
+        target->OpenPopupMenu(target->PopupPoint());
+        return;
     }
     DialogKey(key, shift);
 }

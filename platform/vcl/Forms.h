@@ -77,7 +77,9 @@ public:
     void SetOldCreateOrder(bool old) { FOldCreateOrder = old; }
 
     // The focused control. Setting it on a shown form moves the focus,
-    // with OnExit of the control that had it and OnEnter of the new one.
+    // with OnExit of the control that had it and OnEnter of the new one. A
+    // form shown without one focuses the first control in tab order that
+    // can take the focus; a hidden form has none.
     TWinControl* GetActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
     // Tab (forward) or Shift+Tab: the next control of the tab order takes the focus.

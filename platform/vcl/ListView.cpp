@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtl/SysUtils.h"
+#include "vcl/Forms.h"
 #include "vcl/ReportLayout.h"
 
 // ---------------------------------------------------------------------------
@@ -252,7 +253,9 @@ void TCustomListView::RequestScroll(TListItem* item) {
 
 TListItem* TCustomListView::TakeScrollRequest() { return std::exchange(FScrollRequest, nullptr); }
 
-void TCustomListView::SetPageSize(int rows) { FPageSize = std::max(rows, 1); }
+void TCustomListView::SetPageSize(int rows) { FWindow.Rows = std::max(rows, 1); }
+
+void TCustomListView::SetTopRow(int row) { FWindow.Top = std::max(row, 0); }
 
 int TCustomListView::GetHeaderHeight() const {
     return FViewStyle == vsReport ? MeasureText(*GetFont(), "").cy + ReportLayout::HeaderPadding : 0;
@@ -317,10 +320,24 @@ void TCustomListView::KeyDown(std::uint16_t& key, TShiftState shift) {
     int count = FItems->GetCount();
     if (count == 0) return;
     TListItem* from = FItemFocused ? FItemFocused : FSelected;
-    TListItem* to = FItems->GetItem(from ? RowAfterKey(pressed, from->GetIndex(), count, FPageSize) : 0);
-    RequestScroll(to);
-    SetSelected(to);
+    MoveTo(FItems->GetItem(from ? RowAfterKey(pressed, from->GetIndex(), count, FWindow) : 0));
 }
+
+void TCustomListView::MoveTo(TListItem* item) {
+    FWindow.Follow(item->GetIndex());
+    RequestScroll(item);
+    SetSelected(item);
+}
+
+void TCustomListView::KeyPress(char& key) {
+    if (static_cast<unsigned char>(key) < ' ') return TCustomControl::KeyPress(key);
+    const TListItem* from = FItemFocused ? FItemFocused : FSelected;
+    const int row = FTypeAhead.Type(key, Application->Now(), from ? from->GetIndex() : -1, FItems->GetCount(),
+                                    [this](int r) -> const AnsiString& { return FItems->GetItem(r)->GetCaption(); });
+    if (row >= 0) MoveTo(FItems->GetItem(row));
+}
+
+TPoint TCustomListView::PopupPoint() const { return RowPopupPoint(*this, FSelected); }
 
 void TCustomListView::HandleInput(const TInputMessage& message) {
     const bool sizing = message.Kind == TInputMessage::imResizeColumn || message.Kind == TInputMessage::imFitColumn;

@@ -11,6 +11,7 @@
 #include "vcl/CustomDraw.h"
 #include "vcl/ImgList.h"
 #include "vcl/RowKeys.h"
+#include "vcl/TypeAhead.h"
 
 class TListItems;
 class TListColumns;
@@ -186,10 +187,13 @@ public:
     // The row the renderer should scroll into view; Take also forgets the request.
     TListItem* GetScrollRequest() const { return FScrollRequest; }
     TListItem* TakeScrollRequest();
-    // Rows PgUp and PgDn move by; the renderer keeps it to the rows that
-    // fit. Values below 1 count as 1.
-    int GetPageSize() const { return FPageSize; }
+    // The rows that show wholly, which PgUp and PgDn go by: the renderer
+    // tells how many fit and which is first as it draws. A page below 1
+    // counts as 1.
+    int GetPageSize() const { return FWindow.Rows; }
     void SetPageSize(int rows);
+    int GetTopRow() const { return FWindow.Top; }
+    void SetTopRow(int row);
 
     // The report's header: a line of the list's font high (0 unless a
     // report). Where it lies in client coordinates is the renderer's to
@@ -216,9 +220,13 @@ public:
     // handler decides. Raises EInvalidOperation for a row of another list.
     TCustomDrawResult PaintItem(TListItem* item);
 
-    // Up/Down, Home/End, PgUp/PgDn move from the focused row, select and ask
-    // for a scroll; without a focused row, any of them selects the first row.
+    // Up/Down, Home/End, PgUp/PgDn (RowKeys.h) move from the focused row,
+    // select and ask for a scroll; without a focused row, any of them
+    // selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Typed characters select the next row whose caption starts with them
+    // (TypeAhead.h).
+    void KeyPress(char& key) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectRow focuses the list and selects the row; imResizeColumn
     // sets a column's width, imFitColumn fits it to its texts and caption.
@@ -226,6 +234,8 @@ public:
     // A header divider shows the column-resize cursor.
     TCursor CursorAt(int x, int y) const override;
     void Notification(TComponent* component, TOperation operation) override;
+    // At the selected row.
+    TPoint PopupPoint() const override;
 
     TLVSelectItemEvent OnSelectItem;
     TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
@@ -238,6 +248,8 @@ private:
     void Changed();
     void ItemRemoved(const TListItem* item);
     void RequestScroll(TListItem* item);
+    // Selects the row a key moved to and has the view follow it.
+    void MoveTo(TListItem* item);
     void CheckOwn(const TListItem* item, const char* what) const;
     void SetImageList(TCustomImageList*& slot, TCustomImageList* images);
     template <class Setting>
@@ -250,7 +262,8 @@ private:
     TListItem* FScrollRequest = nullptr;
     TCustomImageList* FSmallImages = nullptr;
     TCustomImageList* FLargeImages = nullptr;
-    int FPageSize = DefaultPageRows;
+    TRowWindow FWindow;
+    TTypeAhead FTypeAhead;
     std::optional<TRect> FHeaderRect;
     int FScrollX = 0;
     TViewStyle FViewStyle = vsIcon;

@@ -115,9 +115,9 @@ void TCustomEdit::MoveCaret(TCaretPos caret, bool extend) {
     CaretMoved();
 }
 
+// Its borders and a memo's scroll bars show the arrow.
 TCursor TCustomEdit::CursorAt(int x, int y) const {
-    const TCursor own = TWinControl::CursorAt(x, y);
-    return own == crDefault ? crIBeam : own;
+    return GetTextRect().Contains({x, y}) ? TWinControl::CursorAt(x, y) : crDefault;
 }
 
 int TCustomEdit::GetLineHeight() const { return std::max(MeasureText(*GetFont(), "").cy, 1); }

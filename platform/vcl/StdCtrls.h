@@ -124,7 +124,8 @@ public:
     void TextInput(const AnsiString& text) override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void HandleInput(const TInputMessage& message) override;
-    // The I-beam, unless a Cursor of its own is set.
+    // Its Cursor (the I-beam, unless another is set) over the text, not
+    // over a memo's scroll bars.
     TCursor CursorAt(int x, int y) const override;
 
     TNotifyEvent OnChange;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtl/SysUtils.h"
+#include "vcl/Forms.h"
 
 RTL_PUBLISHED(TCustomTreeView) {}
 
@@ -63,7 +64,9 @@ void TCustomTreeView::SetSortType(TSortType sortType) {
     else FItems->AlphaSort(true);
 }
 
-void TCustomTreeView::SetPageSize(int rows) { FPageSize = std::max(rows, 1); }
+void TCustomTreeView::SetPageSize(int rows) { FWindow.Rows = std::max(rows, 1); }
+
+void TCustomTreeView::SetTopRow(int row) { FWindow.Top = std::max(row, 0); }
 
 // ---------------------------------------------------------------------------
 // Selection, sorting, expansion
@@ -213,15 +216,28 @@ void TCustomTreeView::NavigateFrom(TTreeNode* node, std::uint16_t key) {
     case VK_ADD: node->Expand(false); break;
     case VK_SUBTRACT: node->Collapse(false); break;
     case VK_MULTIPLY: node->Expand(true); break;
-    default: node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FPageSize)); break;
+    default: node = VisibleRow(RowAfterKey(key, VisibleRowOf(node), VisibleRowCount(), FWindow)); break;
     }
     MoveTo(node);
 }
 
 void TCustomTreeView::MoveTo(TTreeNode* node) {
+    FWindow.Follow(VisibleRowOf(node));
     RequestScroll(node);
     SetSelected(node);
 }
+
+// The characters that expand and collapse are no text to look for.
+void TCustomTreeView::KeyPress(char& key) {
+    const bool command = key == '+' || key == '-' || key == '*';
+    if (static_cast<unsigned char>(key) < ' ' || command) return TCustomControl::KeyPress(key);
+    const int current = FSelected ? VisibleRowOf(FSelected) : -1;
+    const int row = FTypeAhead.Type(key, Application->Now(), current, VisibleRowCount(),
+                                    [this](int r) -> const AnsiString& { return VisibleRow(r)->GetText(); });
+    if (row >= 0) MoveTo(VisibleRow(row));
+}
+
+TPoint TCustomTreeView::PopupPoint() const { return RowPopupPoint(*this, FSelected); }
 
 TTreeNode* TCustomTreeView::MessageNode(const TInputMessage& message) const {
     if (!message.Item) return nullptr;

@@ -13,6 +13,7 @@
 #include "vcl/NodeArena.h"
 #include "vcl/NodeList.h"
 #include "vcl/RowKeys.h"
+#include "vcl/TypeAhead.h"
 
 class TTreeNodes;
 class TCustomTreeView;
@@ -257,10 +258,13 @@ public:
     // keys); Take also forgets the request.
     TTreeNode* GetScrollRequest() const { return FScrollRequest; }
     TTreeNode* TakeScrollRequest();
-    // Rows PgUp and PgDn move by; the renderer keeps it to the rows that
-    // fit. Values below 1 count as 1.
-    int GetPageSize() const { return FPageSize; }
+    // The rows that show wholly, which PgUp and PgDn go by: the renderer
+    // tells how many fit and which is first as it draws. A page below 1
+    // counts as 1.
+    int GetPageSize() const { return FWindow.Rows; }
     void SetPageSize(int rows);
+    int GetTopRow() const { return FWindow.Top; }
+    void SetTopRow(int row);
 
     // Prepares the canvas for drawing one node (the tree's font; for the
     // selected node clHighlightText on clHighlight, otherwise the font's
@@ -271,18 +275,23 @@ public:
     // EInvalidOperation for a node of another tree.
     TCustomDrawResult PaintNode(TTreeNode* node);
 
-    // Up/Down, Home/End, PgUp/PgDn move through the visible rows; Left
-    // collapses or goes to the parent; Right expands or goes to the first
-    // child; + and - expand and collapse, * expands the whole branch. Every
-    // key selects and asks for a scroll; without a selection, any of them
-    // selects the first row.
+    // Up/Down, Home/End, PgUp/PgDn move through the visible rows (RowKeys.h);
+    // Left collapses or goes to the parent; Right expands or goes to the
+    // first child; + and - expand and collapse, * expands the whole branch.
+    // Every key selects and asks for a scroll; without a selection, any of
+    // them selects the first row.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Typed characters select the next visible node whose text starts with
+    // them (TypeAhead.h).
+    void KeyPress(char& key) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectNode focuses the tree and selects the node; imExpandNode and
     // imCollapseNode expand and collapse it; imDblClick on a node selects
     // it, runs OnDblClick, then toggles its expansion.
     void HandleInput(const TInputMessage& message) override;
     void Notification(TComponent* component, TOperation operation) override;
+    // At the selected node.
+    TPoint PopupPoint() const override;
 
     TTVChangedEvent OnChange;
     TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
@@ -316,7 +325,8 @@ private:
     mutable bool FRowsValid = true;
     std::uint64_t FRowsRevision = 0;
     int FIndent = 19;
-    int FPageSize = DefaultPageRows;
+    TRowWindow FWindow;
+    TTypeAhead FTypeAhead;
     TSortType FSortType = stNone;
     bool FReadOnly = false;
     bool FRowSelect = false;

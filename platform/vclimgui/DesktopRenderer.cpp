@@ -71,6 +71,7 @@ struct TDesktopRenderer::State {
     KeyboardInput keyboard;
 
     TTextMeasurer previousMeasurer;
+    TItemLocator previousLocator;
     TInputSource* previousSource = nullptr;
     int listener = 0;
     int cursorListener = 0;
@@ -187,6 +188,10 @@ TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_uni
         SetTextMeasurer([fonts](const TFont& font, const AnsiString& text) { return fonts->measure(font, text); });
     FState->previousSource = Application->GetInputSource();
     State* state = FState.get();
+    FState->previousLocator = SetItemLocator([state](const TPersistent& item) {
+        const Rect r = state->drawnRect(item);
+        return TRect{r.left, r.top, r.right, r.bottom};
+    });
     FState->listener = AddDestructionListener([state](TComponent* component) { state->forget(component); });
     FState->cursorListener = AddCursorListener([state] { state->pointer.refreshCursor(); });
 }
@@ -195,6 +200,7 @@ TDesktopRenderer::~TDesktopRenderer() {
     RemoveDestructionListener(FState->listener);
     RemoveCursorListener(FState->cursorListener);
     SetTextMeasurer(std::move(FState->previousMeasurer));
+    SetItemLocator(std::move(FState->previousLocator));
     if (Application->GetInputSource() == this) Application->SetInputSource(FState->previousSource);
 }
 

@@ -51,7 +51,7 @@ constexpr KeyPair namedKeys[] = {
     {SDLK_BACKSLASH, 220},
     {SDLK_RIGHTBRACKET, 221},
     {SDLK_QUOTE, 222},
-    {SDLK_APPLICATION, 93},
+    {SDLK_APPLICATION, VK_APPS},
 };
 
 }  // namespace

@@ -9,9 +9,6 @@
 
 namespace vclimgui {
 
-// F10 opens the menu bar; the model names only the keys it handles itself.
-constexpr std::uint16_t vkF10 = VK_F1 + 9;
-
 // 0 for a key the model has no code for.
 std::uint16_t virtualKey(SDL_Keycode key);
 // TShiftState bits of Shift, Ctrl and Alt.

@@ -30,7 +30,7 @@ void KeyboardInput::keyDown(const SDL_KeyboardEvent& key) {
 bool KeyboardInput::opensMenuBar(std::uint16_t key, std::uint32_t shift) {
     const TShiftState state = TShiftState::FromBits(shift);
     const bool altLetter = state == TShiftState{ssAlt} && key >= '0' && key <= 'Z';
-    const bool f10 = state.Empty() && key == vkF10;
+    const bool f10 = state.Empty() && key == VK_F10;
     TCustomForm* form = Screen->GetActiveForm();
     if ((!altLetter && !f10) || !form || !form->GetMenu()) return false;
     const TMenuItem* bar = form->GetMenu()->GetItems();

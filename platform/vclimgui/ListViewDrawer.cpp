@@ -147,12 +147,14 @@ struct ListPaint {
 };
 
 // The renderer's layout, in the list's client coordinates: where the
-// header lies and how far the report is scrolled.
+// header lies, how far the report is scrolled across and which row shows
+// first.
 void tellLayout(TCustomListView& list, const VirtualScrollView& view) {
     const TPoint origin = list.ClientOrigin();
     const Rect h = view.headerArea();
     list.SetHeaderRect({h.left - origin.X, h.top - origin.Y, h.right - origin.X, h.bottom - origin.Y});
     list.SetScrollX(view.scrollX());
+    list.SetTopRow(static_cast<int>(view.scroller().topRow()));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ void MenuTracker::keyPressed(std::uint16_t key) {
         }
         return;
     case VK_MENU:
-    case vkF10: return closeAll();
+    case VK_F10: return closeAll();
     case VK_UP: return moveHighlight(-1);
     case VK_DOWN: return moveHighlight(1);
     case VK_RIGHT:

@@ -139,6 +139,8 @@ void paintTreeView(PaintContext& ctx, TCustomTreeView& tree, const Rect& r) {
     view.draw(ctx.dl, ctx.pointer.scrollInput(tree, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         paint.paintRow(*tree.VisibleRow(static_cast<int>(row)), rowRect);
     });
+    // The page keys go by the rows that show, wherever the bar or wheel left them.
+    if (view.scroller().topRow() != tree.GetTopRow()) tree.SetTopRow(static_cast<int>(view.scroller().topRow()));
 }
 
 }  // namespace vclimgui

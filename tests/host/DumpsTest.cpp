@@ -94,6 +94,19 @@ TEST_F(DumpsTest, ColumnsShowTheirCaptionsAndWidthsLeftToRight) {
     EXPECT_EQ(DumpColumns(*Form.List), (TDumpLines{"Name: 170", ": 0"}));
 }
 
+TEST_F(DumpsTest, TheOpenPopupShowsWhatItWasOpenedForAndItsItems) {
+    EXPECT_EQ(DumpOpenPopup(), (TDumpLines{"no popup menu"}));
+    TPopupMenu menu(&Form);
+    menu.SetName("TreeMenu");
+    auto* refresh = new TMenuItem(&menu);
+    refresh->SetCaption("Refresh");
+    menu.GetItems()->Add(refresh);
+    menu.SetPopupComponent(Form.Tree);
+    menu.Popup(10, 20);
+    EXPECT_EQ(DumpOpenPopup(), (TDumpLines{"TreeMenu of Tree", "Refresh"}));
+    TPopupMenu::CloseOpenMenu();
+}
+
 TEST_F(DumpsTest, AMenuShowsItsVisibleItemsWithCheckRadioEnabledAndShortcut) {
     TMenuItem root(nullptr);
     auto add = [&](const char* caption) {

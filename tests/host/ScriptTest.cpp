@@ -70,6 +70,9 @@ TEST(Script, ReadsThePointsOfPointerCommands) {
     EXPECT_EQ(columns.Verb, TScriptVerb::DumpColumns);
     EXPECT_EQ(columns.Name.str(), "ListView1");
     EXPECT_EQ(One("dump cursor").Verb, TScriptVerb::DumpCursor);
+    EXPECT_EQ(One("dump popup").Verb, TScriptVerb::DumpPopup);
+    EXPECT_EQ(One("key Apps").Key, VK_APPS);
+    EXPECT_EQ(One("key Shift+F10").Key, ShortCut(VK_F10, TShiftState{ssShift}));
     // A control may still be called so.
     EXPECT_EQ(One("dump columns").Name.str(), "columns");
 }

@@ -141,9 +141,11 @@ TEST_F(ListView, KeysMoveTheSelection) {
         int From;  // -1: no selection
         std::uint16_t Key;
         int To;
+        int Top = 0;  // the first row the view shows
     } cases[] = {
-        {2, VK_DOWN, 3}, {2, VK_UP, 1},   {0, VK_UP, 0},    {9, VK_DOWN, 9},  {5, VK_HOME, 0},  {5, VK_END, 9},
-        {1, VK_NEXT, 4}, {8, VK_NEXT, 9}, {5, VK_PRIOR, 2}, {1, VK_PRIOR, 0}, {-1, VK_DOWN, 0},
+        {2, VK_DOWN, 3},     {2, VK_UP, 1},       {0, VK_UP, 0},    {9, VK_DOWN, 9},
+        {5, VK_HOME, 0},     {5, VK_END, 9},      {1, VK_NEXT, 2},  {8, VK_NEXT, 9, 6},
+        {5, VK_PRIOR, 3, 3}, {3, VK_PRIOR, 1, 3}, {1, VK_PRIOR, 0}, {-1, VK_DOWN, 0},
     };
     AddRows(10);
     List->SetPageSize(3);
@@ -151,6 +153,7 @@ TEST_F(ListView, KeysMoveTheSelection) {
         SCOPED_TRACE(::testing::Message() << c.From << " key " << c.Key);
         List->SetSelected(c.From < 0 ? nullptr : Row(c.From));
         List->SetItemFocused(c.From < 0 ? nullptr : Row(c.From));
+        List->SetTopRow(c.Top);
         List->TakeScrollRequest();
         List->HandleInput(KeyMessage(List, c.Key));
         EXPECT_EQ(List->GetSelected(), Row(c.To));

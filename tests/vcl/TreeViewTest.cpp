@@ -135,12 +135,13 @@ TEST_F(TreeView, KeysMoveLikeThePlatformsTree) {
         std::uint16_t Key;
         const char* To;
         const char* Rows;  // after the key
+        int Top = 0;       // the first row the view shows
     } cases[] = {
         {"a1", VK_DOWN, "a2", "a a1 a2 b c"},       {"a1", VK_UP, "a", "a a1 a2 b c"},
         {"a", VK_UP, "a", "a a1 a2 b c"},           {"c", VK_DOWN, "c", "a a1 a2 b c"},
         {"a2", VK_HOME, "a", "a a1 a2 b c"},        {"a1", VK_END, "c", "a a1 a2 b c"},
-        {"a", VK_NEXT, "a2", "a a1 a2 b c"},        {"b", VK_NEXT, "c", "a a1 a2 b c"},
-        {"c", VK_PRIOR, "a2", "a a1 a2 b c"},       {"a1", VK_PRIOR, "a", "a a1 a2 b c"},
+        {"a", VK_NEXT, "a1", "a a1 a2 b c"},        {"b", VK_NEXT, "c", "a a1 a2 b c", 2},
+        {"c", VK_PRIOR, "b", "a a1 a2 b c", 3},     {"a1", VK_PRIOR, "a", "a a1 a2 b c"},
         {"a1", VK_LEFT, "a", "a a1 a2 b c"},        {"a", VK_LEFT, "a", "a b c"},
         {"b", VK_LEFT, "b", "a a1 a2 b c"},         {"a2", VK_RIGHT, "a2", "a a1 a2 a21 b c"},
         {"a", VK_RIGHT, "a1", "a a1 a2 b c"},       {"b", VK_RIGHT, "b", "a a1 a2 b c"},
@@ -155,6 +156,7 @@ TEST_F(TreeView, KeysMoveLikeThePlatformsTree) {
         Build(Tree->GetItems(), "a(a1 a2(a21)) b c");
         N("a")->Expand(false);
         if (*c.From) N(c.From)->SetSelected(true);
+        Tree->SetTopRow(c.Top);
         Tree->TakeScrollRequest();
         Log.TreeChanges.clear();
 

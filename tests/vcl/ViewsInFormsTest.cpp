@@ -81,3 +81,109 @@ TEST(ViewsInForms, ReadFromAResourceFocusedByAClickAndDrivenByMessages) {
     TPopupMenu::CloseOpenMenu();
     form.Hide();
 }
+
+namespace {
+// The views form shown, with nodes and rows to find, and the driver whose
+// clock type-ahead goes by.
+struct ViewsInAForm : ::testing::Test {
+    TViewsForm Form{nullptr};
+    THeadlessDriver Driver;
+    ViewsInAForm() {
+        ReadComponentText(&Form, ViewsResource, "Views");
+        for (const char* text : {"Alpha", "beta", "Bravo", "Charlie"}) {
+            Form.TreeView1->GetItems()->AddChild(nullptr, text);
+            Form.ListView1->GetItems()->Add()->SetCaption(text);
+        }
+        Form.Show();
+    }
+    ~ViewsInAForm() override {
+        TPopupMenu::CloseOpenMenu();
+        Form.Hide();
+    }
+    void Type(const char* text) {
+        Driver.Type(text);
+        Application->ProcessMessages();
+    }
+    void Key(std::uint16_t key, TShiftState shift = {}) {
+        Driver.Key(key, shift);
+        Application->ProcessMessages();
+    }
+    std::string TreeSelection() const {
+        return Form.TreeView1->GetSelected() ? Form.TreeView1->GetSelected()->GetText().str() : "";
+    }
+    std::string ListSelection() const {
+        return Form.ListView1->GetSelected() ? Form.ListView1->GetSelected()->GetCaption().str() : "";
+    }
+};
+}  // namespace
+
+TEST_F(ViewsInAForm, TypingSelectsTheNextRowStartingSoInTheTreeAndTheList) {
+    ASSERT_EQ(Form.GetActiveControl(), Form.TreeView1) << "the first control in tab order has the focus";
+    Type("b");
+    EXPECT_EQ(TreeSelection(), "beta");
+    Type("r");
+    EXPECT_EQ(TreeSelection(), "Bravo");
+    EXPECT_EQ(Form.TreeView1->TakeScrollRequest(), Form.TreeView1->GetSelected());
+    Type("*+-");  // the keys that expand and collapse look for nothing
+    EXPECT_EQ(TreeSelection(), "Bravo");
+    Driver.AdvanceTime(TTypeAhead::ResetMs + 1);
+    Type("c");
+    EXPECT_EQ(TreeSelection(), "Charlie");
+
+    Form.SetActiveControl(Form.ListView1);
+    Type("bb");
+    EXPECT_EQ(ListSelection(), "Bravo");
+    Type("x");
+    EXPECT_EQ(ListSelection(), "Bravo") << "nothing starts with \"bbx\"";
+}
+
+TEST_F(ViewsInAForm, PageKeysGoByTheRowsTheRendererSaysShow) {
+    for (int i = 0; i < 26; ++i) Form.ListView1->GetItems()->Add()->SetCaption("row");
+    Form.SetActiveControl(Form.ListView1);
+    Form.ListView1->SetPageSize(10);
+    Form.ListView1->SetSelected(Form.ListView1->GetItems()->GetItem(0));
+    Key(VK_NEXT);
+    EXPECT_EQ(Form.ListView1->GetSelected()->GetIndex(), 9) << "to the last row that shows";
+    Key(VK_NEXT);
+    EXPECT_EQ(Form.ListView1->GetSelected()->GetIndex(), 18) << "then a page on, the row left still showing";
+    EXPECT_EQ(Form.ListView1->GetTopRow(), 9);
+    Form.ListView1->SetTopRow(12);  // the wheel scrolled
+    Key(VK_PRIOR);
+    EXPECT_EQ(Form.ListView1->GetSelected()->GetIndex(), 12);
+}
+
+TEST_F(ViewsInAForm, TheMenuKeysOpenTheFocusedControlsPopupAtItsSelectedItemAndEscClosesOnlyThePopup) {
+    Form.TreeView1->SetSelected(Form.TreeView1->GetItems()->GetFirstNode());
+    const TRect drawn{40, 60, 200, 78};  // where a renderer drew the node
+    TItemLocator before = SetItemLocator(
+        [&](const TPersistent& item) { return &item == Form.TreeView1->GetSelected() ? drawn : TRect{}; });
+    Key(VK_F10, TShiftState{ssShift});
+    EXPECT_EQ(TPopupMenu::OpenMenu(), Form.TreeView1->GetPopupMenu());
+    EXPECT_EQ(TPopupMenu::OpenPoint(), (TPoint{120, 69}));
+    EXPECT_EQ(Form.TreeView1->GetPopupMenu()->GetPopupComponent(), Form.TreeView1);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr);
+    EXPECT_TRUE(Form.GetVisible());
+    SetItemLocator(std::move(before));
+
+    // Not drawn: the middle of the control; the Menu key alike.
+    Key(VK_APPS);
+    const TRect tree = Form.TreeView1->ScreenRect();
+    EXPECT_EQ(TPopupMenu::OpenPoint(), (TPoint{(tree.Left + tree.Right) / 2, (tree.Top + tree.Bottom) / 2}));
+    TPopupMenu::CloseOpenMenu();
+    Form.SetActiveControl(Form.ListView1);  // no popup menu of its own, nor the form's
+    Key(VK_APPS);
+    EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr);
+    Key(VK_F10, TShiftState{ssCtrl});
+    EXPECT_EQ(TPopupMenu::OpenMenu(), nullptr);
+}
+
+TEST_F(ViewsInAForm, AFormShownAgainFocusesItsFirstControlWhereverTheFocusWasWhenItHid) {
+    Form.SetActiveControl(Form.ListView1);
+    Form.Hide();
+    EXPECT_EQ(Form.GetActiveControl(), nullptr);
+    Form.Show();
+    EXPECT_EQ(Form.GetActiveControl(), Form.TreeView1);
+    Key(VK_DOWN);
+    EXPECT_EQ(TreeSelection(), "Alpha");
+}

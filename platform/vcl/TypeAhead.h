@@ -1,0 +1,25 @@
+// Type-ahead in trees and lists: typed characters find the next row whose
+// text starts with what was typed, whatever its case. What was typed starts
+// over after a second without a key; the same character again steps
+// through the rows that start with it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "rtl/AnsiString.h"
+
+class TTypeAhead {
+public:
+    static constexpr int ResetMs = 1000;
+    using TRowText = std::function<const AnsiString&(int row)>;
+
+    // The row to select once `c` is typed at `now` (milliseconds), from
+    // `current` (-1: none) among `count` rows; -1 when none starts so.
+    int Type(char c, std::int64_t now, int current, int count, const TRowText& textOf);
+
+private:
+    std::string FTyped;
+    std::int64_t FLast = 0;
+};
