@@ -1,6 +1,7 @@
 #include "vclimgui/PointerTracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vcl/ExtCtrls.h"
 #include "vcl/StatusBar.h"
@@ -73,8 +74,10 @@ void PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
     case SDL_MOUSEBUTTONUP:
         moveTo(event.button.x, event.button.y, now);
         return release(event.button.button, event.button.clicks);
-    case SDL_MOUSEWHEEL:
-        return wheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.preciseY : event.wheel.preciseY);
+    case SDL_MOUSEWHEEL: {
+        const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        return wheel(sign * event.wheel.preciseY, sign * event.wheel.preciseX);
+    }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
             inside_ = false;
@@ -355,14 +358,16 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     }
 }
 
-void PointerTracker::wheel(float notches) {
+void PointerTracker::wheel(float notches, float across) {
     if (menus_.isOpen()) return;
     const TControl* target = controlUnderPointer();
     if (target != wheelTarget_) {
         wheelTarget_ = target;
         wheelNotches_ = 0.0f;
+        wheelAcross_ = 0.0f;
     }
     wheelNotches_ += notches;
+    wheelAcross_ += across;
 }
 
 bool PointerTracker::isPressed(const TControl& control) const {
@@ -377,7 +382,7 @@ bool PointerTracker::closeBoxPressed(const TCustomForm& form) const {
 ScrollViewInput PointerTracker::scrollInput(const TControl& control, double time) {
     ScrollViewInput input;
     const bool pressed = scrollPress_ == &control;
-    const bool wheeled = wheelTarget_ == &control && wheelNotches_ != 0.0f;
+    const bool wheeled = wheelTarget_ == &control && (wheelNotches_ != 0.0f || wheelAcross_ != 0.0f);
     input.hovered = pressed || wheeled || controlUnderPointer() == &control;
     input.mouseX = pressed ? pressX_ : x_;
     input.mouseY = pressed ? pressY_ : y_;
@@ -387,8 +392,8 @@ ScrollViewInput PointerTracker::scrollInput(const TControl& control, double time
     input.time = time;
     if (pressed) scrollPress_ = nullptr;
     if (wheeled) {
-        input.wheel = wheelNotches_;
-        wheelNotches_ = 0.0f;
+        input.wheel = std::exchange(wheelNotches_, 0.0f);
+        input.wheelAcross = std::exchange(wheelAcross_, 0.0f);
     }
     return input;
 }

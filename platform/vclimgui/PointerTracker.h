@@ -77,7 +77,8 @@ private:
     // A press that grabs a part of a control rather than clicking it.
     bool grabsPart(TControl& control, int clicks);
     void release(std::uint8_t button, int clicks);
-    void wheel(float notches);
+    // Notches away from the user, and to the right on a sideways wheel.
+    void wheel(float notches, float across);
     void drag();
     void postClick(TControl& control, int clicks);
     // A message at the pointer, in the control's client coordinates.
@@ -107,6 +108,7 @@ private:
     int pressY_ = 0;
     const TControl* wheelTarget_ = nullptr;
     float wheelNotches_ = 0.0f;
+    float wheelAcross_ = 0.0f;
 
     std::map<SDL_SystemCursor, SDL_Cursor*> cursors_;
     SDL_SystemCursor cursor_ = SDL_SYSTEM_CURSOR_ARROW;

@@ -83,12 +83,16 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     for (int y = inside.top; y < inside.top + form->ListView1->GetHeaderHeight(); ++y)
         for (int x = inside.right; x < list.right; ++x) EXPECT_EQ(image.pixel(x, y), image.pixel(x, y + 100));
 
-    // The right arrow, then the thumb to the end.
+    // A sideways wheel, the right arrow, then the thumb to the end.
+    wheel(inside.left + 100, inside.top + 60, 0.0f, 2.0f);
+    pump();
+    renderer->RenderFrame();
+    EXPECT_EQ(form->ListView1->GetScrollX(), 2 * VirtualScrollView::stepAcross);
     click(inside.right - 8, across);
     pump();
     renderer->RenderFrame();
-    EXPECT_EQ(form->ListView1->GetScrollX(), VirtualScrollView::stepAcross);
-    press(inside.left + 16 + 20, across);  // on the thumb, which is half the track long
+    EXPECT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
+    press(inside.left + 16 + 60, across);  // on the thumb, which is half the track long
     pump();
     move(inside.right + 200, across);
     pump();

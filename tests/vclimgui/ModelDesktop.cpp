@@ -94,12 +94,14 @@ void ModelDesktop::click(int x, int y, std::uint8_t button, int clicks) {
     release(x, y, button, clicks);
 }
 
-void ModelDesktop::wheel(int x, int y, float notches) {
+void ModelDesktop::wheel(int x, int y, float notches, float across) {
     move(x, y);
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;
     e.wheel.y = static_cast<Sint32>(notches);
     e.wheel.preciseY = notches;
+    e.wheel.x = static_cast<Sint32>(across);
+    e.wheel.preciseX = across;
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     push(e);
 }

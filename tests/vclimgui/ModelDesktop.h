@@ -44,7 +44,8 @@ protected:
     void press(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT, int clicks = 1);
     void release(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT, int clicks = 1);
     void click(int x, int y, std::uint8_t button = SDL_BUTTON_LEFT, int clicks = 1);
-    void wheel(int x, int y, float notches);
+    // Notches away from the user; `across`, of a sideways wheel, to the right.
+    void wheel(int x, int y, float notches, float across = 0.0f);
     void key(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
     void type(const char* text);
     // One turn of the loop: a frame, the events taken and posted, the
