@@ -92,8 +92,8 @@ struct TreePaint {
         else if (right > view.scrollX() + width) view.scrollXTo(right - width);
     }
 
-    // The rows the last layout shows are measured before the view is laid
-    // out, so that a bar across appears in the frame that needs it.
+    // The rows the view shows are measured before it draws them, so that a
+    // bar across appears in the frame that needs it.
     void measureRowsInView() const {
         const VirtualScrollView& view = rows.scroll;
         const RowScroller::Range range = view.scroller().visibleRows();
