@@ -1,9 +1,8 @@
 #include "bench/viewer/PlainTree.h"
 
-#include <algorithm>
 #include <numeric>
 
-#include "rtl/SysUtils.h"
+#include "rtl/TextSort.h"
 
 TPlainTree::TPlainTree(const TCaptionTree& captions) {
     FNodes.reserve(static_cast<std::size_t>(captions.Count()));
@@ -12,8 +11,8 @@ TPlainTree::TPlainTree(const TCaptionTree& captions) {
         node.Children.resize(static_cast<std::size_t>(captions.ChildCount(i)));
         std::iota(node.Children.begin(), node.Children.end(), static_cast<std::uint32_t>(captions.FirstChild(i)));
     }
-    auto before = [this](std::uint32_t a, std::uint32_t b) { return CompareText(FNodes[a].Text, FNodes[b].Text) < 0; };
-    for (TNode& node : FNodes) std::stable_sort(node.Children.begin(), node.Children.end(), before);
+    auto text = [this](std::uint32_t i) -> const AnsiString& { return FNodes[i].Text; };
+    for (TNode& node : FNodes) StableSortByText(node.Children.begin(), node.Children.end(), text);
 }
 
 void TPlainTree::Walk(const std::function<void(const AnsiString&)>& visit) const {

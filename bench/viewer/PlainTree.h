@@ -1,5 +1,6 @@
 // The lower bound of a rebuild: the same tree as plain vectors of strings,
-// every level sorted with the viewer's comparison (CompareText, stable).
+// every level sorted by the platform's fastest stable sort by CompareText
+// (StableSortByText), the one the tree view sorts with.
 #pragma once
 
 #include <cstdint>

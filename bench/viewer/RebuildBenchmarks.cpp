@@ -7,6 +7,7 @@
 #include "bench/viewer/GraphWalk.h"
 #include "bench/viewer/ModelTree.h"
 #include "bench/viewer/PlainTree.h"
+#include "bench/viewer/QtExpertTree.h"
 #include "bench/viewer/QtTree.h"
 #include "bench/viewer/Scenario.h"
 
@@ -27,6 +28,20 @@ void Register(TGraphShape shape, int size, const char* what, void (*body)(benchm
 
 void Check(benchmark::State& state, const std::string& fault) {
     if (!fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+// Every caption of a Qt model depth first, parent before children, read
+// through the model's own interface.
+template <class Visit>
+void EachText(const QAbstractItemModel& model, Visit visit) {
+    std::vector<QModelIndex> pending;
+    for (int r = model.rowCount(QModelIndex()) - 1; r >= 0; --r) pending.push_back(model.index(r, 0, QModelIndex()));
+    while (!pending.empty()) {
+        QModelIndex index = pending.back();
+        pending.pop_back();
+        visit(AnsiString(model.data(index, Qt::DisplayRole).toString().toStdString()));
+        for (int r = model.rowCount(index) - 1; r >= 0; --r) pending.push_back(model.index(r, 0, index));
+    }
 }
 
 void RebuildTree(benchmark::State& state, TScenario& scenario) {
@@ -86,6 +101,16 @@ void LowerBound(benchmark::State& state, TScenario& scenario) {
         Check(state, "the plain tree's order differs from the viewer's");
 }
 
+// Each build resets the model, freeing the items of the one before.
+void QtExpert(benchmark::State& state, TScenario& scenario) {
+    TQtExpertModel model;
+    for (auto _ : state) model.Build(scenario.Graph->Root());
+    if (model.Count() != scenario.Graph->TreeNodes())
+        Check(state, "the expert's Qt model has " + std::to_string(model.Count()) + " items");
+    else if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { EachText(model, visit); }))
+        Check(state, "the expert's Qt model's order differs from the viewer's");
+}
+
 void QtModel(benchmark::State& state, TScenario& scenario) {
     std::unique_ptr<TQtTree> tree;
     for (auto _ : state) {
@@ -107,6 +132,7 @@ void RegisterRebuild(TGraphShape shape, int size) {
     Register(shape, size, "Sort", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Sort); });
     Register(shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); });
     Register(shape, size, "LowerBound", LowerBound);
+    Register(shape, size, "QtExpert", QtExpert);
     // Qt's item model takes time quadratic in the rows of one parent: a
     // million of them would take minutes a build, so it runs up to 100,000.
     if (shape != TGraphShape::Wide || size <= 100000) Register(shape, size, "Qt", QtModel);
