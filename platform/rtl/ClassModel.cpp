@@ -47,27 +47,18 @@ TMetaClass::TMetaClass(const char* name, TClass parent, TPublishFn publish, TCom
     FTypeRecord.Data.ParentInfo = parent ? &parent->FSelfInfo : nullptr;
 }
 
-TClass TMetaClass::Ensure() {
-    if (FState == TState::Unpublished) {
-        FState = TState::Publishing;
-        try {
-            if (FPublish) FPublish(*this);
-        } catch (...) {
-            FState = TState::Unpublished;
-            FOwnProperties.clear();
-            FMethods.clear();
-            FFields.clear();
-            throw;
-        }
-        FState = TState::Published;
+void TMetaClass::Publish() {
+    FState = TState::Publishing;
+    try {
+        if (FPublish) FPublish(*this);
+    } catch (...) {
+        FState = TState::Unpublished;
+        FOwnProperties.clear();
+        FMethods.clear();
+        FFields.clear();
+        throw;
     }
-    return this;
-}
-
-bool TMetaClass::InheritsFrom(const TMetaClass* other) const {
-    for (const TMetaClass* c = this; c; c = c->FParent)
-        if (c == other) return true;
-    return false;
+    FState = TState::Published;
 }
 
 TPropEntry& TMetaClass::AddProperty(std::unique_ptr<TPropEntry> entry) {
@@ -96,7 +87,6 @@ void TMetaClass::AddField(std::unique_ptr<TFieldEntry> entry) {
 // Merged on first use rather than when published: a class may be published
 // while its parent, which names it as a property type, is still publishing.
 void TMetaClass::MergeProperties() {
-    if (FMerged) return;
     Ensure();
     FProperties.clear();
     if (FParent) FProperties = FParent->Properties();
@@ -115,14 +105,8 @@ void TMetaClass::MergeProperties() {
     FMerged = true;
 }
 
-const std::vector<PPropInfo>& TMetaClass::Properties() {
-    MergeProperties();
-    return FProperties;
-}
-
 // Properties() never changes once merged, so neither do its sorted copies.
 void TMetaClass::SortProperties() {
-    if (FSorted) return;
     FByName = Properties();
     StableSort(FByName.begin(), FByName.end(),
                [](PPropInfo a, PPropInfo b) { return CompareTextView(a->Name.View(), b->Name.View()) < 0; });
@@ -134,17 +118,6 @@ void TMetaClass::SortProperties() {
             std::partition_point(FByKind.begin(), FByKind.end(), [&](PPropInfo p) { return kindOf(p) < kind; }) -
             FByKind.begin());
     FSorted = true;
-}
-
-const std::vector<PPropInfo>& TMetaClass::PropertiesByName() {
-    SortProperties();
-    return FByName;
-}
-
-std::span<const PPropInfo> TMetaClass::PropertiesByName(TTypeKind kind) {
-    SortProperties();
-    if (kind >= TypeKindCount) return {};
-    return std::span<const PPropInfo>(FByKind).subspan(FKindStart[kind], FKindStart[kind + 1] - FKindStart[kind]);
 }
 
 PPropInfo TMetaClass::FindProperty(const AnsiString& name) {
@@ -220,10 +193,9 @@ TClass TObject::StaticClass() {
     return meta.Ensure();
 }
 
-AnsiString TObject::ClassName() const { return ClassType()->ClassName(); }
+const AnsiString& TObject::ClassName() const { return ClassType()->ClassName(); }
 TClass TObject::ClassParent() const { return ClassType()->ClassParent(); }
 PTypeInfo TObject::ClassInfo() const { return ClassType()->ClassInfo(); }
-bool TObject::InheritsFrom(const TMetaClass* cls) const { return ClassType()->InheritsFrom(cls); }
 AnsiString TObject::MethodName(const void* code) const { return ClassType()->MethodName(code); }
 void* TObject::MethodAddress(const AnsiString& name) const { return ClassType()->MethodAddress(name); }
 

@@ -81,20 +81,38 @@ public:
     TMetaClass(const TMetaClass&) = delete;
     TMetaClass& operator=(const TMetaClass&) = delete;
 
-    AnsiString ClassName() const { return FName; }
+    // A reference: the class outlives every use of its name, and captions
+    // are made of it by the million.
+    const AnsiString& ClassName() const { return FName; }
     TClass ClassParent() const { return FParent; }
     PTypeInfo ClassInfo() { return &FTypeRecord; }
-    bool InheritsFrom(const TMetaClass* other) const;
+    // Inline, with the members below: a walk over a large object graph asks
+    // them several times for each object.
+    bool InheritsFrom(const TMetaClass* other) const {
+        for (const TMetaClass* c = this; c; c = c->FParent)
+            if (c == other) return true;
+        return false;
+    }
 
     // Published properties, inherited first, in declaration order; a
     // redeclared property takes the place of the one it redeclares.
-    const std::vector<PPropInfo>& Properties();
+    const std::vector<PPropInfo>& Properties() {
+        if (!FMerged) MergeProperties();
+        return FProperties;
+    }
     PPropInfo FindProperty(const AnsiString& name);
     // The same properties sorted by name case-insensitively, equal names in
     // declaration order; and those of one kind, in that order. Sorted once
     // per class on first use and kept with it, so they go with its module.
-    const std::vector<PPropInfo>& PropertiesByName();
-    std::span<const PPropInfo> PropertiesByName(TTypeKind kind);
+    const std::vector<PPropInfo>& PropertiesByName() {
+        if (!FSorted) SortProperties();
+        return FByName;
+    }
+    std::span<const PPropInfo> PropertiesByName(TTypeKind kind) {
+        if (!FSorted) SortProperties();
+        if (kind >= TypeKindCount) return {};
+        return std::span<const PPropInfo>(FByKind).subspan(FKindStart[kind], FKindStart[kind + 1] - FKindStart[kind]);
+    }
 
     // Methods and fields are searched in this class, then in its ancestors.
     AnsiString MethodName(const void* code) const;
@@ -118,9 +136,13 @@ public:
 
     // Publishes on first use. A class may name itself (or a class that names
     // it) among its property types; the inner call then sees it unfinished.
-    TClass Ensure();
+    TClass Ensure() {
+        if (FState == TState::Unpublished) Publish();
+        return this;
+    }
 
 private:
+    void Publish();
     void MergeProperties();
     void SortProperties();
 
@@ -155,10 +177,10 @@ public:
     static TClass StaticClass();
     virtual TClass ClassType() const { return StaticClass(); }
 
-    AnsiString ClassName() const;
+    const AnsiString& ClassName() const;
     TClass ClassParent() const;
     PTypeInfo ClassInfo() const;
-    bool InheritsFrom(const TMetaClass* cls) const;
+    bool InheritsFrom(const TMetaClass* cls) const { return ClassType()->InheritsFrom(cls); }
     AnsiString MethodName(const void* code) const;
     void* MethodAddress(const AnsiString& name) const;
     void* FieldAddress(const AnsiString& name);

@@ -80,10 +80,7 @@ void TComponent::SetName(const AnsiString& name) {
     if (FOwner) FOwner->IndexName(this);
 }
 
-TComponent* TComponent::GetComponent(int index) const {
-    if (index < 0 || index >= GetComponentCount()) throw EListError(Format("List index out of bounds (%d)", index));
-    return FComponents[static_cast<std::size_t>(index)];
-}
+void TComponent::ComponentIndexError(int index) { throw EListError(Format("List index out of bounds (%d)", index)); }
 
 int TComponent::GetComponentIndex() const {
     if (!FOwner) return -1;

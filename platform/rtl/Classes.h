@@ -46,7 +46,11 @@ public:
 
     TComponent* GetOwner() const { return FOwner; }
     int GetComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* GetComponent(int index) const;  // raises EListError out of range
+    // Raises EListError out of range.
+    TComponent* GetComponent(int index) const {
+        if (index < 0 || index >= GetComponentCount()) ComponentIndexError(index);
+        return FComponents[static_cast<std::size_t>(index)];
+    }
     int GetComponentIndex() const;
     TComponent* FindComponent(const AnsiString& name) const;
     void InsertComponent(TComponent* component);
@@ -81,6 +85,7 @@ private:
     // owner's components, so it answers as the scan does.
     using TNameIndex = std::unordered_map<std::string, TComponent*>;
 
+    [[noreturn]] static void ComponentIndexError(int index);
     void Insert(TComponent* component);
     void Remove(TComponent* component);
     void IndexName(TComponent* component) const;

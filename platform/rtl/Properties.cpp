@@ -42,8 +42,10 @@ int GetPropList(PTypeInfo typeInfo, TTypeKinds kinds, PPropList list, bool sortL
     if (!typeInfo || typeInfo->Kind != tkClass) return 0;
     TClass cls = GetTypeData(typeInfo)->ClassType;
     bool sorted = list && sortList;
-    if (sorted && std::has_single_bit(kinds.Bits())) {
-        auto ofKind = cls->PropertiesByName(static_cast<TTypeKind>(std::countr_zero(kinds.Bits())));
+    // A single kind without std::has_single_bit, which is a library call on the baseline x86-64 target.
+    std::uint32_t bits = kinds.Bits();
+    if (sorted && bits != 0 && (bits & (bits - 1)) == 0) {
+        auto ofKind = cls->PropertiesByName(static_cast<TTypeKind>(std::countr_zero(bits)));
         std::copy(ofKind.begin(), ofKind.end(), list);
         return static_cast<int>(ofKind.size());
     }

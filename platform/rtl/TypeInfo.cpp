@@ -8,24 +8,6 @@
 #include "rtl/SysUtils.h"
 #include "rtl/TypeInfoOf.h"
 
-TTypeKinds& TTypeKinds::Include(int kind) {
-    if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] |= static_cast<std::uint8_t>(1u << (kind % 8));
-    return *this;
-}
-
-TTypeKinds& TTypeKinds::Exclude(int kind) {
-    if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] &= static_cast<std::uint8_t>(~(1u << (kind % 8)));
-    return *this;
-}
-
-bool TTypeKinds::Contains(int kind) const {
-    return kind >= 0 && kind < TypeKindCount && (Bytes[kind / 8] >> (kind % 8)) & 1;
-}
-
-std::uint32_t TTypeKinds::Bits() const {
-    return Bytes[0] | (Bytes[1] << 8) | (Bytes[2] << 16) | (std::uint32_t{Bytes[3]} << 24);
-}
-
 PTypeData GetTypeData(PTypeInfo typeInfo) {
     if (!typeInfo) return nullptr;
     auto* record = static_cast<TTypeRecord*>(typeInfo);

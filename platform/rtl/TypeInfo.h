@@ -45,11 +45,19 @@ struct TTypeKinds {
     }
 
     // Kinds outside 0..17 leave the set unchanged.
-    TTypeKinds& Include(int kind);
-    TTypeKinds& Exclude(int kind);
-    bool Contains(int kind) const;
+    TTypeKinds& Include(int kind) {
+        if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] |= static_cast<std::uint8_t>(1u << (kind % 8));
+        return *this;
+    }
+    TTypeKinds& Exclude(int kind) {
+        if (kind >= 0 && kind < TypeKindCount) Bytes[kind / 8] &= static_cast<std::uint8_t>(~(1u << (kind % 8)));
+        return *this;
+    }
+    bool Contains(int kind) const { return kind >= 0 && kind < TypeKindCount && (Bytes[kind / 8] >> (kind % 8)) & 1; }
     bool IsEmpty() const { return Bits() == 0; }
-    std::uint32_t Bits() const;
+    std::uint32_t Bits() const {
+        return Bytes[0] | (Bytes[1] << 8) | (Bytes[2] << 16) | (std::uint32_t{Bytes[3]} << 24);
+    }
     friend bool operator==(const TTypeKinds& a, const TTypeKinds& b) { return a.Bits() == b.Bits(); }
 };
 static_assert(sizeof(TTypeKinds) == 4);
