@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 
 #include "rtl/SysUtils.h"
 
@@ -86,9 +87,15 @@ AnsiString AnsiString::Trim() const {
 int CompareText(const AnsiString& left, const AnsiString& right) { return CompareTextView(left, right); }
 
 int CompareTextView(std::string_view a, std::string_view b) {
-    std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] == b[i]) continue;  // most of a shared prefix, without folding
+    std::size_t n = std::min(a.size(), b.size()), i = 0;
+    // A shared prefix eight bytes at a time, without folding.
+    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) break;
+    }
+    for (; i < n; ++i) {
+        if (a[i] == b[i]) continue;
         int d = FoldChar(a[i]) - FoldChar(b[i]);
         if (d != 0) return d;
     }

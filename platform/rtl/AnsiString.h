@@ -66,6 +66,15 @@ inline unsigned char FoldChar(char c) {
     auto u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - 'a' + 'A') : u;
 }
+// FoldChar of each of the eight bytes of a word at once.
+inline std::uint64_t FoldChars(std::uint64_t bytes) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull, High = 0x8080808080808080ull;
+    std::uint64_t low7 = bytes & ~High;
+    std::uint64_t fromA = low7 + (0x80 - 'a') * Ones;      // high bit: at least 'a'
+    std::uint64_t pastZ = low7 + (0x80 - 'z' - 1) * Ones;  // high bit: past 'z'
+    std::uint64_t lower = fromA & ~pastZ & ~bytes & High;
+    return bytes - (lower >> 2);  // 0x80 >> 2 is the distance from 'a' to 'A'
+}
 
 // Case-insensitive comparison (ASCII letters); 0 when equal, negative or
 // positive as left sorts before or after right.

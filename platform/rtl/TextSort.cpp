@@ -1,15 +1,25 @@
 #include "rtl/TextSort.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::uint64_t TextKey(std::string_view text, std::size_t from) {
-    std::uint64_t key = 0;
-    for (std::size_t i = from; i < from + 8; ++i) key = key << 8 | (i < text.size() ? FoldChar(text[i]) : 0u);
-    return key;
+    unsigned char bytes[8] = {};
+    if (from < text.size()) std::memcpy(bytes, text.data() + from, std::min<std::size_t>(8, text.size() - from));
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    // The first byte the highest, so that integers compare as the bytes do.
+    return __builtin_bswap64(FoldChars(word));
 }
 
 std::size_t SharedFoldedPrefix(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size()), i = 0;
+    for (std::uint64_t x, y; i + 8 <= n; i += 8) {
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (std::uint64_t differ = FoldChars(x) ^ FoldChars(y))
+            return i + static_cast<std::size_t>(__builtin_ctzll(differ)) / 8;  // the first byte is the lowest
+    }
     while (i < n && FoldChar(a[i]) == FoldChar(b[i])) ++i;
     return i;
 }

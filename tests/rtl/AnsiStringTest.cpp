@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdint>
+#include <string>
+
 #include "rtl/AnsiString.h"
 #include "rtl/SysUtils.h"
 
@@ -62,4 +66,37 @@ TEST(AnsiString, ShownWholeNamesControlCharactersAndReplacesStrayBytes) {
         {"stray \xFF and cut \xE2\x82", "stray \xEF\xBF\xBD and cut \xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const auto& [text, shown] : cases) EXPECT_EQ(ShownWhole(text).str(), shown) << text;
+}
+
+// Compared a word at a time, texts order as compared byte by byte: every
+// byte value folded in every place of a word, and pairs that first differ
+// (or differ only in case) before, at and after each word boundary.
+TEST(AnsiString, CompareTextFoldsEveryByteAsOneAtATime) {
+    for (int place = 0; place < 8; ++place)
+        for (int c = 0; c < 256; ++c) {
+            std::uint64_t word = 0x4142434445464748ull;
+            reinterpret_cast<unsigned char*>(&word)[place] = static_cast<unsigned char>(c);
+            std::uint64_t folded = FoldChars(word);
+            for (int i = 0; i < 8; ++i)
+                ASSERT_EQ(reinterpret_cast<unsigned char*>(&folded)[i],
+                          FoldChar(static_cast<char>(reinterpret_cast<unsigned char*>(&word)[i])))
+                    << "byte " << c << " in place " << place;
+        }
+    auto byteByByte = [](std::string_view a, std::string_view b) {
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (int d = FoldChar(a[i]) - FoldChar(b[i])) return d;
+        return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+    };
+    const std::string base = "TGraphPart* Button123456Customers";
+    for (std::size_t at = 0; at < base.size(); ++at)
+        for (char other : {'a', 'Z', '_', '\0', '\xE9'}) {
+            std::string changed = base;
+            changed[at] = other;
+            std::string lower = base;
+            lower[at] = static_cast<char>(std::tolower(static_cast<unsigned char>(base[at])));
+            for (const std::string& b : {changed, lower, base.substr(0, at), base + "x"}) {
+                EXPECT_EQ(CompareText(base, b), byteByByte(base, b)) << "\"" << b << "\"";
+                EXPECT_EQ(CompareText(b, base), byteByByte(b, base)) << "\"" << b << "\"";
+            }
+        }
 }

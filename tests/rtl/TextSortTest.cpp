@@ -1,7 +1,7 @@
 // Sorting by text gives the order of std::stable_sort by CompareText, on
-// ranges long enough to be sorted by keys: shared prefixes longer than a
-// key, case differences, equal texts (kept in their order), texts that end
-// where others go on, and bytes of zero.
+// short ranges and long ones: shared prefixes longer than a key, at the top
+// and within a run, case differences, equal texts (kept in their order),
+// texts that end where others go on, and bytes of zero.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,13 +51,17 @@ TEST(TextSort, GivesTheStableCompareTextOrderOnShortRanges) {
 }
 
 TEST(TextSort, TextsThatAllShareOnePrefixOrOneText) {
-    std::vector<TItem> same, prefixed;
+    std::vector<TItem> same, prefixed, allButOne;
+    allButOne.push_back({AnsiString("TManyProperties* Many"), 0});
     for (int i = 0; i < 500; ++i) {
         same.push_back({AnsiString(i % 2 ? "Same" : "SAME"), i});
         prefixed.push_back({AnsiString("TComponent* Component" + std::to_string((i * 7919) % 500)), i});
+        // A run that shares a long prefix of its own, below a shared prefix of one byte.
+        allButOne.push_back({AnsiString("TGraphPart* Button" + std::to_string((i * 7919) % 500) + "Customers"), i + 1});
     }
     ExpectSameOrderAsStableSort(same);
     ExpectSameOrderAsStableSort(prefixed);
+    ExpectSameOrderAsStableSort(allButOne);
 }
 
 TEST(TextSort, KeysCompareAsTheFoldedBytes) {
