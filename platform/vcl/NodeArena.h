@@ -5,6 +5,10 @@
 // is the next one made. Only T itself is made here, so its destructor is
 // called without a virtual call. Under AddressSanitizer the free slots stay
 // poisoned, so a pointer kept to a destroyed object is still caught.
+//
+// DestroyAll may keep the blocks for the objects made next: a tree cleared
+// to be built again reuses its memory instead of giving it back to the
+// system and faulting it in again page by page.
 #pragma once
 
 #include <sanitizer/asan_interface.h>
@@ -61,16 +65,31 @@ public:
     }
 
     // Calls before(object) and destroys the object, for each of them in
-    // the order of ForEach; then frees the blocks.
+    // the order of ForEach; then frees the blocks, or with keepBlocks keeps
+    // them for the objects made next.
     template <class Before>
-    void DestroyAll(Before before) {
+    void DestroyAll(Before before, bool keepBlocks = false) {
         ForEach([&before](T* object) {
             before(object);
             object->T::~T();
         });
-        for (const TBlock& block : FBlocks) ASAN_UNPOISON_MEMORY_REGION(block.Slots.get(), block.Count * sizeof(T));
-        FBlocks.clear();
         FFree = nullptr;
+        FCurrent = 0;
+        for (TBlock& block : FBlocks) {
+            block.Used = 0;
+            ASAN_POISON_MEMORY_REGION(block.Slots.get(), block.Count * sizeof(T));
+        }
+        if (!keepBlocks) FreeUnused();
+    }
+
+    // Frees the kept blocks that no object has been made in since.
+    void FreeUnused() {
+        std::size_t used = FBlocks.size();
+        while (used > 0 && FBlocks[used - 1].Used == 0) --used;
+        for (std::size_t i = used; i < FBlocks.size(); ++i)
+            ASAN_UNPOISON_MEMORY_REGION(FBlocks[i].Slots.get(), FBlocks[i].Count * sizeof(T));
+        FBlocks.resize(used);
+        FCurrent = used > 0 ? used - 1 : 0;
     }
 
 private:
@@ -97,8 +116,12 @@ private:
             ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(T));
             return slot;
         }
-        if (FBlocks.empty() || FBlocks.back().Used == FBlocks.back().Count) AddBlock();
-        TBlock& block = FBlocks.back();
+        if (FBlocks.empty()) AddBlock();
+        if (FBlocks[FCurrent].Used == FBlocks[FCurrent].Count) {
+            if (FCurrent + 1 < FBlocks.size()) ++FCurrent;  // a kept block
+            else AddBlock();
+        }
+        TBlock& block = FBlocks[FCurrent];
         std::byte* slot = block.Slots.get() + block.Used++ * sizeof(T);
         ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(T));
         return slot;
@@ -114,6 +137,7 @@ private:
         auto memory = std::make_unique_for_overwrite<std::byte[]>(count * sizeof(T));
         ASAN_POISON_MEMORY_REGION(memory.get(), count * sizeof(T));
         FBlocks.push_back({std::move(memory), count, 0});
+        FCurrent = FBlocks.size() - 1;
     }
 
     // In address order, for DestroyAll to skip them.
@@ -125,5 +149,6 @@ private:
     }
 
     std::vector<TBlock> FBlocks;
+    std::size_t FCurrent = 0;  // the block slots are taken from; those after it are kept, unused
     TFreeSlot* FFree = nullptr;
 };

@@ -1,19 +1,67 @@
 // The children of a tree node: a growable array of pointers in 16 bytes (a
 // std::vector takes 24), holding a single child in place of the array, so
-// the nodes of a chain, and every leaf, need no heap block for it.
+// the nodes of a chain, and every leaf, need no array at all. The arrays
+// come from the tree's TNodeArrays, which every call that may grow or free
+// one is given; a list never frees its array by itself.
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "vcl/BumpBlocks.h"
+
+// Arrays of 2^n - 1 pointers for the child lists of one tree. Those up to
+// a thousand places are cut from the tree's blocks and given back to a
+// free list of their size, so building and clearing a tree of short lists
+// takes no heap block for them; longer ones are heap blocks of their own.
+template <class T>
+class TNodeArrays {
+public:
+    static constexpr std::uint32_t MaxPooled = 1023;
+
+    TNodeArrays() = default;
+    TNodeArrays(const TNodeArrays&) = delete;
+    TNodeArrays& operator=(const TNodeArrays&) = delete;
+
+    T** Take(std::uint32_t capacity) {
+        if (capacity > MaxPooled) return new T*[capacity];
+        void*& free = FFree[ClassOf(capacity)];
+        if (!free) return static_cast<T**>(FBlocks.Take(capacity * sizeof(T*), alignof(T*)));
+        T** array = static_cast<T**>(free);
+        std::memcpy(&free, array, sizeof free);  // the next free array of the size, kept in its first place
+        return array;
+    }
+    void Give(T** array, std::uint32_t capacity) {
+        if (capacity > MaxPooled) return delete[] array;
+        void*& free = FFree[ClassOf(capacity)];
+        std::memcpy(array, &free, sizeof free);
+        free = array;
+    }
+    // Every pooled array at once; those longer than the pooled ones must
+    // have been given back. keepBlocks keeps the blocks for the arrays taken next.
+    void Clear(bool keepBlocks) {
+        std::fill(std::begin(FFree), std::end(FFree), nullptr);
+        FBlocks.Clear(keepBlocks);
+    }
+    void FreeUnused() { FBlocks.FreeUnused(); }
+
+private:
+    static std::size_t ClassOf(std::uint32_t capacity) { return static_cast<std::size_t>(std::bit_width(capacity)); }
+
+    TBumpBlocks FBlocks;
+    void* FFree[std::bit_width(MaxPooled) + 1] = {};
+};
 
 template <class T>
 class TNodeList {
 public:
+    using TArrays = TNodeArrays<T>;
+
     TNodeList() = default;
     TNodeList(const TNodeList&) = delete;
     TNodeList& operator=(const TNodeList&) = delete;
-    ~TNodeList() { reset(); }
 
     std::size_t size() const { return FCount; }
     bool empty() const { return FCount == 0; }
@@ -25,11 +73,11 @@ public:
     T* front() const { return begin()[0]; }
     T* back() const { return begin()[FCount - 1]; }
 
-    void push_back(T* item) { insert(end(), item); }
+    void push_back(T* item, TArrays& arrays) { insert(end(), item, arrays); }
     // Returns where the item went, as std::vector::insert does.
-    T** insert(T** at, T* item) {
+    T** insert(T** at, T* item, TArrays& arrays) {
         std::size_t place = static_cast<std::size_t>(at - begin());
-        if (FCount == FCapacity) Grow();
+        if (FCount == FCapacity) Grow(arrays);
         T** items = begin();
         if (place < FCount) std::memmove(items + place + 1, items + place, (FCount - place) * sizeof(T*));
         items[place] = item;
@@ -41,23 +89,30 @@ public:
         --FCount;
     }
     void pop_back() { --FCount; }
-    // Empty again, the array freed.
-    void reset() {
-        if (!Inline()) delete[] FMany;
+    // Empty again, the array given back.
+    void reset(TArrays& arrays) {
+        if (!Inline()) arrays.Give(FMany, FCapacity);
+        Forget();
+    }
+    // Empty again, the array left to whoever frees every array at once.
+    void Forget() {
         FOne = nullptr;
         FCount = 0;
         FCapacity = 1;
     }
+    // Whether the array must be given back on its own even when every
+    // array of the tree goes at once.
+    bool OwnsHeapArray() const { return !Inline() && FCapacity > TArrays::MaxPooled; }
 
 private:
     bool Inline() const { return FCapacity == 1; }
     // 1, 3, 7, 15...: an array of 2^n - 1 pointers and glibc's 8-byte
     // header fill a heap block of 2^(n+3) bytes with nothing to spare.
-    void Grow() {
+    void Grow(TArrays& arrays) {
         std::uint32_t capacity = FCapacity * 2 + 1;
-        T** items = new T*[capacity];
+        T** items = arrays.Take(capacity);
         std::copy(begin(), end(), items);
-        if (!Inline()) delete[] FMany;
+        if (!Inline()) arrays.Give(FMany, FCapacity);
         FMany = items;
         FCapacity = capacity;
     }

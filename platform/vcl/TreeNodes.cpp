@@ -12,27 +12,27 @@
 
 RTL_PUBLISHED(TTreeNode) {}
 
-TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, AnsiString&& text, void* data)
-    : FText(std::move(text)), FOwner(owner), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {}
+TTreeNode::TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string_view text, void* data)
+    : FOwner(owner), FParent(parent), FData(data), FLevel(parent ? parent->FLevel + 1 : 0) {
+    SetTextView(text);
+}
+
+void TTreeNode::SetTextView(std::string_view text) {
+    FTextData = text.data();
+    FTextLength = static_cast<std::uint32_t>(text.size());
+}
 
 void TTreeNode::operator delete(TTreeNode* node, std::destroying_delete_t) {
     if (node) node->Delete();
 }
 
 void TTreeNode::SetText(const AnsiString& text) {
-    if (text == FText) return;
-    FText = text;
+    if (std::string_view(text) == GetTextView()) return;
+    FOwner->CheckCaption(text);
+    FOwner->ReleaseText(this);
+    SetTextView(FOwner->FTexts.Add(text));
+    if (FOwner->FTexts.WantsCompacting()) FOwner->CompactTexts();
     FOwner->TextChanged(this);
-}
-
-void TTreeNode::SetImageIndex(int index) {
-    FImageIndex = index;
-    FOwner->FOwner->Changed();
-}
-
-void TTreeNode::SetSelectedIndex(int index) {
-    FSelectedIndex = index;
-    FOwner->FOwner->Changed();
 }
 
 TTreeNode* TTreeNode::GetItem(int index) const {
@@ -126,23 +126,33 @@ void TTreeNodes::CheckOwn(const TTreeNode* node, const char* what) const {
     if (node && node->FOwner != this) throw EInvalidOperation(Format("The %s is not a node of this tree", what));
 }
 
-TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, AnsiString text) {
-    return AddChildObject(parent, std::move(text), nullptr);
+TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
+    return AddChildObject(parent, text, nullptr);
 }
 
-TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, AnsiString text, void* data) {
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, void* data) {
     CheckOwn(parent, "parent");
+    CheckCaption(text);
     auto& siblings = SiblingsOf(parent);
-    TTreeNode* node = FArena.Make(this, parent, std::move(text), data);
+    std::string_view kept = FTexts.Add(text);
+    TTreeNode* node;
+    try {
+        node = FArena.Make(this, parent, kept, data);
+    } catch (...) {
+        FTexts.Release(kept);
+        throw;
+    }
     TTreeNode** at = siblings.end();
     if (Sorting()) {
         if (IsUpdating()) SortLater(parent);
         else at = SortedPlace(siblings, node);
     }
-    bool last = at == siblings.end() && EndsTheOrder(parent);
+    // Inside an update the flat index is left to be made anew when asked for.
+    bool last = !IsUpdating() && at == siblings.end() && EndsTheOrder(parent);
     try {
-        at = siblings.insert(at, node);
+        at = siblings.insert(at, node, FArrays);
     } catch (...) {
+        ReleaseText(node);
         FArena.Destroy(node);
         throw;
     }
@@ -210,13 +220,20 @@ void TTreeNodes::EndUpdate() {
     if (FUpdateCount == 0) throw EInvalidOperation("EndUpdate without BeginUpdate");
     // Sorted while still inside the update, so that the end asks for one repaint.
     if (FUpdateCount == 1 && FSortPending) SortPending();
-    if (--FUpdateCount == 0) FOwner->Invalidate();
+    if (--FUpdateCount > 0) return;
+    // What a Clear inside the update kept and the nodes made since did not take.
+    FArena.FreeUnused();
+    FTexts.FreeUnused();
+    FArrays.FreeUnused();
+    FOwner->Invalidate();
 }
 
 // ---------------------------------------------------------------------------
 // Sorting
 
-bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) { return CompareText(a->FText, b->FText) < 0; }
+bool TTreeNodes::TextBefore(const TTreeNode* a, const TTreeNode* b) {
+    return CompareTextView(a->GetTextView(), b->GetTextView()) < 0;
+}
 
 // After the siblings of equal text, so adding keeps their order.
 TTreeNode** TTreeNodes::SortedPlace(TSiblings& siblings, const TTreeNode* node) {
@@ -263,9 +280,8 @@ void TTreeNodes::SortSiblings(TSiblings& siblings) {
     // The siblings' captions lie all over the heap. Asked for side by side
     // here, they arrive together, where the comparisons would wait for one
     // after the other.
-    for (const TTreeNode* node : siblings) __builtin_prefetch(node->FText.c_str());
-    StableSortByText(siblings.begin(), siblings.end(),
-                     [](const TTreeNode* node) -> const AnsiString& { return node->FText; });
+    for (const TTreeNode* node : siblings) __builtin_prefetch(node->FTextData);
+    StableSortByText(siblings.begin(), siblings.end(), [](const TTreeNode* node) { return node->GetTextView(); });
     Renumber(siblings, 0);
 }
 
@@ -290,7 +306,7 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
     if (IsUpdating()) return SortLater(node->FParent);
     auto& siblings = SiblingsOf(node->FParent);
     siblings.erase(siblings.begin() + node->FIndex);
-    siblings.insert(SortedPlace(siblings, node), node);
+    siblings.insert(SortedPlace(siblings, node), node, FArrays);
     Renumber(siblings, 0);
     StructureChanged();
 }
@@ -298,8 +314,24 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
 // ---------------------------------------------------------------------------
 // Deletion
 
+void TTreeNodes::ReleaseText(const TTreeNode* node) { FTexts.Release(node->GetTextView()); }
+
+void TTreeNodes::CheckCaption(std::string_view text) {
+    if (text.size() > UINT32_MAX) throw EInvalidOperation("A node's caption may hold at most 4 GiB");
+}
+
+// Slots are visited in their order, and each caption goes to the end of the
+// fresh store, so captions stay in the order their nodes lie in memory.
+void TTreeNodes::CompactTexts() {
+    TNodeTexts fresh;
+    FArena.ForEach([&fresh](TTreeNode* node) { node->SetTextView(fresh.Add(node->GetTextView())); });
+    FTexts = std::move(fresh);
+}
+
 bool TTreeNodes::Discard(TTreeNode* node) {
     InputQueue().Forget(node);
+    ReleaseText(node);
+    node->FChildren.reset(FArrays);
     bool selected = FOwner->NodeRemoved(node);
     FArena.Destroy(node);
     return selected;
@@ -329,6 +361,7 @@ void TTreeNodes::Delete(TTreeNode* top) {
     Renumber(siblings, index);
     if (parent && siblings.empty()) parent->ChangeExpanded(false);
     selectionLost |= Discard(top);
+    if (FTexts.WantsCompacting()) CompactTexts();
     FCount -= removed;
     ++FRemovals;
     StructureChanged();
@@ -337,14 +370,24 @@ void TTreeNodes::Delete(TTreeNode* top) {
 
 // Destroying the nodes in the order of their slots reads memory from one
 // end to the other, where the tree's order, after sorting, jumps all over it.
+// Inside an update the tree is about to be built again, so it keeps its
+// blocks until EndUpdate.
 void TTreeNodes::Clear() {
     bool any = !FRoots.empty();
     TMessageQueue& queue = InputQueue();
-    FArena.DestroyAll([&queue](TTreeNode* node) {
-        if (!queue.Empty()) queue.Forget(node);
-    });
+    TNodeArrays<TTreeNode>& arrays = FArrays;
+    FArena.DestroyAll(
+        [&queue, &arrays](TTreeNode* node) {
+            if (!queue.Empty()) queue.Forget(node);
+            // The pooled arrays go all at once below.
+            if (node->FChildren.OwnsHeapArray()) node->FChildren.reset(arrays);
+        },
+        IsUpdating());
+    if (FRoots.OwnsHeapArray()) FRoots.reset(FArrays);
+    FRoots.Forget();
+    FTexts.Clear(IsUpdating());
+    FArrays.Clear(IsUpdating());
     if (!any) return;
-    FRoots.reset();
     FFlat = {};
     FIndexValid = true;
     FCount = 0;

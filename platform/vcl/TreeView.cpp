@@ -133,8 +133,10 @@ void TCustomTreeView::RowsChanged() {
 void TCustomTreeView::EnsureRows() const {
     if (FRowsValid) return;
     FRows.clear();
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, n->GetExpanded()))
+    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, n->GetExpanded())) {
+        n->FRow = static_cast<std::int32_t>(FRows.size());
         FRows.push_back(n);
+    }
     FRowsValid = true;
 }
 
@@ -148,14 +150,13 @@ TTreeNode* TCustomTreeView::VisibleRow(int row) const {
     return FRows[static_cast<std::size_t>(row)];
 }
 
-// The rows are in absolute order, so a binary search finds a node's row.
+// A visible node knows its row; a hidden one's may be stale, and then the
+// row holds another node. No absolute index is needed.
 int TCustomTreeView::VisibleRowOf(const TTreeNode* node) const {
     if (!node || node->GetOwner() != FItems) return -1;
     EnsureRows();
-    int index = node->GetAbsoluteIndex();
-    auto at = std::lower_bound(FRows.begin(), FRows.end(), index,
-                               [](const TTreeNode* row, int i) { return row->FAbsoluteIndex < i; });
-    return at != FRows.end() && *at == node ? static_cast<int>(at - FRows.begin()) : -1;
+    auto row = static_cast<std::size_t>(node->FRow);
+    return row < FRows.size() && FRows[row] == node ? static_cast<int>(row) : -1;
 }
 
 void TCustomTreeView::RequestScroll(TTreeNode* node) {

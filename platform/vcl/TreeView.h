@@ -12,6 +12,7 @@
 #include "vcl/ImgList.h"
 #include "vcl/NodeArena.h"
 #include "vcl/NodeList.h"
+#include "vcl/NodeTexts.h"
 #include "vcl/RowKeys.h"
 #include "vcl/TypeAhead.h"
 
@@ -33,7 +34,9 @@ public:
     static void operator delete(TTreeNode* node, std::destroying_delete_t);
     ~TTreeNode() override = default;
 
-    const AnsiString& GetText() const { return FText; }
+    AnsiString GetText() const { return AnsiString(GetTextView()); }
+    // The caption where the tree keeps it, valid until it changes.
+    std::string_view GetTextView() const { return {FTextData, FTextLength}; }
     // With SortType stText or stBoth the node moves to its sorted place
     // among its siblings (inside BeginUpdate/EndUpdate: at the outermost EndUpdate).
     void SetText(const AnsiString& text);
@@ -41,9 +44,9 @@ public:
     void SetData(void* data) { FData = data; }
     // -1: no image.
     int GetImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int index);
+    inline void SetImageIndex(int index);
     int GetSelectedIndex() const { return FSelectedIndex; }
-    void SetSelectedIndex(int index);
+    inline void SetSelectedIndex(int index);
 
     TTreeNode* GetParent() const { return FParent; }
     int GetCount() const { return static_cast<int>(FChildren.size()); }
@@ -83,26 +86,29 @@ private:
     friend class TTreeNodes;
     friend class TCustomTreeView;
     friend class TNodeArena<TTreeNode>;
-    TTreeNode(TTreeNodes* owner, TTreeNode* parent, AnsiString&& text, void* data);
+    TTreeNode(TTreeNodes* owner, TTreeNode* parent, std::string_view text, void* data);
     const TNodeList<TTreeNode>& Siblings() const;
     // Sets the expanded flag alone; true when it changed.
     bool ChangeExpanded(bool expanded);
+    void SetTextView(std::string_view text);
 
     enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2 };
 
-    // A million nodes are common, so the layout is kept tight: 104 bytes
-    // with libstdc++, in an arena slot, beside the children's slots and the
-    // owner's index slot.
-    AnsiString FText;
+    // A million nodes are common, so the layout is kept tight: 88 bytes in
+    // an arena slot, beside the children's array, the caption in the
+    // owner's text store and the view's row slot.
+    const char* FTextData;
     TTreeNodes* FOwner;
     TTreeNode* FParent;
     TNodeList<TTreeNode> FChildren;
     void* FData;
+    std::uint32_t FTextLength;
     std::int32_t FAbsoluteIndex = 0;  // valid while the owner's index is
     std::int32_t FIndex = 0;
     std::int32_t FLevel;
     std::int32_t FImageIndex = -1;
     std::int32_t FSelectedIndex = -1;
+    mutable std::int32_t FRow = 0;  // among the view's visible rows, while they are valid and it is one
     std::uint8_t FFlags = 0;
 };
 
@@ -122,13 +128,14 @@ public:
     // the siblings of equal text (inside BeginUpdate/EndUpdate the parent is
     // sorted once at the outermost EndUpdate). Raises EInvalidOperation for
     // a parent of another tree.
-    TTreeNode* AddChild(TTreeNode* parent, AnsiString text);
-    TTreeNode* AddChildObject(TTreeNode* parent, AnsiString text, void* data);
+    TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
+    TTreeNode* AddChildObject(TTreeNode* parent, std::string_view text, void* data);
     // Deletes the node with its subtree; raises EInvalidOperation for a node
     // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
     void Delete(TTreeNode* node);
     // Destroys every node, in the order they lie in memory rather than the
-    // tree's, and frees their storage.
+    // tree's, and frees their storage (inside an update it keeps it for the
+    // nodes made next, and EndUpdate frees what they did not take).
     void Clear();
 
     int GetCount() const { return FCount; }        // every node, at any level
@@ -169,6 +176,10 @@ private:
     void SortSiblings(TSiblings& siblings);
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
+    void ReleaseText(const TTreeNode* node);
+    static void CheckCaption(std::string_view text);
+    // Copies every live caption into a fresh text store (NodeTexts.h).
+    void CompactTexts();
     // True when a node added as the last child of parent is also the last
     // node in absolute order, so the flat index can simply grow.
     bool EndsTheOrder(const TTreeNode* parent) const;
@@ -182,6 +193,8 @@ private:
 
     TCustomTreeView* FOwner;
     TNodeArena<TTreeNode> FArena;
+    TNodeTexts FTexts;
+    TNodeArrays<TTreeNode> FArrays;  // of every child list, the roots' too
     TSiblings FRoots;
     mutable std::vector<TTreeNode*> FFlat;
     mutable bool FIndexValid = true;
@@ -341,6 +354,16 @@ private:
 // Inline: every node added and every image set asks for it.
 inline void TCustomTreeView::Changed() {
     if (!FItems->IsUpdating()) Invalidate();
+}
+
+inline void TTreeNode::SetImageIndex(int index) {
+    FImageIndex = index;
+    FOwner->FOwner->Changed();
+}
+
+inline void TTreeNode::SetSelectedIndex(int index) {
+    FSelectedIndex = index;
+    FOwner->FOwner->Changed();
 }
 
 class TTreeView : public TCustomTreeView {

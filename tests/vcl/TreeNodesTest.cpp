@@ -215,6 +215,72 @@ TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
     RemoveObjectDestructionListener(listener);
 }
 
+// Captions live in the tree's own store. Renames and deletes without end
+// leave dead bytes that the store must give back by compacting, and every
+// node must still show its own caption; child lists of every length come
+// and go through the tree's arrays. Checked against a copy of each caption.
+TEST(TreeNodes, CaptionsAndChildListsStayTheirsThroughEndlessEdits) {
+    std::mt19937 random(7);
+    auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    TTreeView tree(nullptr);
+    TTreeNodes* items = tree.GetItems();
+    std::map<TTreeNode*, std::string> captions;
+    auto caption = [&](int step) { return "caption " + std::to_string(step) + std::string(pick(40), 'x'); };
+    auto expectCaptions = [&] {
+        ASSERT_EQ(items->GetCount(), static_cast<int>(captions.size()));
+        for (const auto& [node, text] : captions) ASSERT_EQ(node->GetTextView(), text);
+    };
+    std::vector<TTreeNode*> nodes;
+    for (int step = 0; step < 60000; ++step) {
+        TTreeNode* any = nodes.empty() ? nullptr : nodes[pick(nodes.size())];
+        std::string text = caption(step);
+        if (any && pick(4) == 0) {
+            any->SetText(text);
+            captions[any] = text;
+        } else if (any && !any->GetHasChildren() && pick(3) == 0) {
+            captions.erase(any);
+            std::erase(nodes, any);
+            any->Delete();
+        } else {
+            // Most under a few parents, whose lists grow past the pooled arrays.
+            TTreeNode* parent = any && pick(2) ? nodes[pick(std::min<std::size_t>(nodes.size(), 3))] : any;
+            TTreeNode* node = items->AddChild(parent, text);
+            captions[node] = text;
+            nodes.push_back(node);
+        }
+        if (step % 5000 == 0) {
+            ASSERT_NO_FATAL_FAILURE(expectCaptions());
+        }
+    }
+    // Renamed three times over, most of the store is dead however it was before.
+    for (int round = 0; round < 3; ++round)
+        for (TTreeNode* node : nodes) {
+            std::string text = caption(round);
+            node->SetText(text);
+            captions[node] = text;
+        }
+    ASSERT_NO_FATAL_FAILURE(expectCaptions());
+}
+
+// Cleared inside an update, a tree keeps its storage for the nodes made
+// next; EndUpdate frees what they did not take, and the tree works on.
+TEST(TreeNodes, ClearInsideAnUpdateBuildsAgainOnTheSameStorage) {
+    TTreeView tree(nullptr);
+    TTreeNodes* items = tree.GetItems();
+    for (int i = 0; i < 5000; ++i) items->AddChild(items->GetFirstNode(), Format("a long caption number %d", i));
+    items->BeginUpdate();
+    items->Clear();
+    Build(items, "a(a1 a2) b");
+    items->EndUpdate();
+    EXPECT_EQ(Shape(items), "a(a1 a2) b");
+    items->BeginUpdate();
+    items->Clear();
+    items->EndUpdate();
+    EXPECT_EQ(items->GetCount(), 0);
+    Build(items, "c(c1)");
+    EXPECT_EQ(Shape(items), "c(c1)");
+}
+
 TEST(TreeNodes, RemovingTheLastChildCollapsesTheParent) {
     TTreeView tree(nullptr);
     Build(tree.GetItems(), "a(a1)");

@@ -101,8 +101,11 @@ TEST_F(TreeView, VisibleRowsFollowExpansionSortingAndDeletion) {
     Tree->GetItems()->AddChild(N("b2"), "c");
     EXPECT_EQ(VisibleRows(*Tree), "a b b2");
     EXPECT_EQ(Tree->VisibleRowOf(N("b2")), 2);
+    EXPECT_EQ(Tree->VisibleRowOf(N("a1")), -1) << "hidden since it was row 1, now b's";
     Tree->FullCollapse();
     EXPECT_EQ(VisibleRows(*Tree), "a b");
+    EXPECT_EQ(Tree->VisibleRowOf(N("b2")), -1) << "hidden since it was row 2";
+    EXPECT_EQ(Tree->VisibleRowOf(N("b")), 1);
 
     TTreeView other(nullptr);
     Build(other.GetItems(), "a");
