@@ -42,8 +42,12 @@ AnsiString OrdinalText(int value) {
 AnsiString ObjectText(TObject* instance, PPropInfo prop) {
     TObject* held = GetObjectProp(instance, prop, nullptr);
     if (!held) return "NULL";
-    if (auto* component = dynamic_cast<TComponent*>(held))
-        return component->GetName().IsEmpty() ? AnsiString("???") : component->GetName();
+    // The class model's test rather than dynamic_cast: the object tree asks
+    // it for every object a property holds.
+    if (held->InheritsFrom(TComponent::StaticClass())) {
+        const AnsiString& name = static_cast<TComponent*>(held)->GetName();
+        return name.IsEmpty() ? AnsiString("???") : name;
+    }
     // A plain object has no name of its own; the property's stands in.
     return NameOf(prop);
 }

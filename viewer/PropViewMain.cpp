@@ -56,7 +56,16 @@ TPropsView::~TPropsView() {
 }
 
 AnsiString TPropsView::ComponentCaption(TComponent* component) {
-    return Concat({component->ClassName(), "* ", component->GetName()});
+    std::string caption;
+    WriteComponentCaption(caption, component);
+    return caption;
+}
+
+void TPropsView::WriteComponentCaption(std::string& caption, TComponent* component) {
+    const std::string& type = component->ClassName().str();
+    const std::string& name = component->GetName().str();
+    caption.reserve(type.size() + 2 + name.size());
+    caption.assign(type).append("* ").append(name);
 }
 
 void TPropsView::ShowFor(TComponent* component) {

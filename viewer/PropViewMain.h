@@ -4,6 +4,8 @@
 // the object selected in the tree under the chosen type kinds.
 #pragma once
 
+#include <string>
+
 #include "plist/PList.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
@@ -198,6 +200,8 @@ public:
     // The window: "TClassName* Name", which names a component in the tree
     // and in the caption.
     static AnsiString ComponentCaption(TComponent* component);
+    // The same written into a buffer, which the tree build reuses for every component.
+    static void WriteComponentCaption(std::string& caption, TComponent* component);
     // Shows the structure of the component; runs the modal loop unless the
     // window is visible already.
     void ShowFor(TComponent* component);

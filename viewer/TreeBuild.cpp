@@ -21,11 +21,19 @@ const TFolderLook Folders[] = {
     {"Controls", ImageIndex::ControlsFolder},
 };
 
-bool IsPlainObject(const TObject* object) { return !dynamic_cast<const TComponent*>(object); }
-
 }  // namespace
 
-TTreeBuild::TTreeBuild(TPropsView& view) : FView(view), FNodes(view.TreeView1->GetItems()) {}
+// The class tests ask the class model, which answers as dynamic_cast would
+// for the classes it knows, and in a few loads rather than the type_info
+// string compares of a cast across libraries.
+TTreeBuild::TTreeBuild(TPropsView& view)
+    : FView(view),
+      FNodes(view.TreeView1->GetItems()),
+      FComponentClass(TComponent::StaticClass()),
+      FControlClass(TControl::StaticClass()),
+      FWinControlClass(TWinControl::StaticClass()) {}
+
+bool TTreeBuild::IsPlainObject(const TObject* object) const { return !object->InheritsFrom(FComponentClass); }
 
 void TTreeBuild::ChildNodes(TTreeNode* node, TComponent* component) {
     FSteps.push_back({TStep::StartComponents, node, component});
@@ -88,7 +96,7 @@ void TTreeBuild::FillObjects(TStep& step) {
     TCClassesPropInfoList& properties = *step.Properties;
     if (step.Next == properties.Count()) {
         if (!step.Folder) --FDueFolders;  // the recursion deletes it again, empty
-        FOnPath.erase(step.Object);
+        if (IsPlainObject(step.Object)) FOnPath.erase(step.Object);
         FSpareLists.push_back(std::move(step.Properties));
         FSteps.pop_back();
         return;
@@ -99,15 +107,16 @@ void TTreeBuild::FillObjects(TStep& step) {
     AnsiString caption = properties.GetObjectCaption(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
-    TTreeNode* node = AddNode(step.Folder, std::move(caption), held, ImageIndex::ObjectNode);
+    TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode);
     // A component is expanded where its owner lists it. An object that
     // already stands on the path above would repeat that path forever.
     if (IsPlainObject(held) && !FOnPath.contains(held)) FSteps.push_back({TStep::StartObjects, node, held});
 }
 
 void TTreeBuild::StartComponents(TTreeNode* parent, TObject* object) {
-    auto* owner = dynamic_cast<TComponent*>(object);
-    if (!owner || owner->GetComponentCount() == 0) return;
+    if (!object || IsPlainObject(object)) return;
+    auto* owner = static_cast<TComponent*>(object);
+    if (owner->GetComponentCount() == 0) return;
     // The recursion adds "Components", then "Controls", each past a budget check.
     CheckBudget();
     FSteps.push_back({TStep::FillComponents, parent, owner});
@@ -131,16 +140,16 @@ void TTreeBuild::FillComponents(TStep& step) {
     }
     TComponent* component = owner->GetComponent(step.Next++);
     if (component->GetName().IsEmpty() && !FView.ViewNonamesAction->GetChecked()) return;
-    bool control = dynamic_cast<TControl*>(component);
+    bool control = component->InheritsFrom(FControlClass);
     if (!(control ? FView.ViewControlsAction : FView.ViewComponentsAction)->GetChecked()) return;
-    int image = !control                                ? ImageIndex::ObjectNode
-                : dynamic_cast<TWinControl*>(component) ? ImageIndex::WinControl
-                                                        : ImageIndex::Control;
-    AnsiString caption = TPropsView::ComponentCaption(component);
+    int image = !control                                    ? ImageIndex::ObjectNode
+                : component->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
+                                                            : ImageIndex::Control;
+    TPropsView::WriteComponentCaption(FCaption, component);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
-    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, std::move(caption), component, image);
+    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, FCaption, component, image);
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -180,8 +189,8 @@ void TTreeBuild::CheckBudget() const {
                                    TPropsView::MaxTreeNodes));
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, AnsiString caption, TObject* data, int image) {
-    TTreeNode* node = FNodes->AddChildObject(parent, std::move(caption), data);
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image) {
+    TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
     return node;

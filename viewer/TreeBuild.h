@@ -8,6 +8,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -53,10 +55,15 @@ private:
     void MakeDueFolders();
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
     void CheckBudget() const;
-    TTreeNode* AddNode(TTreeNode* parent, AnsiString caption, TObject* data, int image);
+    TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image);
+    bool IsPlainObject(const TObject* object) const;
 
     TPropsView& FView;
     TTreeNodes* FNodes;
+    const TClass FComponentClass;
+    const TClass FControlClass;
+    const TClass FWinControlClass;
+    std::string FCaption;  // of the component being added
     std::vector<TStep> FSteps;
     int FDueFolders = 0;
     // Lists of finished fills, filled again for the next objects.
