@@ -25,7 +25,6 @@ void TPropsView::ForgetTree() {
     // Go back must never reach a freed node.
     FBackNode = nullptr;
     FRootNode = nullptr;
-    FShownObjects.Forget();
     FObjectNodes.Clear();
     ++FTreeGeneration;
 }
@@ -37,7 +36,7 @@ void TPropsView::ClearRows() {
 
 void TPropsView::ObjectDestroyed(const TObject* object) {
     if (FClearingRows) return;
-    if (object != FPropInfoList->Object() && !FShownObjects.Holds(*TreeView1->GetItems(), object)) return;
+    if (object != FPropInfoList->Object() && !FObjectNodes.Holds(*TreeView1->GetItems(), object)) return;
     if (object == FRootComponent) FRootComponent = nullptr;
     ForgetTree();
     FObjectLossGeneration = FTreeGeneration;

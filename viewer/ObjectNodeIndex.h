@@ -1,8 +1,16 @@
 // The home node of each object in a tree view, in constant time: the first
 // node in absolute order that holds the object and passes the home test
-// (for the viewer: is no reference node). The same answer as a scan of the
-// nodes by absolute index, because the tree is built whole and never patched
-// until it is cleared and built again.
+// (for the viewer: is no reference node); and whether any node holds it.
+//
+// The viewer's build hands every object node to the index as it makes it,
+// already knowing whether it may be a home (Collect), and completes the
+// index once the tree is sorted, so the first lookup after a rebuild costs
+// what any other does. The index answers for the nodes it was completed
+// with: when the tree has gained or lost nodes since (or was never
+// collected), the next question indexes it anew by a scan in absolute
+// order that reads the nodes' data pointers only, never the objects, and
+// a node is put to the home test only when its object is looked up. So a
+// tree changed behind the index's back never gets a stale answer.
 #pragma once
 
 #include <cstdint>
@@ -16,26 +24,57 @@ public:
     // Whether a node that holds an object may be that object's home.
     using THomeTest = std::function<bool(TTreeNode*)>;
 
-    // The home node of the object among the nodes, or null. The first call
-    // after Clear indexes every node in one pass; so does a call that finds
-    // the node count changed since then, so a lookup made while the tree is
-    // still growing never answers from a stale table.
-    TTreeNode* Find(const TTreeNodes& nodes, const void* object, const THomeTest& isHome);
-    // Forgets the nodes; call it whenever the tree is cleared.
+    // Forgets the nodes and starts collecting those of a new tree.
     void Clear();
-    // The same answer by a scan of the nodes in absolute order, which the
-    // index is checked and measured against.
+    // A node that holds an object, made by the build, and whether it may be
+    // the object's home.
+    void Collect(TTreeNode* node, bool home);
+    // The collected nodes are the tree's nodes that hold objects, in any order.
+    void Complete(const TTreeNodes& nodes);
+
+    // The home node of the object among the nodes, or null.
+    TTreeNode* Find(const TTreeNodes& nodes, const void* object, const THomeTest& isHome);
+    // Whether any node holds the object.
+    bool Holds(const TTreeNodes& nodes, const void* object);
+    // The home by a scan of the nodes in absolute order, which the index is
+    // checked and measured against.
     static TTreeNode* Scan(const TTreeNodes& nodes, const void* object, const THomeTest& isHome);
 
-private:
-    void Build(const TTreeNodes& nodes, const THomeTest& isHome);
-    // The slot that holds the object's home, or the empty slot where it goes.
-    TTreeNode*& Slot(const void* object);
-    void Grow();
+    // Bytes the index holds, for the benchmarks.
+    std::size_t Bytes() const;
 
-    // Open addressing with linear probing over home nodes (a node's data is
-    // its key): a power of two in size, never more than half full.
-    std::vector<TTreeNode*> FSlots;
-    std::size_t FUsed = 0;
-    int FIndexedCount = -1;  // the node count that was indexed; -1 while there is none
+private:
+    // An entry is a node with two bits of what is known of it.
+    enum : std::uintptr_t { Home = 0, NoHome = 1, Untested = 2, Bits = 3 };
+    struct TCandidate {
+        const void* Object;
+        std::uintptr_t Entry;
+    };
+
+    // Indexes the nodes anew unless the entries are theirs.
+    void Refresh(const TTreeNodes& nodes);
+    // The entries by bucket, each object's once when `merge` (its first
+    // home, or any node when it has no home), otherwise every candidate in
+    // the order given.
+    void Make(std::vector<TCandidate>& candidates, bool merge);
+    static TCandidate* MergeObjects(TCandidate* first, TCandidate* last);
+    static TTreeNode* NodeOf(std::uintptr_t entry) {
+        return reinterpret_cast<TTreeNode*>(entry & ~std::uintptr_t{Bits});
+    }
+    // Fibonacci hashing of the address; the top bits are the best mixed.
+    std::size_t BucketOf(const void* object) const {
+        return static_cast<std::size_t>(((reinterpret_cast<std::uintptr_t>(object) >> 3) * 0x9E3779B97F4A7C15ull) >>
+                                        FShift);
+    }
+
+    std::vector<TCandidate> FCollected;
+    // By the bucket of the object's address: bucket b's entries are
+    // FEntries[FStart[b] .. FStart[b + 1]).
+    std::vector<std::uintptr_t> FEntries;
+    std::vector<std::uint32_t> FStart;
+    int FShift = 63;
+    // The tree the entries are for: its node count and removals then; -1
+    // while there are none.
+    int FCount = -1;
+    std::uint64_t FRemovals = 0;
 };

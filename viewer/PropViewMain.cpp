@@ -90,6 +90,7 @@ void TPropsView::RebuildTree() {
     FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(FRootComponent), static_cast<TObject*>(FRootComponent));
     FRootNode->SetImageIndex(ImageIndex::ObjectNode);
     FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
+    FObjectNodes.Collect(FRootNode, true);
     unsigned generation = FTreeGeneration;
     std::optional<AnsiString> message;
     // Anything but an Exception goes on to the caller once the partial tree
@@ -112,7 +113,8 @@ void TPropsView::RebuildTree() {
     }
     if (generation != FTreeGeneration) return;
     TreeView1->AlphaSort(true);
-    FObjectNodes.Clear();  // a lookup under the message box saw the unsorted order
+    // After the message box too: a lookup under it indexed the unsorted order.
+    FObjectNodes.Complete(*nodes);
     FRootNode->Expand(false);
     if (passed) std::rethrow_exception(passed);
 }

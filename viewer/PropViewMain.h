@@ -18,13 +18,14 @@
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
 #include "viewer/ObjectNodeIndex.h"
-#include "viewer/ShownObjects.h"
 
 // The object tree reached its most nodes (TPropsView::MaxTreeNodes).
 RTL_EXCEPTION(ETreeTooLarge, Exception);
 
 class TPropsView : public TForm {
     RTL_CLASS(TPropsView, TForm)
+    friend class TTreeBuild;  // hands the nodes it makes to the home-node index
+
 public:
     explicit TPropsView(TComponent* Owner);
     ~TPropsView() override;
@@ -271,8 +272,9 @@ private:
     TComponent* FRootComponent;
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
-    TShownObjects FShownObjects;
-    TObjectNodeIndex FObjectNodes;  // the home node of each object in the tree, made at the first lookup
+    // The home node of each object in the tree, and which objects the tree
+    // holds: collected by the build, complete once the tree is sorted.
+    TObjectNodeIndex FObjectNodes;
     bool FClearingRows = false;
     bool FRebuildPending = false;
     unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten

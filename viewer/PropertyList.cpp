@@ -43,7 +43,7 @@ void TPropsView::ShowProperties(TObject* object) {
     if (!object) return;
     TListItems* rows = ListView1->GetItems();
     TItemsUpdate<TListItems> update(rows);
-    rows->Clear();
+    ClearRows();
     FPropInfoList->Fill(object, GetKindFilter());
     for (int i = 0; i < FPropInfoList->Count(); ++i) {
         TListItem* row = rows->Add();

@@ -35,6 +35,13 @@ TTreeBuild::TTreeBuild(TPropsView& view)
 
 bool TTreeBuild::IsPlainObject(const TObject* object) const { return !object->InheritsFrom(FComponentClass); }
 
+// IsReferenceNode of a node for the object in a folder of the holder's node,
+// known here without asking: the folder has no data, so the holder's node
+// is the node's owner-object node.
+bool TTreeBuild::IsReference(TObject* object, TTreeNode* holder) const {
+    return !IsPlainObject(object) && static_cast<TComponent*>(object)->GetOwner() != holder->GetData();
+}
+
 void TTreeBuild::ChildNodes(TTreeNode* node, TComponent* component) {
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -107,7 +114,7 @@ void TTreeBuild::FillObjects(TStep& step) {
     AnsiString caption = properties.GetObjectCaption(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
-    TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode);
+    TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode, !IsReference(held, step.Node));
     // A component is expanded where its owner lists it. An object that
     // already stands on the path above would repeat that path forever.
     if (IsPlainObject(held) && !FOnPath.contains(held)) FSteps.push_back({TStep::StartObjects, node, held});
@@ -149,7 +156,8 @@ void TTreeBuild::FillComponents(TStep& step) {
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
-    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, FCaption, component, image);
+    TTreeNode* node =
+        AddNode(control ? step.Controls : step.Folder, FCaption, component, image, !IsReference(component, step.Node));
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -189,9 +197,10 @@ void TTreeBuild::CheckBudget() const {
                                    TPropsView::MaxTreeNodes));
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image) {
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home) {
     TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
+    FView.FObjectNodes.Collect(node, home);
     return node;
 }

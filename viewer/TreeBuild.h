@@ -55,8 +55,10 @@ private:
     void MakeDueFolders();
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
     void CheckBudget() const;
-    TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image);
+    // An object node, handed to the viewer's home-node index with whether it may be a home.
+    TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home);
     bool IsPlainObject(const TObject* object) const;
+    bool IsReference(TObject* object, TTreeNode* holder) const;
 
     TPropsView& FView;
     TTreeNodes* FNodes;

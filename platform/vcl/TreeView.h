@@ -154,6 +154,9 @@ public:
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();  // raises EInvalidOperation without a BeginUpdate
     bool IsUpdating() const { return FUpdateCount > 0; }
+    // Counts the times nodes were removed (by Delete or Clear), so that a
+    // holder of nodes can tell whether any it holds may have gone.
+    std::uint64_t GetRemovalCount() const { return FRemovals; }
 
     TCustomTreeView* GetOwner() const { return FOwner; }
 

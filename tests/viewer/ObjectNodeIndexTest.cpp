@@ -1,8 +1,9 @@
 // The index of home nodes answers as a scan in absolute order does, and so
-// does the viewer's FindObjectNode: on a sorted tree by hand, and for every
-// object of generated graphs of each shape under several view switches; it
-// follows a tree that grew, forgets one cleared, and one sorted after a
-// lookup under a failed build's message box.
+// does the viewer's FindObjectNode, whose index the build collects: on a
+// sorted tree by hand, and for every object of generated graphs of each
+// shape under several view switches; it follows a tree that changed,
+// forgets one cleared, and one sorted after a lookup under a failed build's
+// message box.
 #include "bench/graph/ObjectGraph.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ObjectNodeIndex.h"
@@ -33,7 +34,7 @@ TEST(ObjectNodeIndex, FindsTheFirstHomeInAbsoluteOrderOfTheSortedTree) {
     EXPECT_EQ(index.Find(*nodes, &shared, [&](TTreeNode* node) { return node != early; }), late);
 }
 
-TEST(ObjectNodeIndex, IndexesAgainATreeThatGrewSinceAndForgetsAClearedOne) {
+TEST(ObjectNodeIndex, IndexesAgainATreeThatChangedSinceAndForgetsAClearedOne) {
     TTreeView tree(nullptr);
     TTreeNodes* nodes = tree.GetItems();
     TLink first, added;
@@ -42,6 +43,13 @@ TEST(ObjectNodeIndex, IndexesAgainATreeThatGrewSinceAndForgetsAClearedOne) {
     EXPECT_EQ(index.Find(*nodes, &added, Anywhere), nullptr);
     TTreeNode* node = nodes->AddChildObject(nullptr, "added", &added);
     EXPECT_EQ(index.Find(*nodes, &added, Anywhere), node);
+    EXPECT_TRUE(index.Holds(*nodes, &added));
+    // As many nodes as before, but not the same: the index must not read the deleted one.
+    node->Delete();
+    TTreeNode* again = nodes->AddChildObject(nullptr, "again", &added);
+    EXPECT_EQ(index.Find(*nodes, &added, Anywhere), again);
+    again->Delete();
+    EXPECT_FALSE(index.Holds(*nodes, &added));
 
     nodes->Clear();
     index.Clear();
