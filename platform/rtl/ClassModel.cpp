@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <numeric>
 
 #include "rtl/Classes.h"
 #include "rtl/Events.h"
@@ -51,6 +52,7 @@ void TMetaClass::Publish() {
     FState = TState::Publishing;
     try {
         if (FPublish) FPublish(*this);
+        CheckOwnPropertyNames();
     } catch (...) {
         FState = TState::Unpublished;
         FOwnProperties.clear();
@@ -61,10 +63,9 @@ void TMetaClass::Publish() {
     FState = TState::Published;
 }
 
+// Names are checked once the class has published them all (CheckOwnPropertyNames).
 TPropEntry& TMetaClass::AddProperty(std::unique_ptr<TPropEntry> entry) {
-    for (auto& own : FOwnProperties)
-        if (CompareText(own->Name.ToAnsi(), entry->Name.ToAnsi()) == 0)
-            RaisePropertyError(FName + " publishes " + entry->Name.ToAnsi() + " twice");
+    if (FOwnProperties.size() >= MaxProperties) RaiseTooManyProperties();
     entry->Owner = this;
     FOwnProperties.push_back(std::move(entry));
     return *FOwnProperties.back();
@@ -84,23 +85,58 @@ void TMetaClass::AddField(std::unique_ptr<TFieldEntry> entry) {
     FFields.push_back(std::move(entry));
 }
 
+namespace {
+
+bool NameBefore(PPropInfo a, PPropInfo b) { return CompareTextView(a->Name.View(), b->Name.View()) < 0; }
+
+}  // namespace
+
+// Sorted by name, so that a name given twice lies beside its twin: the
+// error names the first property, in the order of publishing, whose name
+// an earlier one has, as a check of each against those before it would.
+void TMetaClass::CheckOwnPropertyNames() const {
+    std::vector<std::size_t> byName(FOwnProperties.size());
+    std::iota(byName.begin(), byName.end(), std::size_t{0});
+    auto name = [this](std::size_t i) { return FOwnProperties[i].get(); };
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](std::size_t a, std::size_t b) { return NameBefore(name(a), name(b)); });
+    std::size_t twice = FOwnProperties.size();
+    for (std::size_t i = 1; i < byName.size(); ++i)
+        if (!NameBefore(name(byName[i - 1]), name(byName[i]))) twice = std::min(twice, byName[i]);
+    if (twice < FOwnProperties.size())
+        RaisePropertyError(FName + " publishes " + name(twice)->Name.ToAnsi() + " twice");
+}
+
+void TMetaClass::RaiseTooManyProperties() const {
+    RaisePropertyError(Format("%s publishes more than %d properties, the most its type data counts", FName.c_str(),
+                              static_cast<int>(MaxProperties)));
+}
+
 // Merged on first use rather than when published: a class may be published
 // while its parent, which names it as a property type, is still publishing.
+// A redeclared property is found among the inherited ones by binary search
+// (own names are unique), so a class of thousands merges in n log n.
 void TMetaClass::MergeProperties() {
     Ensure();
-    FProperties.clear();
-    if (FParent) FProperties = FParent->Properties();
+    std::vector<PPropInfo> merged;
+    if (FParent) merged = FParent->Properties();
+    std::vector<std::size_t> inherited(merged.size());  // places in merged, by name
+    std::iota(inherited.begin(), inherited.end(), std::size_t{0});
+    std::sort(inherited.begin(), inherited.end(),
+              [&](std::size_t a, std::size_t b) { return NameBefore(merged[a], merged[b]); });
     for (auto& own : FOwnProperties) {
-        auto same = std::find_if(FProperties.begin(), FProperties.end(),
-                                 [&](PPropInfo p) { return CompareText(p->Name.ToAnsi(), own->Name.ToAnsi()) == 0; });
-        if (same != FProperties.end()) {
-            own->NameIndex = (*same)->NameIndex;
-            *same = own.get();
+        auto same = std::lower_bound(inherited.begin(), inherited.end(), own.get(),
+                                     [&](std::size_t place, PPropInfo p) { return NameBefore(merged[place], p); });
+        if (same != inherited.end() && !NameBefore(own.get(), merged[*same])) {
+            own->NameIndex = merged[*same]->NameIndex;
+            merged[*same] = own.get();
         } else {
-            own->NameIndex = static_cast<std::int16_t>(FProperties.size());
-            FProperties.push_back(own.get());
+            if (merged.size() >= MaxProperties) RaiseTooManyProperties();
+            own->NameIndex = static_cast<std::int16_t>(merged.size());
+            merged.push_back(own.get());
         }
     }
+    FProperties = std::move(merged);
     FTypeRecord.Data.PropCount = static_cast<std::int16_t>(FProperties.size());
     FMerged = true;
 }

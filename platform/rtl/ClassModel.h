@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -129,7 +130,13 @@ public:
     bool CanCreateItem() const { return FNewItem != nullptr; }
     TObject* CreateItem(TCollection* collection);
 
-    // Used while a class publishes its members.
+    // The most published properties a class may have, inherited ones
+    // included: the type data counts them in 16 bits.
+    static constexpr std::size_t MaxProperties = INT16_MAX;
+
+    // Used while a class publishes its members. A class that publishes a
+    // property name twice (ignoring case), or more than MaxProperties, fails
+    // to publish with an EPropertyError that names it.
     TPropEntry& AddProperty(std::unique_ptr<TPropEntry> entry);
     void AddMethod(std::unique_ptr<TMethodEntry> entry);
     void AddField(std::unique_ptr<TFieldEntry> entry);
@@ -143,6 +150,8 @@ public:
 
 private:
     void Publish();
+    void CheckOwnPropertyNames() const;
+    [[noreturn]] void RaiseTooManyProperties() const;
     void MergeProperties();
     void SortProperties();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "rtl/Properties.h"
 #include "tests/rtl/Fixtures.h"
@@ -104,6 +106,65 @@ TEST(ClassModel, RedeclaredPropertyReplacesTheInheritedOne) {
     EXPECT_EQ(GetOrdProp(&c, parent), 10);
     EXPECT_EQ(GetTypeData(TFixtureChild::StaticClass()->ClassInfo())->PropCount,
               GetTypeData(TFixture::StaticClass()->ClassInfo())->PropCount + 2);
+}
+
+namespace {
+
+// Classes made on the spot, below TFixture, that publish these names, each
+// for one integer of TFixture.
+std::vector<std::string> PublishedNames;
+
+void PublishTheNames(TMetaClass& meta) {
+    TPublisher<TFixture> p(meta);
+    for (const std::string& name : PublishedNames) p.Property(name.c_str(), &TFixture::FInteger);
+}
+
+std::vector<std::string> NumberedNames(std::size_t count) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back("Value" + std::to_string(i));
+    return names;
+}
+
+std::string PublishingError(TMetaClass& meta) {
+    try {
+        meta.Properties();
+    } catch (const EPropertyError& e) {
+        return e.Message.str();
+    }
+    return "";
+}
+
+}  // namespace
+
+// Checked once a class has published them all: the error names the first
+// property whose name (ignoring case) an earlier one has, and the class
+// stays unpublished.
+TEST(ClassModel, ANamePublishedTwiceFailsThePublishing) {
+    PublishedNames = {"Alpha", "Beta", "BETA", "alpha"};
+    TMetaClass twice("TTwice", TFixture::StaticClass(), PublishTheNames, nullptr, nullptr);
+    EXPECT_EQ(PublishingError(twice), "TTwice publishes BETA twice");
+    EXPECT_EQ(PublishingError(twice), "TTwice publishes BETA twice");
+}
+
+// The type data counts a class's properties in 16 bits, inherited ones
+// included: 32767 publish and merge, each in its place; one more is
+// refused, naming the class, whether the class's own are too many or the
+// inherited ones tip it over.
+TEST(ClassModel, MorePropertiesThanTheTypeDataCountsAreRefused) {
+    const std::size_t inherited = TFixture::StaticClass()->Properties().size();
+    PublishedNames = NumberedNames(TMetaClass::MaxProperties - inherited);
+    TMetaClass full("TFull", TFixture::StaticClass(), PublishTheNames, nullptr, nullptr);
+    EXPECT_EQ(PublishingError(full), "");
+    EXPECT_EQ(GetTypeData(full.ClassInfo())->PropCount, INT16_MAX);
+    EXPECT_EQ(full.Properties().back()->NameIndex, INT16_MAX - 1);
+    EXPECT_EQ(full.PropertiesByName().size(), TMetaClass::MaxProperties);
+
+    PublishedNames.push_back("OneMore");
+    TMetaClass tipped("TTipped", TFixture::StaticClass(), PublishTheNames, nullptr, nullptr);
+    EXPECT_EQ(PublishingError(tipped), "TTipped publishes more than 32767 properties, the most its type data counts");
+    PublishedNames = NumberedNames(TMetaClass::MaxProperties + 1);
+    TMetaClass own("TOwn", TObject::StaticClass(), PublishTheNames, nullptr, nullptr);
+    EXPECT_EQ(PublishingError(own), "TOwn publishes more than 32767 properties, the most its type data counts");
 }
 
 TEST(ClassModel, EveryKindCanBePublished) {
