@@ -19,17 +19,21 @@ inline constexpr const char* PerIteration = "per";
 
 // RebuildTree, its parts and the two peers.
 void RegisterRebuild(TGraphShape shape, int size);
-// FindObjectNode by scan and by index, and the index's build.
+// FindObjectNode by scan and by index, and completing an index.
 void RegisterLookups(TGraphShape shape, int size);
 // ShowProperties of the component with 500 properties.
 void RegisterShowProperties(TGraphShape shape, int size);
 // The Find window's searches: names and classes, property values in
 // slices, the references of a shared object.
 void RegisterFind(TGraphShape shape, int size);
-// Peak and kept heap of a rebuild, and the caption text in it.
+// The heap and resident memory the viewer keeps for a tree once it is used.
 void RegisterMemory(TGraphShape shape, int size);
-// Frames of the viewer with the whole tree expanded, at three scroll positions.
+// Frames of the viewer in a user's state, at three scroll positions.
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
+// Selections, Goto Object, Go back and a filter toggled, each with its frame.
+void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer);
+// A class of 10,000 published properties made ready at its first use.
+void RegisterRegistration();
 
 // The scroll positions of the frame figures.
 inline constexpr const char* FramePlaces[] = {"top", "middle", "end"};

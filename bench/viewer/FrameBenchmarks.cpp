@@ -1,6 +1,7 @@
-// The viewer drawn by the model renderer with the whole tree expanded: the
-// expansion with its first frame, then frames scrolled to the top, the
-// middle and the end of the rows.
+// The viewer drawn by the model renderer in the state a user is in: the
+// whole tree expanded, the component with 500 properties selected and its
+// properties listed, scrolled to the top, the middle and the end of the
+// rows. Apart, the expansion with its first frame.
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
 #include "vclimgui/DesktopRenderer.h"
@@ -23,9 +24,13 @@ void ExpandAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRendere
         state.SkipWithError(("only " + std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
 }
 
-void DrawAt(benchmark::State& state, TScenario&, TDesktopRenderer& renderer, int place) {
+void DrawAt(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer, int place) {
     TTreeView& tree = *Viewer().TreeView1;
+    Viewer().SetAllKindFilters(true);
     tree.FullExpand();
+    Viewer().FindObjectNode(scenario.Graph->Many())->SetSelected(true);
+    if (Viewer().ListView1->GetItems()->GetCount() != 500)
+        return state.SkipWithError("the 500 properties are not listed");
     int last = tree.VisibleRowCount() - 1;
     TTreeNode* node = tree.VisibleRow(place == 0 ? 0 : place == 1 ? last / 2 : last);
     node->MakeVisible();

@@ -1,15 +1,12 @@
-// FindObjectNode's answer by a scan in absolute order and by the home-node
-// index, and ShowProperties of 500 properties, 100 of them class-typed,
-// each of which looks its object's node up through the viewer's index.
+// FindObjectNode's answer by a scan in absolute order and by the viewer's
+// home-node index, what completing such an index costs, and ShowProperties
+// of 500 properties, 100 of them class-typed, each of which looks its
+// object's node up through the viewer's index.
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
 #include "viewer/ObjectNodeIndex.h"
 
 namespace {
-
-TTreeNode* Indexed(TObjectNodeIndex& index, TObject* object) {
-    return index.Find(*Viewer().TreeView1->GetItems(), object, IsHome);
-}
 
 void Register(TGraphShape shape, int size, const char* what, int iterations,
               void (*body)(benchmark::State&, TScenario&)) {
@@ -35,20 +32,26 @@ void Scan(benchmark::State& state, TScenario& scenario) {
     });
 }
 
+// The viewer's own, which its rebuild completed.
 void Index(benchmark::State& state, TScenario& scenario) {
-    TObjectNodeIndex index;
-    Indexed(index, scenario.Graph->Root());
-    LookUpSample(state, scenario, [&](TObject* object) { return Indexed(index, object); });
+    LookUpSample(state, scenario, [](TObject* object) { return Viewer().FindObjectNode(object); });
 }
 
-void IndexBuild(benchmark::State& state, TScenario& scenario) {
+// The tree's object nodes handed to an index, as the build hands them, and
+// the index completed: the index's share of a rebuild.
+void IndexComplete(benchmark::State& state, TScenario& scenario) {
+    TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
+    std::vector<std::pair<TTreeNode*, bool>> objectNodes;
+    for (int i = 0; i < nodes.GetCount(); ++i)
+        if (TTreeNode* node = nodes.GetNodeFromIndex(i); node->GetData()) objectNodes.emplace_back(node, IsHome(node));
     TObjectNodeIndex index;
-    TTreeNode* root = nullptr;
     for (auto _ : state) {
         index.Clear();
-        root = Indexed(index, scenario.Graph->Root());
+        for (auto [node, home] : objectNodes) index.Collect(node, home);
+        index.Complete(nodes);
     }
-    if (root != Viewer().TreeView1->GetItems()->GetFirstNode()) state.SkipWithError("the root is not its own home");
+    if (index.Find(nodes, scenario.Graph->Root(), IsHome) != nodes.GetFirstNode())
+        state.SkipWithError("the root is not its own home");
     state.counters[PerIteration] = scenario.Graph->TreeNodes();
 }
 
@@ -61,7 +64,7 @@ std::string CheckRows(TScenario& scenario, TObjectNodeIndex& index) {
     for (int i = 0; i < rows->GetCount(); ++i) linked += rows->GetItem(i)->GetData() != nullptr;
     TManyProperties* many = scenario.Graph->Many();
     for (int i = 0; i < TManyProperties::ClassCount; ++i) {
-        TTreeNode* home = Indexed(index, many->Held(i));
+        TTreeNode* home = index.Find(*Viewer().TreeView1->GetItems(), many->Held(i), IsHome);
         bool shown = false;
         for (int r = 0; r < rows->GetCount() && !shown; ++r) shown = rows->GetItem(r)->GetData() == home;
         if (!shown) return "no row points at the home of " + many->Held(i)->GetName().str();
@@ -69,8 +72,8 @@ std::string CheckRows(TScenario& scenario, TObjectNodeIndex& index) {
     return linked == TManyProperties::ClassCount ? std::string() : std::to_string(linked) + " rows have a node";
 }
 
-// The fill as every selection after the first makes it: the first lookup
-// after a rebuild indexes the tree, which IndexBuild measures apart.
+// The fill alone, as any selection makes it; FirstSelect and LaterSelect
+// compare the first after a rebuild with a later one, each with its frame.
 void ShowProperties(benchmark::State& state, TScenario& scenario) {
     TPropsView& view = Viewer();
     view.SetAllKindFilters(true);
@@ -84,7 +87,7 @@ void ShowProperties(benchmark::State& state, TScenario& scenario) {
 
 void RegisterLookups(TGraphShape shape, int size) {
     Register(shape, size, "FindScan", size >= 1000000 ? 3 : 10, Scan);
-    Register(shape, size, "IndexBuild", size >= 1000000 ? 3 : 10, IndexBuild);
+    Register(shape, size, "IndexComplete", size >= 1000000 ? 3 : 10, IndexComplete);
     Register(shape, size, "FindIndex", 10000, Index);
 }
 

@@ -1,48 +1,60 @@
-// The heap a rebuild takes from a one-node tree to the scenario's: at its
-// peak and once done, the blocks of the caption text in it, and what the
-// home-node index adds.
+// What the viewer keeps for a tree once a user has used it: from a one-node
+// tree, the rebuild (the nodes, their child arrays and captions, the
+// home-node index), every node expanded (the visible rows) and the
+// component with 500 properties selected (its rows). The heap's blocks are
+// counted at their usable size, at the peak and once done, less the bytes
+// of the captions; and the process's resident memory, grown meanwhile.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/HeapCounter.h"
 #include "bench/viewer/Scenario.h"
-#include "viewer/ObjectNodeIndex.h"
 
 namespace {
 
-// The heap blocks of the captions (a short one lives inside its string).
-double CaptionTextBytes(TTreeNodes& nodes) {
+// The bytes of every caption, read through the visible rows (every node,
+// once all are expanded), so that no index of the tree is made for it.
+double CaptionBytes(TTreeView& tree) {
     double bytes = 0;
-    for (int i = 0; i < nodes.GetCount(); ++i) {
-        const std::string& text = nodes.GetNodeFromIndex(i)->GetText().str();
-        if (text.capacity() > std::string().capacity())
-            bytes += static_cast<double>(HeapCounter::BlockSize(text.data()));
-    }
+    for (int row = 0; row < tree.VisibleRowCount(); ++row) bytes += tree.VisibleRow(row)->GetTextView().size();
     return bytes;
+}
+
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
 void Memory(benchmark::State& state, TScenario& scenario) {
     TPropsView& view = Viewer();
-    TTreeNodes& nodes = *view.TreeView1->GetItems();
+    TTreeView& tree = *view.TreeView1;
     double count = scenario.Graph->TreeNodes();
+    view.SetAllKindFilters(true);
     for (auto _ : state) {
         ShowNothing();
+        malloc_trim(0);  // what the tree before freed goes back to the system, so that growth shows
+        double residentBefore = ResidentBytes();
         HeapCounter::Start();
         view.ShowFor(scenario.Graph->Root());
+        double built = static_cast<double>(HeapCounter::Current());
+        tree.FullExpand();
+        tree.VisibleRowCount();
+        view.FindObjectNode(scenario.Graph->Many())->SetSelected(true);
         HeapCounter::Stop();
-        double peak = static_cast<double>(HeapCounter::Peak());
-        double kept = static_cast<double>(HeapCounter::Current());
-        double text = CaptionTextBytes(nodes);
-        state.counters["peak"] = (peak - text) / count;
-        state.counters["kept"] = (kept - text) / count;
+        double text = CaptionBytes(tree);
+        state.counters["peak"] = (static_cast<double>(HeapCounter::Peak()) - text) / count;
+        state.counters["built"] = (built - text) / count;
+        state.counters["kept"] = (static_cast<double>(HeapCounter::Current()) - text) / count;
         state.counters["text"] = text / count;
-
-        TObjectNodeIndex index;
-        HeapCounter::Start();
-        index.Find(nodes, scenario.Graph->Root(), IsHome);
-        HeapCounter::Stop();
-        state.counters["index"] = static_cast<double>(HeapCounter::Current()) / count;
+        state.counters["resident"] = (ResidentBytes() - residentBefore) / count;
     }
-    if (std::string fault = CheckTree(nodes, scenario.Graph->TreeNodes()); !fault.empty())
-        state.SkipWithError(fault.c_str());
+    if (tree.VisibleRowCount() != scenario.Graph->TreeNodes()) state.SkipWithError("not every node is a visible row");
+    else if (view.ListView1->GetItems()->GetCount() != 500) state.SkipWithError("the 500 properties are not listed");
 }
 
 }  // namespace

@@ -61,32 +61,34 @@ void Walk(benchmark::State& state, TScenario& scenario, bool captions) {
     if (captions && result.CaptionLength == 0) Check(state, "no captions made");
 }
 
-// The tree model on its own: each iteration makes, sorts or clears a tree
-// of the scenario's captions; the other steps are not timed.
+// The tree model on its own, as RebuildTree runs it: the old tree cleared
+// inside the update that adds the new one, then sorted; each iteration
+// times one of the steps.
 enum class TModelStep { Add, Sort, Clear };
 
 void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
     TTreeView tree(nullptr);
     TTreeNodes& nodes = *tree.GetItems();
-    std::string fault;
-    bool checked = false;
-    for (auto _ : state) {
-        if (step != TModelStep::Add) state.PauseTiming();
-        AddCaptionTree(*scenario.Captions, nodes);
-        if (step != TModelStep::Add) state.ResumeTiming();
-        if (step != TModelStep::Sort) state.PauseTiming();
-        tree.AlphaSort(true);
-        if (step != TModelStep::Sort) state.ResumeTiming();
-        if (step != TModelStep::Clear) state.PauseTiming();
-        if (!checked && !SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) {
-                for (int i = 0; i < nodes.GetCount(); ++i) visit(nodes.GetNodeFromIndex(i)->GetText());
-            }))
-            fault = "the sorted model differs from the viewer's tree";
-        checked = true;
-        nodes.Clear();
-        if (step != TModelStep::Clear) state.ResumeTiming();
-    }
-    Check(state, fault);
+    auto timed = [&](TModelStep which, auto run) {
+        if (which != step) state.PauseTiming();
+        run();
+        if (which != step) state.ResumeTiming();
+    };
+    auto build = [&](auto time) {
+        nodes.BeginUpdate();
+        time(TModelStep::Clear, [&] { nodes.Clear(); });
+        time(TModelStep::Add, [&] {
+            AddCaptionTree(*scenario.Captions, nodes);
+            nodes.EndUpdate();
+        });
+        time(TModelStep::Sort, [&] { tree.AlphaSort(true); });
+    };
+    build([](TModelStep, auto run) { run(); });  // before timing starts, so that the first Clear clears a whole tree
+    for (auto _ : state) build(timed);
+    if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) {
+            for (int i = 0; i < nodes.GetCount(); ++i) visit(nodes.GetNodeFromIndex(i)->GetText());
+        }))
+        Check(state, "the sorted model differs from the viewer's tree");
 }
 
 // Each iteration frees the tree of the one before, as RebuildTree clears

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "rtl/SysUtils.h"
 #include "viewer/ObjectNodeIndex.h"
@@ -13,16 +14,21 @@ constexpr unsigned Seed = 20240607;
 constexpr std::size_t SampleSize = 64;
 
 TScenario Current{};
+TPropsView* View = nullptr;
 
 }  // namespace
 
 TPropsView& Viewer() {
-    static TPropsView* view = [] {
-        auto* made = new TPropsView(nullptr);
-        made->Show();
-        return made;
-    }();
-    return *view;
+    if (!View) {
+        View = new TPropsView(nullptr);
+        View->Show();
+    }
+    return *View;
+}
+
+void CloseViewer() {
+    delete std::exchange(View, nullptr);
+    Current = {};
 }
 
 bool IsHome(TTreeNode* node) { return !Viewer().IsReferenceNode(node); }

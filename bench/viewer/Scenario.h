@@ -24,6 +24,8 @@ struct TScenario {
 
 // The viewer window, made and shown on first use.
 TPropsView& Viewer();
+// Destroys the window and lets the graph go, before the renderer goes.
+void CloseViewer();
 // The scenario of that shape and size, its root shown by the viewer and the
 // tree checked; the one before is let go first.
 TScenario& Scenario(TGraphShape shape, int size);

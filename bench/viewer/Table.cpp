@@ -42,6 +42,7 @@ struct TRow {
     std::function<bool(double)> Meets;
     bool LargestOnly = false;
     bool HigherIsBetter = false;  // which end of the values is the worst
+    bool OneValue = false;        // of no shape: one line, at the largest size
 };
 
 std::string Text(TValue v) {
@@ -58,17 +59,21 @@ std::string Cell(const std::string& text, std::size_t width) {
 
 constexpr double Ns = 1e9, Us = 1e6, Ms = 1e3;
 
-std::vector<TRow> Rows(bool frames) {
+std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
     auto ns = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ns); }; };
+    auto ms = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ms); }; };
     auto rebuild = ns("RebuildTree");
     auto captions = [](TGraphShape s, int n) {
         return Scaled(Minus(Per(s, n, "WalkWithCaptions"), Per(s, n, "Walk")), Ns);
     };
     auto rest = [](TGraphShape s, int n) {
         TValue parts = Per(s, n, "WalkWithCaptions");
-        for (const char* part : {"AddNodes", "Sort", "Clear"})
+        for (const char* part : {"AddNodes", "Sort", "Clear", "IndexComplete"})
             parts = parts && Per(s, n, part) ? TValue(*parts + *Per(s, n, part)) : std::nullopt;
         return Scaled(Minus(Per(s, n, "RebuildTree"), parts), Ns);
+    };
+    auto against = [=](const char* peer) {
+        return [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, peer), Ns), rebuild(s, n)); };
     };
     auto frame = [](TGraphShape s, int n) {
         TValue worst;
@@ -83,6 +88,8 @@ std::vector<TRow> Rows(bool frames) {
         return [=](TGraphShape s, int n) { return Counter(s, n, what, name); };
     };
     auto bytes = [=](const char* name) { return counter("Memory", name); };
+    auto under = [](double bound) { return [=](double v) { return v < bound; }; };
+    auto atMost = [](double bound) { return [=](double v) { return v <= bound; }; };
     std::vector<TRow> rows = {
         {"RebuildTree, ns/node", rebuild, "", nullptr},
         {"  walking the graph", ns("Walk"), "", nullptr},
@@ -90,50 +97,61 @@ std::vector<TRow> Rows(bool frames) {
         {"  adding nodes", ns("AddNodes"), "", nullptr},
         {"  sorting", ns("Sort"), "", nullptr},
         {"  clearing the old tree", ns("Clear"), "", nullptr},
+        {"  completing the home index", ns("IndexComplete"), "", nullptr},
         {"  the rest (viewer's own)", rest, "", nullptr},
         {"lower bound, ns/node", ns("LowerBound"), "", nullptr},
         {"Qt QStandardItemModel, ns/node", ns("Qt"), "", nullptr},
         {"Qt expert's model, ns/node", ns("QtExpert"), "", nullptr},
         {"ours / lower bound",
          [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); }, "<= 2",
-         [](double v) { return v <= 2; }},
-        {"QStandardItemModel / ours",
-         [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, "Qt"), Ns), rebuild(s, n)); }, ">= 3",
-         [](double v) { return v >= 3; }, false, true},
-        {"Qt expert / ours",
-         [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, "QtExpert"), Ns), rebuild(s, n)); }, ">= 2",
-         [](double v) { return v >= 2; }, false, true},
+         atMost(2)},
+        {"QStandardItemModel / ours", against("Qt"), ">= 3", [](double v) { return v >= 3; }, false, true},
+        {"Qt expert / ours", against("QtExpert"), ">= 2", [](double v) { return v >= 2; }, false, true},
         {"FindObjectNode scan, us/call", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindScan"), Us); }, "",
          nullptr},
         {"FindObjectNode index, ns/call", ns("FindIndex"), "flat in N", nullptr},
-        {"  index build, ns/node", ns("IndexBuild"), "", nullptr},
-        {"ShowProperties of 500, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "ShowProperties"), Ms); },
-         "< 1", [](double v) { return v < 1; }, true},
-        {"Find by name and class, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindNames"), Ms); }, "< 100",
-         [](double v) { return v < 100; }, true},
-        {"Find by value, longest slice, ms", counter("FindValues", "longest slice ms"), "<= 16",
-         [](double v) { return v <= 16; }, true},
+        {"ShowProperties of 500, ms", ms("ShowProperties"), "< 1", under(1), true},
+        {"Find by name and class, ms", ms("FindNames"), "< 100", under(100), true},
+        {"Find by value, longest slice, ms", counter("FindValues", "longest slice ms"), "<= 16", atMost(16), true},
         {"  the same in processor time, ms", counter("FindValues", "longest slice cpu ms"), "", nullptr, true},
         {"  properties read, million/s",
          [=](TGraphShape s, int n) { return Scaled(counter("FindValues", "properties per s")(s, n), 1e-6); }, ">= 5",
          [](double v) { return v >= 5; }, true, true},
         {"  properties read", counter("FindValues", "properties"), "", nullptr, true},
         {"  whole search, s", [](TGraphShape s, int n) { return Per(s, n, "FindValues"); }, "", nullptr, true},
-        {"Find references, longest slice, ms", counter("FindReferences", "longest slice ms"), "<= 16",
-         [](double v) { return v <= 16; }, true},
+        {"Find references, longest slice, ms", counter("FindReferences", "longest slice ms"), "<= 16", atMost(16),
+         true},
         {"  the same in processor time, ms", counter("FindReferences", "longest slice cpu ms"), "", nullptr, true},
-        {"  whole search, ms", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindReferences"), Ms); }, "",
-         nullptr, true},
-        {"peak heap beside captions, B/node", bytes("peak"), "<= 150", [](double v) { return v <= 150; }, true},
-        {"  kept after the rebuild, B/node", bytes("kept"), "", nullptr, true},
+        {"  whole search, ms", ms("FindReferences"), "", nullptr, true},
+        {"kept for a used tree, B/node", bytes("kept"), "<= 130", atMost(130), true},
+        {"  of it after the rebuild, B/node", bytes("built"), "", nullptr, true},
+        {"  peak while rebuilding, B/node", bytes("peak"), "", nullptr, true},
         {"  caption text, B/node", bytes("text"), "", nullptr, true},
-        {"  the index, B/node", bytes("index"), "", nullptr, true},
+        {"  resident growth, B/node", bytes("resident"), "", nullptr, true},
     };
     if (frames) {
-        rows.push_back({"frame, worst of top/middle/end, ms", frame, "< 10", [](double v) { return v < 10; }});
-        rows.push_back({"  expanding all + first frame, ms",
-                        [](TGraphShape s, int n) { return Scaled(Per(s, n, "ExpandAndDraw"), Ms); }, "", nullptr});
+        std::vector<TRow> drawn = {
+            {"first selection + frame, ms", ms("FirstSelect"), "< 16", under(16), true},
+            {"later selection + frame, ms", ms("LaterSelect"), "< 16", under(16), true},
+            {"  first / later",
+             [](TGraphShape s, int n) { return Ratio(Per(s, n, "FirstSelect"), Per(s, n, "LaterSelect")); }, "<= 1.2",
+             atMost(1.2), true},
+            {"Goto Object + frame, ms", ms("GotoObject"), "< 16", under(16), true},
+            {"Go back + frame, ms", ms("GoBack"), "< 16", under(16), true},
+            {"filter toggle + frame, ms", ms("FilterToggle"), "< 16", under(16), true},
+            {"frame, used, worst of top/mid/end, ms", frame, "< 5", under(5)},
+            {"  frame / frame at smallest N",
+             [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
+            {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
+        };
+        rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
+    rows.push_back({"registering 10,000 properties, ms",
+                    [](TGraphShape, int) {
+                        const TFigure* figure = FindFigure("Registration/10000");
+                        return figure && figure->Error.empty() ? TValue(figure->Seconds * Ms) : std::nullopt;
+                    },
+                    "< 20", under(20), true, false, true});
     return rows;
 }
 
@@ -147,6 +165,7 @@ std::string Verdict(const TRow& row, const std::vector<int>& sizes) {
     for (TGraphShape shape : Shapes)
         for (int size : sizes) {
             if ((row.LargestOnly || flat) && size != sizes.back()) continue;
+            if (row.OneValue && shape != Shapes[0]) continue;
             TValue v = flat ? Ratio(row.Value(shape, size), row.Value(shape, sizes.front())) : row.Value(shape, size);
             if (!v) continue;
             worst = !any ? *v : row.HigherIsBetter ? std::min(worst, *v) : std::max(worst, *v);
@@ -170,15 +189,16 @@ std::string Comma(int n) {
 }  // namespace
 
 std::string MakeTable(const std::vector<int>& sizes, bool frames) {
-    const std::size_t label = 38, shape = 10, value = 12, goal = 11;
+    const std::size_t label = 40, shape = 10, value = 12, goal = 11;
     std::string out = DescribeMachine() + "\n\n";
     std::string header = Cell("figure", label) + Cell("shape", shape);
     for (int size : sizes) header += Cell("N=" + Comma(size), value);
     header += Cell("goal", goal) + "verdict\n";
     out += header + std::string(header.size() - 1, '-') + "\n";
-    for (const TRow& row : Rows(frames)) {
-        for (std::size_t s = 0; s < std::size(Shapes); ++s) {
-            std::string line = Cell(s == 0 ? row.Label : "", label) + Cell(ShapeName(Shapes[s]), shape);
+    for (const TRow& row : Rows(sizes, frames)) {
+        for (std::size_t s = 0; s < (row.OneValue ? 1 : std::size(Shapes)); ++s) {
+            std::string line =
+                Cell(s == 0 ? row.Label : "", label) + Cell(row.OneValue ? "" : ShapeName(Shapes[s]), shape);
             for (int size : sizes)
                 line += Cell(row.LargestOnly && size != sizes.back() ? "" : Text(row.Value(Shapes[s], size)), value);
             if (s == 0) line += Cell(row.Goal, goal) + Verdict(row, sizes);

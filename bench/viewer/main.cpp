@@ -14,6 +14,7 @@
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Results.h"
+#include "bench/viewer/Scenario.h"
 #include "bench/viewer/Table.h"
 #include "vclimgui/DesktopRenderer.h"
 
@@ -70,12 +71,15 @@ int main(int argc, char** argv) {
                 RegisterShowProperties(shape, size);
                 RegisterFind(shape, size);
                 RegisterMemory(shape, size);
+                if (renderer) RegisterInteractions(shape, size, *renderer);
             }
             if (renderer) RegisterFrames(shape, size, *renderer);
         }
+    RegisterRegistration();
     TResultsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    CloseViewer();
 
     std::string table = MakeTable(options.Sizes, options.Frames);
     std::cout << "\n" << table;

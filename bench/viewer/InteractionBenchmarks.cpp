@@ -1,0 +1,130 @@
+// What a user does in the viewer of a large tree, each with the frame that
+// shows it: the first selection after a rebuild and a later one (both of
+// the component with 500 properties, so that the list is filled and its 100
+// class-typed rows find their nodes), Goto Object from one of those rows,
+// Go back, and a type-kind filter toggled.
+#include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/Scenario.h"
+#include "vclimgui/DesktopRenderer.h"
+
+namespace {
+
+TTreeNode* ManyNode(TScenario& scenario) { return Viewer().FindObjectNode(scenario.Graph->Many()); }
+
+void Select(TTreeNode* node) {
+    node->SetSelected(true);
+    node->MakeVisible();
+}
+
+// The Many node selected and one of its class-typed rows.
+std::string SelectManyAndARow(TScenario& scenario) {
+    Select(ManyNode(scenario));
+    TListItems* rows = Viewer().ListView1->GetItems();
+    for (int i = 0; i < rows->GetCount(); ++i)
+        if (rows->GetItem(i)->GetData()) {
+            Viewer().ListView1->SetSelected(rows->GetItem(i));
+            return {};
+        }
+    return "no row has a node to go to";
+}
+
+std::string CheckManyShown() {
+    int rows = Viewer().ListView1->GetItems()->GetCount();
+    return rows == 500 ? std::string() : "the list has " + std::to_string(rows) + " rows, not 500";
+}
+
+// The node is shown first: expanding its folder is what the user does
+// before selecting it, at a cost of its own (as large as the folder).
+void FirstSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Viewer().RebuildTree();
+        TTreeNode* many = ManyNode(scenario);
+        many->MakeVisible();
+        renderer.RenderFrame();
+        state.ResumeTiming();
+        Select(many);
+        renderer.RenderFrame();
+    }
+    if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+void LaterSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    Viewer().RebuildTree();
+    TTreeNode* many = ManyNode(scenario);
+    TTreeNode* root = Viewer().TreeView1->GetItems()->GetFirstNode();
+    Select(many);
+    renderer.RenderFrame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Select(root);
+        renderer.RenderFrame();
+        state.ResumeTiming();
+        Select(many);
+        renderer.RenderFrame();
+    }
+    if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+void GotoObject(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    std::string fault;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fault = SelectManyAndARow(scenario);
+        renderer.RenderFrame();
+        state.ResumeTiming();
+        Viewer().GotoSourceActionExecute(nullptr);
+        renderer.RenderFrame();
+    }
+    if (fault.empty() && Viewer().TreeView1->GetSelected() == ManyNode(scenario)) fault = "Goto Object stayed";
+    if (!fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+void GoBack(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    std::string fault;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fault = SelectManyAndARow(scenario);
+        Viewer().GotoSourceActionExecute(nullptr);
+        renderer.RenderFrame();
+        state.ResumeTiming();
+        Viewer().GoBackActionExecute(nullptr);
+        renderer.RenderFrame();
+    }
+    if (fault.empty() && Viewer().TreeView1->GetSelected() != ManyNode(scenario)) fault = "Go back did not come back";
+    if (fault.empty()) fault = CheckManyShown();
+    if (!fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+// Integers off and on again: two refills, each timed on its own.
+void FilterToggle(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    TPropsView& view = Viewer();
+    Select(ManyNode(scenario));
+    renderer.RenderFrame();
+    for (auto _ : state) {
+        view.UnknownActionExecute(view.IntegerAction);
+        renderer.RenderFrame();
+    }
+    if (!view.IntegerAction->GetChecked()) view.UnknownActionExecute(view.IntegerAction);
+    if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
+}
+
+}  // namespace
+
+void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer) {
+    TDesktopRenderer* drawer = &renderer;
+    auto add = [&](const char* what, void (*body)(benchmark::State&, TScenario&, TDesktopRenderer&)) {
+        benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
+                                     [=](benchmark::State& state) {
+                                         Viewer().SetAllKindFilters(true);
+                                         body(state, Scenario(shape, size), *drawer);
+                                     })
+            ->Iterations(10)
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("FirstSelect", FirstSelect);
+    add("LaterSelect", LaterSelect);
+    add("GotoObject", GotoObject);
+    add("GoBack", GoBack);
+    add("FilterToggle", FilterToggle);
+}
