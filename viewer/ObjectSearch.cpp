@@ -16,7 +16,7 @@ const AnsiString NameMatch = "Name";
 
 // The name a node shows: its caption after the class name and "* ".
 std::string_view NodeName(const TTreeNode* node) {
-    std::string_view caption = node->GetText();
+    std::string_view caption = node->GetTextView();
     std::size_t star = caption.find("* ");
     return star == std::string_view::npos ? caption : caption.substr(star + 2);
 }
@@ -81,7 +81,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     TTreeNode* waiting[Ahead] = {};
     std::size_t seen = 0;
     FView.TreeView1->GetItems()->ForEachInMemoryOrder([&](TTreeNode* node) {
-        __builtin_prefetch(node->GetText().c_str());
+        __builtin_prefetch(node->GetTextView().data());
         if (node->GetData()) __builtin_prefetch(node->GetData());
         TTreeNode*& slot = waiting[seen++ % Ahead];
         if (slot) match(slot);

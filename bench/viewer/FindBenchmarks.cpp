@@ -37,7 +37,7 @@ std::size_t ScanNamesAndClasses(const std::string& text) {
         TTreeNode* node = nodes.GetNodeFromIndex(i);
         auto* object = static_cast<TObject*>(node->GetData());
         if (!object) continue;
-        std::string_view caption = node->GetText();
+        std::string_view caption = node->GetTextView();
         hits += HasText(caption.substr(caption.find("* ") + 2), text);
         for (TClass c = object->ClassType(); c; c = c->ClassParent())
             if (HasText(c->ClassName(), text)) {
