@@ -147,6 +147,8 @@ AnsiString GetLongHint(const AnsiString& hint) {
 // ---------------------------------------------------------------------------
 // TControl
 
+std::uint64_t TControl::FAllPaintRequests = 0;
+
 RTL_PUBLISHED(TControl) {
     p.Property("Action", &TControl::GetAction, &TControl::SetAction);
     p.Property("Left", &TControl::GetLeft, &TControl::SetLeft);

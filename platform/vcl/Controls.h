@@ -263,10 +263,16 @@ public:
     // of control shows another by default or at some of its parts.
     virtual TCursor CursorAt(int x, int y) const;
 
-    // Asks for a repaint; the model only counts the requests.
-    void Invalidate() { ++FPaintRequests; }
-    void Repaint() { ++FPaintRequests; }
+    // Asks for a repaint; the model only counts the requests, each
+    // control's and all of them together, so that a renderer can tell
+    // whether any control asked since its last frame.
+    void Invalidate() {
+        ++FPaintRequests;
+        ++FAllPaintRequests;
+    }
+    void Repaint() { Invalidate(); }
     unsigned PaintRequests() const { return FPaintRequests; }
+    static std::uint64_t AllPaintRequests() { return FAllPaintRequests; }
 
     // Bound to an action, the control takes its caption, hint, enabled and
     // visible state, and a click executes it.
@@ -331,6 +337,7 @@ private:
     TCursor FCursor = crDefault;
     TPopupMenu* FPopupMenu = nullptr;
     unsigned FPaintRequests = 0;
+    static std::uint64_t FAllPaintRequests;
 };
 
 class TWinControl : public TControl {

@@ -55,7 +55,8 @@ struct TDesktopRenderer::State {
     Image drawFrame(bool capture, std::int64_t now);
     void pointerEvent(Uint32 type, int x, int y, int clicks);
     Rect drawnRect(const TPersistent& item);
-    void route(const SDL_Event& event, std::int64_t now);
+    // False when the event leaves everything drawn as it was.
+    bool route(const SDL_Event& event, std::int64_t now);
     int waitFor(int timeoutMs, std::int64_t now) const;
 
     Desktop desktop;
@@ -78,6 +79,10 @@ struct TDesktopRenderer::State {
     Uint32 scriptButtons = 0;  // held by a script's pointer
     bool drawing = false;
     bool closed = false;
+    // Whether the loop's next wait draws a frame: after anything but quiet
+    // pointer moves, or a control's request to repaint, since the last one.
+    bool frameDue = true;
+    std::uint64_t paintRequestsDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -106,14 +111,15 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
     return Image(0, 0);
 }
 
-void TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
+bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_TEXTINPUT: return keyboard.handle(event);
+    case SDL_TEXTINPUT: keyboard.handle(event); return true;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Screen->SetDesktopSize(event.window.data1, event.window.data2);
-        return pointer.handle(event, now);
+        pointer.handle(event, now);
+        return true;
     default: return pointer.handle(event, now);
     }
 }
@@ -212,6 +218,8 @@ void TDesktopRenderer::RenderFrame() {
         FState->drawFrame(false, Application->Now());
         if (!FState->desktop.fonts().rebuildPending()) break;
     }
+    FState->frameDue = false;
+    FState->paintRequestsDrawn = TControl::AllPaintRequests();
     FState->faults.reportPending();
 }
 
@@ -246,14 +254,19 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     // A handler run while a frame is drawn (custom draw) that waits for
     // input, as a modal box does, could never be shown: its input ends.
     if (s.closed || s.drawing) return false;
-    RenderFrame();
+    // A pointer moving over the same thing with nothing else going on
+    // changes nothing on screen, and a frame of a large window is costly.
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn) RenderFrame();
     const std::int64_t now = Now();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);
     s.poster.flush();
     const int wait = s.poster.takeCount() > 0 ? 0 : s.waitFor(timeoutMs, now);
-    const InputReport report =
-        s.desktop.waitInput(std::chrono::milliseconds(wait), [&](const SDL_Event& event) { s.route(event, Now()); });
+    bool changed = false;
+    const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait),
+                                                   [&](const SDL_Event& event) { changed |= s.route(event, Now()); });
+    // Woken by the time (timers, a tip due, a held scroll bar) rather than input, the next wait draws too.
+    s.frameDue = changed || !report.anyEvent || report.fontsChanged;
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;

@@ -98,8 +98,9 @@ struct ListPaint {
         drawText(ctx.dl, text, shown, style);
         const Rect visible = cell.intersected(view.rowArea());
         const bool cut = shown.size() != whole.size() || visible != cell;
-        if (cut && !whole.empty() && ctx.pointer.hovered() == &list &&
-            visible.contains(ctx.pointer.x(), ctx.pointer.y()))
+        if (!cut || whole.empty() || ctx.pointer.hovered() != &list) return;
+        ctx.tips.cutText(&item, column, visible);
+        if (visible.contains(ctx.pointer.x(), ctx.pointer.y()))
             ctx.tips.offer(&item, column, whole, text, view.rowArea(), ctx.now);
     }
 

@@ -63,28 +63,37 @@ PointerTracker::~PointerTracker() {
         if (cursor) SDL_FreeCursor(cursor);
 }
 
-void PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
+bool PointerTracker::handle(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        leftDown_ = (event.motion.state & SDL_BUTTON_LMASK) != 0;
-        return moveTo(event.motion.x, event.motion.y, now);
+    case SDL_MOUSEMOTION: {
+        const bool down = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+        const bool quiet = inside_ && !down && !leftDown_ && capture_.grab == Grab::None && !menus_.isOpen() &&
+                           !tips_.changesTip(x_, y_, event.motion.x, event.motion.y);
+        const TComponent* before = hovered_;
+        leftDown_ = down;
+        moveTo(event.motion.x, event.motion.y, now);
+        return !quiet || hovered_ != before;
+    }
     case SDL_MOUSEBUTTONDOWN:
         moveTo(event.button.x, event.button.y, now);
-        return press(event.button.button, event.button.clicks);
+        press(event.button.button, event.button.clicks);
+        return true;
     case SDL_MOUSEBUTTONUP:
         moveTo(event.button.x, event.button.y, now);
-        return release(event.button.button, event.button.clicks);
+        release(event.button.button, event.button.clicks);
+        return true;
     case SDL_MOUSEWHEEL: {
         const float sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-        return wheel(sign * event.wheel.preciseY, sign * event.wheel.preciseX);
+        wheel(sign * event.wheel.preciseY, sign * event.wheel.preciseX);
+        return true;
     }
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_LEAVE) {
             inside_ = false;
             refreshHover(now);
         }
-        return;
-    default: return;
+        return true;
+    default: return true;
     }
 }
 

@@ -29,8 +29,10 @@ public:
     PointerTracker(const PointerTracker&) = delete;
     PointerTracker& operator=(const PointerTracker&) = delete;
 
-    // Mouse and window-leave events; others are ignored.
-    void handle(const SDL_Event& event, std::int64_t now);
+    // Mouse and window-leave events; others are ignored. False for a move
+    // that leaves everything drawn as it was: over the same thing, nothing
+    // held down, no menu open, no tip to follow the pointer or to offer.
+    bool handle(const SDL_Event& event, std::int64_t now);
     // What is under the pointer may change without it moving (a form
     // opened under it): posts imHover when it did, and shows the cursor.
     void refreshHover(std::int64_t now);

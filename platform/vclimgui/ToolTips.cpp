@@ -40,7 +40,9 @@ int ToolTips::msUntilShown(std::int64_t now) const {
 void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointerY, const Size& desktop,
                     std::int64_t now) {
     if (!offer_) offered_ = {};
+    byPointer_ = false;
     if (!wanted() || now < since_ + Application->GetHintPause()) return;
+    byPointer_ = !offer_;
     const std::string& text = offer_ ? offer_->text : Application->GetToolTip().str();
     ImFont& font = fonts.systemFace();
     const Size size = measureCaption(font, text, false);
@@ -58,6 +60,16 @@ void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointer
         dl, box.inflated(-1), text,
         {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
          .accelerators = false});
+}
+
+ToolTips::Key ToolTips::cutTextAt(int x, int y) const {
+    for (const auto& [key, visible] : cut_)
+        if (visible.contains(x, y)) return key;
+    return {};
+}
+
+bool ToolTips::changesTip(int fromX, int fromY, int toX, int toY) const {
+    return byPointer_ || !(cutTextAt(fromX, fromY) == cutTextAt(toX, toY));
 }
 
 }  // namespace vclimgui

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "vclimgui/Rect.h"
 
@@ -22,8 +24,16 @@ public:
         hidden_ = false;
     }
     void hide() { hidden_ = true; }
-    // Offers last one frame: each frame forgets the last one's.
-    void beginFrame() { offer_.reset(); }
+    // Offers and cut texts last one frame: each frame forgets the last one's.
+    void beginFrame() {
+        offer_.reset();
+        cut_.clear();
+    }
+    // A drawer names every text it cuts off in the view under the pointer,
+    // where it shows (`visible`), whether the pointer is over it or not; a
+    // pointer move within one such text, or outside all of them, changes
+    // no tip (see changesTip).
+    void cutText(const void* item, int part, const Rect& visible) { cut_.push_back({{item, part}, visible}); }
     // A drawer offers the whole text of the item under the pointer that it
     // cut off, beginning at `textRect` on the desktop in a view whose rows
     // show in `view` (a text cut off on the left is shown from the view's
@@ -35,6 +45,10 @@ public:
     // Below and right of the pointer, kept on the desktop; an offered text
     // over its item.
     void draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointerY, const Size& desktop, std::int64_t now);
+    // Whether the pointer moving between the points, over the same thing,
+    // changes what the tip shows or offers: a tip shown by the pointer
+    // follows it, and a cut-off text entered or left may offer one.
+    bool changesTip(int fromX, int fromY, int toX, int toY) const;
 
 private:
     struct Offer {
@@ -48,11 +62,14 @@ private:
     };
 
     bool wanted() const;
+    Key cutTextAt(int x, int y) const;
 
     std::int64_t since_ = 0;
     bool hidden_ = true;
     std::optional<Offer> offer_;
     Key offered_;  // the item offered in the frame before, if any
+    std::vector<std::pair<Key, Rect>> cut_;
+    bool byPointer_ = false;  // the last frame showed the model's hint below the pointer
 };
 
 }  // namespace vclimgui

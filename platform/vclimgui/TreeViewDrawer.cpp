@@ -47,9 +47,9 @@ struct TreePaint {
     // pointer is over it.
     void offerCutText(TTreeNode& node, const Rect& label) const {
         const Rect visible = label.intersected(rows.scroll.rowArea());
-        if (visible == label || !tree.GetToolTips() || ctx.pointer.hovered() != &tree ||
-            !visible.contains(ctx.pointer.x(), ctx.pointer.y()))
-            return;
+        if (visible == label || !tree.GetToolTips() || ctx.pointer.hovered() != &tree) return;
+        ctx.tips.cutText(&node, 0, visible);
+        if (!visible.contains(ctx.pointer.x(), ctx.pointer.y())) return;
         ctx.tips.offer(&node, 0, node.GetText().str(), label.inflated(-2), rows.scroll.rowArea(), ctx.now);
     }
 

@@ -149,6 +149,39 @@ TEST_F(ModelDesktop, HoverShowsTheHintAndTheToolTipAfterThePause) {
     EXPECT_GT(countPixels(shot("input_tool_tip"), below, px(palette::infoBackground)), 100);
 }
 
+// A turn of the loop draws the frame for what the turn before took in. A
+// pointer moving over the same thing, with nothing held and no tip to
+// follow or offer, changes nothing on screen, so no frame is drawn for it;
+// a move onto another control, a drag, or a tip shown by the pointer is.
+TEST_F(ModelDesktop, APointerMoveThatChangesNothingDrawsNoFrame) {
+    const Rect tree = screenRect(*form->TreeView1);
+    const Rect button = screenRect(*form->RefreshButton);
+    const int x = tree.left + 20, y = tree.bottom - 30;  // below the rows
+    auto framesFor = [&](auto input) {
+        input();
+        pump();
+        const int rows = form->TreeRowsDrawn;
+        move(x, y);  // the next turn draws, or not, for the input
+        pump();
+        return form->TreeRowsDrawn - rows;
+    };
+    move(x, y);
+    pump();
+    EXPECT_EQ(framesFor([&] { move(x + 5, y - 3); }), 0) << "a quiet move";
+    EXPECT_GT(framesFor([&] { move(button.left + 10, button.top + 10); }), 0) << "onto a tool button, drawn hot";
+    EXPECT_GT(framesFor([&] { press(x, y); }), 0);
+    EXPECT_GT(framesFor([&] { move(x + 5, y); }), 0) << "with the button held";
+    release(x, y);
+    pump();
+    EXPECT_EQ(framesFor([&] { move(x + 5, y); }), 0);
+
+    move(button.left + 10, button.top + 10);
+    pump();
+    renderer->Clock += Application->GetHintPause();
+    pump();  // the tip is due: shown by the pointer
+    EXPECT_GT(framesFor([&] { move(button.left + 12, button.top + 11); }), 0) << "the tip follows the pointer";
+}
+
 TEST_F(ModelDesktop, DraggingTheSplitterResizesTheTree) {
     const Rect splitter = screenRect(*form->Splitter1);
     const int width = form->TreeView1->GetWidth();

@@ -62,6 +62,7 @@ void TRendererSample::FormCreate(TObject*) {
 
 void TRendererSample::TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState,
                                                       TCustomDrawStage, bool&, bool&) {
+    ++TreeRowsDrawn;
     if (FailDrawing) throw Exception("drawing failed");
     if (Node->GetData()) Sender->GetCanvas()->GetFont()->SetColor(clNavy);
 }

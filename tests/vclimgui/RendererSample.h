@@ -51,6 +51,8 @@ public:
     std::vector<std::string> Log;
     // The tree's custom-draw handler raises "drawing failed".
     bool FailDrawing = false;
+    // Rows the tree's custom-draw handler was asked about: it grows with every frame drawn.
+    int TreeRowsDrawn = 0;
     // Logs "Exception <message>"; for Application->OnException.
     void RecordException(TObject* Sender, Exception* E);
 
