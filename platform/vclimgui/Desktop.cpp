@@ -63,7 +63,7 @@ Desktop::Desktop(const DesktopOptions& options)
     : background_(options.background),
       window_(createWindow(options)),
       renderer_(createRenderer(*window_, software_)),
-      session_(*window_, *renderer_),
+      session_(*window_, *renderer_, software_),
       ditherTile_(*ImGui::GetIO().Fonts),
       fonts_(*ImGui::GetIO().Fonts, options.fonts),
       textures_(*renderer_) {

@@ -6,10 +6,12 @@
 #include <stdexcept>
 
 #include "vclimgui/ClassicStyle.h"
+#include "vclimgui/SoftwareDrawData.h"
 
 namespace vclimgui {
 
-ImGuiSession::ImGuiSession(SDL_Window& window, SDL_Renderer& renderer) : context_(ImGui::CreateContext()) {
+ImGuiSession::ImGuiSession(SDL_Window& window, SDL_Renderer& renderer, bool software)
+    : context_(ImGui::CreateContext()), renderer_(renderer), software_(software) {
     use();
     ImGuiIO& io = ImGui::GetIO();
     // Layout belongs to the model: nothing is saved between runs.
@@ -58,7 +60,9 @@ void ImGuiSession::newFrame() const {
 
 void ImGuiSession::renderDrawData() const {
     use();
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    if (!software_) return ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    renderSoftwareDrawData(renderer_, *ImGui::GetDrawData(), atlas.TexID, atlas.TexUvWhitePixel);
 }
 
 }  // namespace vclimgui

@@ -9,8 +9,9 @@ namespace vclimgui {
 
 class ImGuiSession {
 public:
-    // Raises std::runtime_error if a backend does not start.
-    ImGuiSession(SDL_Window& window, SDL_Renderer& renderer);
+    // Raises std::runtime_error if a backend does not start. A software
+    // renderer is handed the draw data its own way (SoftwareDrawData.h).
+    ImGuiSession(SDL_Window& window, SDL_Renderer& renderer, bool software);
     ~ImGuiSession();
     ImGuiSession(const ImGuiSession&) = delete;
     ImGuiSession& operator=(const ImGuiSession&) = delete;
@@ -28,6 +29,8 @@ private:
     void shutdown();
 
     ImGuiContext* context_;
+    SDL_Renderer& renderer_;
+    bool software_;
     bool platformStarted_ = false;
     bool rendererStarted_ = false;
 };
