@@ -143,6 +143,7 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
             {"  frame / frame at smallest N",
              [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
             {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
+            {"pointer move that changes nothing, us CPU", counter("PointerMove", "cpu us"), "< 1000", under(1000)},
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
