@@ -41,6 +41,7 @@ void Memory(benchmark::State& state, TScenario& scenario) {
         double residentBefore = ResidentBytes();
         HeapCounter::Start();
         view.ShowFor(scenario.Graph->Root());
+        scenario.Shown = true;
         double built = static_cast<double>(HeapCounter::Current());
         tree.FullExpand();
         tree.VisibleRowCount();

@@ -15,10 +15,13 @@ namespace {
 
 int Iterations(int size) { return size >= 1000000 ? 3 : size >= 100000 ? 5 : 20; }
 
-void Register(TGraphShape shape, int size, const char* what, void (*body)(benchmark::State&, TScenario&)) {
+// `shown`: the viewer shows the graph; the tree model's parts run while it
+// shows nothing, so that it does not hear of every node they destroy.
+void Register(TGraphShape shape, int size, const char* what, void (*body)(benchmark::State&, TScenario&),
+              bool shown = true) {
     benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
                                  [=](benchmark::State& state) {
-                                     TScenario& scenario = Scenario(shape, size);
+                                     TScenario& scenario = Scenario(shape, size, shown);
                                      body(state, scenario);
                                      state.counters[PerIteration] = scenario.Graph->TreeNodes();
                                  })
@@ -69,6 +72,7 @@ enum class TModelStep { Add, Sort, Clear };
 void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
     TTreeView tree(nullptr);
     TTreeNodes& nodes = *tree.GetItems();
+    TModelInput input(*scenario.Captions);
     auto timed = [&](TModelStep which, auto run) {
         if (which != step) state.PauseTiming();
         run();
@@ -78,16 +82,16 @@ void ModelStep(benchmark::State& state, TScenario& scenario, TModelStep step) {
         nodes.BeginUpdate();
         time(TModelStep::Clear, [&] { nodes.Clear(); });
         time(TModelStep::Add, [&] {
-            AddCaptionTree(*scenario.Captions, nodes);
+            input.AddTo(nodes);
             nodes.EndUpdate();
         });
         time(TModelStep::Sort, [&] { tree.AlphaSort(true); });
     };
     build([](TModelStep, auto run) { run(); });  // before timing starts, so that the first Clear clears a whole tree
     for (auto _ : state) build(timed);
-    if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) {
-            for (int i = 0; i < nodes.GetCount(); ++i) visit(nodes.GetNodeFromIndex(i)->GetText());
-        }))
+    // The lower bound's order, which is the viewer's (LowerBound checks it).
+    TPlainTree expected(*scenario.Captions);
+    if (!SameTextsAsTree(nodes, [&](auto visit) { expected.Walk(visit); }))
         Check(state, "the sorted model differs from the viewer's tree");
 }
 
@@ -130,9 +134,12 @@ void RegisterRebuild(TGraphShape shape, int size) {
     Register(shape, size, "RebuildTree", RebuildTree);
     Register(shape, size, "Walk", [](benchmark::State& s, TScenario& c) { Walk(s, c, false); });
     Register(shape, size, "WalkWithCaptions", [](benchmark::State& s, TScenario& c) { Walk(s, c, true); });
-    Register(shape, size, "AddNodes", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Add); });
-    Register(shape, size, "Sort", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Sort); });
-    Register(shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); });
+    Register(
+        shape, size, "AddNodes", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Add); }, false);
+    Register(
+        shape, size, "Sort", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Sort); }, false);
+    Register(
+        shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); }, false);
     Register(shape, size, "LowerBound", LowerBound);
     Register(shape, size, "QtExpert", QtExpert);
     // Qt's item model takes time quadratic in the rows of one parent: a

@@ -36,6 +36,7 @@ bool IsHome(TTreeNode* node) { return !Viewer().IsReferenceNode(node); }
 void ShowNothing() {
     static TComponent nothing(nullptr);
     Viewer().ShowFor(&nothing);
+    Current.Shown = false;
 }
 
 std::string CheckTree(TTreeNodes& nodes, int expectedNodes) {
@@ -52,16 +53,29 @@ std::string CheckTree(TTreeNodes& nodes, int expectedNodes) {
 
 int IndexOf(const TTreeNode* node) { return node ? node->GetAbsoluteIndex() : -1; }
 
-TScenario& Scenario(TGraphShape shape, int size) {
-    if (Current.Graph && Current.Shape == shape && Current.Size == size) return Current;
+namespace {
+
+void ShowRoot() {
+    TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
+    Viewer().ShowFor(Current.Graph->Root());
+    if (std::string fault = CheckTree(nodes, Current.Graph->TreeNodes()); !fault.empty())
+        throw std::runtime_error(std::string(ShapeName(Current.Shape)) + ": " + fault);
+    Current.Shown = true;
+}
+
+}  // namespace
+
+TScenario& Scenario(TGraphShape shape, int size, bool shown) {
+    if (Current.Graph && Current.Shape == shape && Current.Size == size) {
+        if (shown && !Current.Shown) ShowRoot();
+        if (!shown && Current.Shown) ShowNothing();
+        return Current;
+    }
     ShowNothing();
     Current = TScenario{shape, size, nullptr, nullptr, {}, {}};
     Current.Graph = std::make_unique<TObjectGraph>(shape, size, Seed);
-    TPropsView& view = Viewer();
-    view.ShowFor(Current.Graph->Root());
-    TTreeNodes& nodes = *view.TreeView1->GetItems();
-    if (std::string fault = CheckTree(nodes, Current.Graph->TreeNodes()); !fault.empty())
-        throw std::runtime_error(std::string(ShapeName(shape)) + ": " + fault);
+    ShowRoot();
+    TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
     Current.Captions = std::make_unique<TCaptionTree>(nodes, Seed);
 
     Current.Sample = Current.Graph->Objects();
@@ -69,5 +83,6 @@ TScenario& Scenario(TGraphShape shape, int size) {
     Current.Sample.resize(std::min(Current.Sample.size(), SampleSize));
     for (TObject* object : Current.Sample)
         Current.Homes.push_back(IndexOf(TObjectNodeIndex::Scan(nodes, object, IsHome)));
+    if (!shown) ShowNothing();
     return Current;
 }

@@ -20,6 +20,7 @@ struct TScenario {
     // of its home node (-1: none), which every rebuild of the tree keeps.
     std::vector<TObject*> Sample;
     std::vector<int> Homes;
+    bool Shown = false;  // the viewer shows the root
 };
 
 // The viewer window, made and shown on first use.
@@ -27,8 +28,10 @@ TPropsView& Viewer();
 // Destroys the window and lets the graph go, before the renderer goes.
 void CloseViewer();
 // The scenario of that shape and size, its root shown by the viewer and the
-// tree checked; the one before is let go first.
-TScenario& Scenario(TGraphShape shape, int size);
+// tree checked (or, without `shown`, the viewer showing a root of one node,
+// so that it hears of nothing the benchmark destroys); the one before is
+// let go first.
+TScenario& Scenario(TGraphShape shape, int size, bool shown = true);
 // Lets the viewer show a root of one node.
 void ShowNothing();
 // Whether a node may be its object's home: it is no reference node of the viewer.
