@@ -113,18 +113,20 @@ void FilterToggle(benchmark::State& state, TScenario& scenario, TDesktopRenderer
 
 void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer) {
     TDesktopRenderer* drawer = &renderer;
-    auto add = [&](const char* what, void (*body)(benchmark::State&, TScenario&, TDesktopRenderer&)) {
+    auto add = [&](const char* what, void (*body)(benchmark::State&, TScenario&, TDesktopRenderer&), int iterations) {
         benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
                                      [=](benchmark::State& state) {
                                          Viewer().SetAllKindFilters(true);
                                          body(state, Scenario(shape, size), *drawer);
                                      })
-            ->Iterations(10)
+            ->Iterations(iterations)
             ->Unit(benchmark::kMillisecond);
     };
-    add("FirstSelect", FirstSelect);
-    add("LaterSelect", LaterSelect);
-    add("GotoObject", GotoObject);
-    add("GoBack", GoBack);
-    add("FilterToggle", FilterToggle);
+    // The two selections are compared, and a frame's time varies by a
+    // third from one to the next on a shared machine: more of them.
+    add("FirstSelect", FirstSelect, 30);
+    add("LaterSelect", LaterSelect, 30);
+    add("GotoObject", GotoObject, 10);
+    add("GoBack", GoBack, 10);
+    add("FilterToggle", FilterToggle, 10);
 }

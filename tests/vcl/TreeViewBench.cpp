@@ -1,6 +1,6 @@
 // Builds, sorts and scans a million-node tree and reports the time of each
-// step and the heap bytes a node takes (captions fit the string's own buffer,
-// so none of them has a heap block of its own).
+// step and the heap bytes a node takes (its caption's bytes in the tree's
+// own blocks included).
 #include <malloc.h>
 
 #include <chrono>
