@@ -92,25 +92,28 @@ void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object) {
         return;
     }
     CheckBudget();
-    if (IsPlainObject(object)) FOnPath.insert(object);
+    bool plain = IsPlainObject(object);
+    if (plain) FOnPath.insert(object);
     FSteps.push_back({TStep::FillObjects, parent, object});
     FSteps.back().Properties = std::move(properties);
+    FSteps.back().Plain = plain;
     ++FDueFolders;
 }
 
-// One property a pass; the step is not touched once another is pushed.
+// One object a pass, the properties that hold none read on the way; the
+// step is not touched once another is pushed.
 void TTreeBuild::FillObjects(TStep& step) {
     TCClassesPropInfoList& properties = *step.Properties;
-    if (step.Next == properties.Count()) {
+    TObject* held = nullptr;
+    int i = 0;
+    while (!held && step.Next < properties.Count()) held = properties.GetObject(i = step.Next++);
+    if (!held) {
         if (!step.Folder) --FDueFolders;  // the recursion deletes it again, empty
-        if (IsPlainObject(step.Object)) FOnPath.erase(step.Object);
+        if (step.Plain) FOnPath.erase(step.Object);
         FSpareLists.push_back(std::move(step.Properties));
         FSteps.pop_back();
         return;
     }
-    int i = step.Next++;
-    TObject* held = properties.GetObject(i);
-    if (!held) return;
     AnsiString caption = properties.GetObjectCaption(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
@@ -147,17 +150,19 @@ void TTreeBuild::FillComponents(TStep& step) {
     }
     TComponent* component = owner->GetComponent(step.Next++);
     if (component->GetName().IsEmpty() && !FView.ViewNonamesAction->GetChecked()) return;
-    bool control = component->InheritsFrom(FControlClass);
+    const TClass cls = component->ClassType();
+    bool control = cls->InheritsFrom(FControlClass);
     if (!(control ? FView.ViewControlsAction : FView.ViewComponentsAction)->GetChecked()) return;
-    int image = !control                                    ? ImageIndex::ObjectNode
-                : component->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
-                                                            : ImageIndex::Control;
+    int image = !control                              ? ImageIndex::ObjectNode
+                : cls->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
+                                                      : ImageIndex::Control;
     TPropsView::WriteComponentCaption(FCaption, component);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
+    // Listed by its owner: a reference only when the owner's node holds another object.
     TTreeNode* node =
-        AddNode(control ? step.Controls : step.Folder, FCaption, component, image, !IsReference(component, step.Node));
+        AddNode(control ? step.Controls : step.Folder, FCaption, component, image, owner == step.Node->GetData());
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});

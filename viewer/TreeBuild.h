@@ -39,7 +39,8 @@ private:
         TTreeNode* Controls = nullptr;
         bool ControlsDue = false;
         std::unique_ptr<TCClassesPropInfoList> Properties = nullptr;
-        int Next = 0;  // the property or owned component to take next
+        int Next = 0;        // the property or owned component to take next
+        bool Plain = false;  // a fill's object is no component
     };
 
     enum TFolder { ObjectsFolder, ComponentsFolder, ControlsFolder };

@@ -92,10 +92,11 @@ void WalkGraph(TComponent* root, Builder& builder) {
         for (int i = 0; i < owner->GetComponentCount(); ++i) {
             TComponent* owned = owner->GetComponent(i);
             if (owned->GetName().IsEmpty()) continue;
-            bool control = owned->InheritsFrom(controlClass);
-            int image = !control                               ? ImageIndex::ObjectNode
-                        : owned->InheritsFrom(winControlClass) ? ImageIndex::WinControl
-                                                               : ImageIndex::Control;
+            const TClass cls = owned->ClassType();
+            bool control = cls->InheritsFrom(controlClass);
+            int image = !control                             ? ImageIndex::ObjectNode
+                        : cls->InheritsFrom(winControlClass) ? ImageIndex::WinControl
+                                                             : ImageIndex::Control;
             TNode node = builder.Object(folder(control ? ControlsFolder : ComponentsFolder), ClassNameOf(owned),
                                         owned->GetName(), owned, image);
             pending.push_back({owned, node, 0});
