@@ -333,7 +333,7 @@ void TCustomListView::KeyPress(char& key) {
     if (static_cast<unsigned char>(key) < ' ') return TCustomControl::KeyPress(key);
     const TListItem* from = FItemFocused ? FItemFocused : FSelected;
     const int row = FTypeAhead.Type(key, Application->Now(), from ? from->GetIndex() : -1, FItems->GetCount(),
-                                    [this](int r) -> const AnsiString& { return FItems->GetItem(r)->GetCaption(); });
+                                    [this](int r) -> std::string_view { return FItems->GetItem(r)->GetCaption(); });
     if (row >= 0) MoveTo(FItems->GetItem(row));
 }
 

@@ -234,7 +234,7 @@ void TCustomTreeView::KeyPress(char& key) {
     if (static_cast<unsigned char>(key) < ' ' || command) return TCustomControl::KeyPress(key);
     const int current = FSelected ? VisibleRowOf(FSelected) : -1;
     const int row = FTypeAhead.Type(key, Application->Now(), current, VisibleRowCount(),
-                                    [this](int r) -> const AnsiString& { return VisibleRow(r)->GetText(); });
+                                    [this](int r) { return VisibleRow(r)->GetTextView(); });
     if (row >= 0) MoveTo(VisibleRow(row));
 }
 

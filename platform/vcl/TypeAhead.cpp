@@ -6,9 +6,9 @@
 namespace {
 char Folded(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
-bool StartsWithFolded(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) { return Folded(a) == Folded(b); });
+bool StartsWithFolded(std::string_view text, const std::string& prefix) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(),
+                                                      [](char a, char b) { return Folded(a) == Folded(b); });
 }
 }  // namespace
 
@@ -23,7 +23,7 @@ int TTypeAhead::Type(char c, std::int64_t now, int current, int count, const TRo
     const int start = repeated ? current + 1 : std::max(current, 0);
     for (int i = 0; i < count; ++i) {
         const int row = (start + i) % count;
-        if (StartsWithFolded(textOf(row).str(), wanted)) return row;
+        if (StartsWithFolded(textOf(row), wanted)) return row;
     }
     return -1;
 }

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "rtl/AnsiString.h"
 
 class TTypeAhead {
 public:
     static constexpr int ResetMs = 1000;
-    using TRowText = std::function<const AnsiString&(int row)>;
+    // A row's text where its view keeps it.
+    using TRowText = std::function<std::string_view(int row)>;
 
     // The row to select once `c` is typed at `now` (milliseconds), from
     // `current` (-1: none) among `count` rows; -1 when none starts so.
