@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "bench/graph/ObjectGraph.h"
 
@@ -16,6 +18,25 @@ std::string FigureName(TGraphShape shape, int size, const std::string& what);
 // Counters every figure may carry: what one iteration is divided by for
 // the table (nodes, calls), and byte counts.
 inline constexpr const char* PerIteration = "per";
+inline constexpr const char* MedianMs = "median ms";
+
+// The clock's time of what an iteration does, kept for the median of the
+// iterations: a frame takes a few milliseconds, and the mean moves with
+// the odd one another process held up on a shared machine.
+class TTimes {
+public:
+    template <class Run>
+    void Time(Run run) {
+        auto start = std::chrono::steady_clock::now();
+        run();
+        FMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    // Sets the MedianMs counter.
+    void Report(benchmark::State& state);
+
+private:
+    std::vector<double> FMs;
+};
 
 // RebuildTree, its parts and the two peers.
 void RegisterRebuild(TGraphShape shape, int size);

@@ -46,7 +46,9 @@ void DrawAt(benchmark::State& state, TScenario& scenario, TDesktopRenderer& rend
     TTreeNode* node = tree.VisibleRow(place == 0 ? 0 : place == 1 ? last / 2 : last);
     node->MakeVisible();
     renderer.RenderFrame();
-    for (auto _ : state) renderer.RenderFrame();
+    TTimes times;
+    for (auto _ : state) times.Time([&] { renderer.RenderFrame(); });
+    times.Report(state);
     if (renderer.DrawnRect(*node).Width() <= 0) state.SkipWithError("the row scrolled to was not drawn");
 }
 

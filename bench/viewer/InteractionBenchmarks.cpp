@@ -36,6 +36,7 @@ std::string CheckManyShown() {
 // The node is shown first: expanding its folder is what the user does
 // before selecting it, at a cost of its own (as large as the folder).
 void FirstSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    TTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         Viewer().RebuildTree();
@@ -43,9 +44,12 @@ void FirstSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer&
         many->MakeVisible();
         renderer.RenderFrame();
         state.ResumeTiming();
-        Select(many);
-        renderer.RenderFrame();
+        times.Time([&] {
+            Select(many);
+            renderer.RenderFrame();
+        });
     }
+    times.Report(state);
     if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
@@ -55,42 +59,54 @@ void LaterSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer&
     TTreeNode* root = Viewer().TreeView1->GetItems()->GetFirstNode();
     Select(many);
     renderer.RenderFrame();
+    TTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         Select(root);
         renderer.RenderFrame();
         state.ResumeTiming();
-        Select(many);
-        renderer.RenderFrame();
+        times.Time([&] {
+            Select(many);
+            renderer.RenderFrame();
+        });
     }
+    times.Report(state);
     if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void GotoObject(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
     std::string fault;
+    TTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         fault = SelectManyAndARow(scenario);
         renderer.RenderFrame();
         state.ResumeTiming();
-        Viewer().GotoSourceActionExecute(nullptr);
-        renderer.RenderFrame();
+        times.Time([&] {
+            Viewer().GotoSourceActionExecute(nullptr);
+            renderer.RenderFrame();
+        });
     }
+    times.Report(state);
     if (fault.empty() && Viewer().TreeView1->GetSelected() == ManyNode(scenario)) fault = "Goto Object stayed";
     if (!fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void GoBack(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
     std::string fault;
+    TTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         fault = SelectManyAndARow(scenario);
         Viewer().GotoSourceActionExecute(nullptr);
         renderer.RenderFrame();
         state.ResumeTiming();
-        Viewer().GoBackActionExecute(nullptr);
-        renderer.RenderFrame();
+        times.Time([&] {
+            Viewer().GoBackActionExecute(nullptr);
+            renderer.RenderFrame();
+        });
     }
+    times.Report(state);
     if (fault.empty() && Viewer().TreeView1->GetSelected() != ManyNode(scenario)) fault = "Go back did not come back";
     if (fault.empty()) fault = CheckManyShown();
     if (!fault.empty()) state.SkipWithError(fault.c_str());
@@ -101,10 +117,13 @@ void FilterToggle(benchmark::State& state, TScenario& scenario, TDesktopRenderer
     TPropsView& view = Viewer();
     Select(ManyNode(scenario));
     renderer.RenderFrame();
-    for (auto _ : state) {
-        view.UnknownActionExecute(view.IntegerAction);
-        renderer.RenderFrame();
-    }
+    TTimes times;
+    for (auto _ : state)
+        times.Time([&] {
+            view.UnknownActionExecute(view.IntegerAction);
+            renderer.RenderFrame();
+        });
+    times.Report(state);
     if (!view.IntegerAction->GetChecked()) view.UnknownActionExecute(view.IntegerAction);
     if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
 }

@@ -75,14 +75,15 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
     auto against = [=](const char* peer) {
         return [=](TGraphShape s, int n) { return Ratio(Scaled(Per(s, n, peer), Ns), rebuild(s, n)); };
     };
+    auto median = [](const char* what) { return [=](TGraphShape s, int n) { return Counter(s, n, what, MedianMs); }; };
     auto frame = [](TGraphShape s, int n) {
         TValue worst;
         for (const char* place : FramePlaces) {
-            TValue v = Per(s, n, std::string("Frame/") + place);
+            TValue v = Counter(s, n, std::string("Frame/") + place, MedianMs);
             if (!v) return TValue();
             worst = std::max(worst.value_or(0), *v);
         }
-        return Scaled(worst, Ms);
+        return worst;
     };
     auto counter = [](const char* what, const char* name) {
         return [=](TGraphShape s, int n) { return Counter(s, n, what, name); };
@@ -131,15 +132,15 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
     };
     if (frames) {
         std::vector<TRow> drawn = {
-            {"first selection + frame, ms", ms("FirstSelect"), "< 16", under(16), true},
-            {"later selection + frame, ms", ms("LaterSelect"), "< 16", under(16), true},
+            {"first selection + frame, median ms", median("FirstSelect"), "< 16", under(16), true},
+            {"later selection + frame, median ms", median("LaterSelect"), "< 16", under(16), true},
             {"  first / later",
-             [](TGraphShape s, int n) { return Ratio(Per(s, n, "FirstSelect"), Per(s, n, "LaterSelect")); }, "<= 1.2",
-             atMost(1.2), true},
-            {"Goto Object + frame, ms", ms("GotoObject"), "< 16", under(16), true},
-            {"Go back + frame, ms", ms("GoBack"), "< 16", under(16), true},
-            {"filter toggle + frame, ms", ms("FilterToggle"), "< 16", under(16), true},
-            {"frame, used, worst of top/mid/end, ms", frame, "< 5", under(5)},
+             [=](TGraphShape s, int n) { return Ratio(median("FirstSelect")(s, n), median("LaterSelect")(s, n)); },
+             "<= 1.2", atMost(1.2), true},
+            {"Goto Object + frame, median ms", median("GotoObject"), "< 16", under(16), true},
+            {"Go back + frame, median ms", median("GoBack"), "< 16", under(16), true},
+            {"filter toggle + frame, median ms", median("FilterToggle"), "< 16", under(16), true},
+            {"frame, used, median, worst place, ms", frame, "< 5", under(5)},
             {"  frame / frame at smallest N",
              [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
             {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
