@@ -26,9 +26,10 @@ bool ComesBefore(const TTreeNode* a, const TTreeNode* b) {
 }  // namespace
 
 void TObjectNodeIndex::Clear() {
-    FCollected = {};
-    FEntries = {};
-    FStart = {};
+    // Not = {}, which assigns an empty list and keeps the room.
+    FCollected = std::vector<TCandidate>();
+    FEntries = std::vector<std::uintptr_t>();
+    FStart = std::vector<std::uint32_t>();
     FCount = -1;
 }
 
@@ -81,7 +82,7 @@ void TObjectNodeIndex::Make(std::vector<TCandidate>& candidates, bool merge) {
         std::vector<std::uint32_t> next(partStart.begin(), partStart.end() - 1);
         for (const TCandidate& c : candidates) sorted[next[partOf(c)]++] = c;
     }
-    candidates = {};
+    candidates = std::vector<TCandidate>();
 
     FStart.assign(buckets + 1, 0);
     std::vector<TCandidate> part;

@@ -153,7 +153,7 @@ void TListItems::Clear() {
         Discard(item);
         delete item;
     }
-    FItems = {};
+    FItems = std::vector<TListItem*>();
     ++FRemovals;
     FOwner->Changed();
 }

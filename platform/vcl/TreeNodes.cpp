@@ -207,7 +207,7 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
 // than after it, so the sort's buffers do not come on top of it, and it is
 // made anew at its exact size.
 void TTreeNodes::DropIndex() {
-    FFlat = {};
+    FFlat = std::vector<TTreeNode*>();  // not = {}, which assigns an empty list and keeps the room
     FIndexValid = false;
 }
 
@@ -388,7 +388,7 @@ void TTreeNodes::Clear() {
     FTexts.Clear(IsUpdating());
     FArrays.Clear(IsUpdating());
     if (!any) return;
-    FFlat = {};
+    FFlat = std::vector<TTreeNode*>();
     FIndexValid = true;
     FCount = 0;
     ++FRemovals;

@@ -91,8 +91,10 @@ bool TCustomTreeView::NodeRemoved(const TTreeNode* node) {
     return true;
 }
 
+// The rows go with the nodes: a cleared tree keeps no room for a million of them.
 bool TCustomTreeView::NodesCleared() {
     FScrollRequest = nullptr;
+    FRows = std::vector<TTreeNode*>();
     return std::exchange(FSelected, nullptr) != nullptr;
 }
 

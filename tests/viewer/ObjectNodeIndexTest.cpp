@@ -2,8 +2,8 @@
 // does the viewer's FindObjectNode, whose index the build collects: on a
 // sorted tree by hand, and for every object of generated graphs of each
 // shape under several view switches; it follows a tree that changed,
-// forgets one cleared, and one sorted after a lookup under a failed build's
-// message box.
+// forgets one cleared, and one sorted after a lookup under a failed
+// build's message box; and it gives back its room.
 #include "bench/graph/ObjectGraph.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ObjectNodeIndex.h"
@@ -64,6 +64,23 @@ TEST(ObjectNodeIndex, ManyObjectsInOneTree) {
     for (TLink& link : links) made.push_back(nodes->AddChildObject(nullptr, "n", &link));
     TObjectNodeIndex index;
     for (std::size_t i = 0; i < links.size(); ++i) ASSERT_EQ(index.Find(*nodes, &links[i], Anywhere), made[i]);
+}
+
+// Collected objects go once the index is made, and a cleared index holds
+// nothing: assigning an empty list would keep the room of every array.
+TEST(ObjectNodeIndex, GivesBackItsRoomWhenMadeAndWhenCleared) {
+    TTreeView tree(nullptr);
+    TTreeNodes* nodes = tree.GetItems();
+    std::vector<TLink> links(5000);
+    TObjectNodeIndex index;
+    for (TLink& link : links) index.Collect(nodes->AddChildObject(nullptr, "n", &link), true);
+    std::size_t collected = index.Bytes();
+    index.Complete(*nodes);
+    // An entry of 8 bytes and at most two bucket starts of 4 for each object.
+    EXPECT_LE(index.Bytes(), links.size() * 16 + 64);
+    EXPECT_LT(index.Bytes(), collected);
+    index.Clear();
+    EXPECT_EQ(index.Bytes(), 0u);
 }
 
 // A failed build shows its message before the tree is sorted; a lookup made
