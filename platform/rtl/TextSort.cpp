@@ -3,15 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-std::uint64_t TextKey(std::string_view text, std::size_t from) {
-    unsigned char bytes[8] = {};
-    if (from < text.size()) std::memcpy(bytes, text.data() + from, std::min<std::size_t>(8, text.size() - from));
-    std::uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    // The first byte the highest, so that integers compare as the bytes do.
-    return __builtin_bswap64(FoldChars(word));
-}
-
 std::size_t SharedFoldedPrefix(std::string_view a, std::string_view b) {
     std::size_t n = std::min(a.size(), b.size()), i = 0;
     for (std::uint64_t x, y; i + 8 <= n; i += 8) {

@@ -1,5 +1,6 @@
 // Items sorted stably by their texts in CompareText order (textOf gives an
-// item's text as anything a std::string_view is made from). The range is
+// item's text as anything a std::string_view is made from, that stays
+// where it is while the range sorts). The range is
 // sorted by keys: eight folded bytes of each text packed into an integer,
 // taken after the prefix all the texts share; then, within a run of equal
 // keys, the next eight after what the run shares, and so on. So the sort
@@ -7,14 +8,16 @@
 // over the heap, and reads each text once a level; a shared prefix, however
 // long, costs one pass. Texts whose keys stay equal to their ends are put in
 // order by CompareText itself. A short range is sorted by insertion on its
-// keys, on the stack; a long one takes 16 bytes an item beside the range
+// keys, on the stack; a long one takes 32 bytes an item beside the range
 // while it sorts.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rtl/AnsiString.h"
@@ -22,20 +25,31 @@
 static_assert(std::endian::native == std::endian::little, "keys are read as little-endian words");
 
 // Eight folded bytes of a text from `from` on, zero past its end, as an
-// integer that compares as those bytes do.
-std::uint64_t TextKey(std::string_view text, std::size_t from);
+// integer that compares as those bytes do. Inline: a level takes one of
+// each item, and most have eight bytes left to load at once.
+inline std::uint64_t TextKey(std::string_view text, std::size_t from) {
+    std::uint64_t word = 0;
+    if (from + 8 <= text.size()) std::memcpy(&word, text.data() + from, 8);
+    else if (from < text.size()) std::memcpy(&word, text.data() + from, text.size() - from);
+    // The first byte the highest, so that integers compare as the bytes do.
+    return __builtin_bswap64(FoldChars(word));
+}
 // How many leading characters the two texts share, case folded.
 std::size_t SharedFoldedPrefix(std::string_view a, std::string_view b);
 
 namespace text_sort {
 
-// An item by its place in the range before sorting, which also breaks ties.
+// An item by its place in the range before sorting, which also breaks ties,
+// and its text's length (at most UINT32_MAX), read once: the runs of equal
+// keys are told apart by it without reading the texts again.
 struct TEntry {
     std::uint64_t Key;
     std::uint32_t Position;
+    std::uint32_t Length;
 };
 
-inline constexpr std::ptrdiff_t Short = 64;  // sorted by insertion on the stack below this
+inline constexpr std::ptrdiff_t Short = 64;   // sorted by insertion on the stack below this
+inline constexpr std::ptrdiff_t Long = 1024;  // sorted by radix from this on
 
 inline bool KeyBefore(const TEntry& a, const TEntry& b) {
     return a.Key != b.Key ? a.Key < b.Key : a.Position < b.Position;
@@ -49,6 +63,30 @@ inline void InsertionSort(TEntry* first, TEntry* last) {
         for (; j != first && KeyBefore(entry, *(j - 1)); --j) *j = *(j - 1);
         *j = entry;
     }
+}
+
+// By radix, a byte of the key a pass, skipping the bytes all keys share.
+// Stable, so entries already in the order of their positions stay in it
+// within equal keys.
+inline void RadixSort(TEntry* first, TEntry* last) {
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    std::vector<std::uint32_t> counts(8 * 256, 0);
+    for (const TEntry* e = first; e != last; ++e)
+        for (int digit = 0; digit < 8; ++digit) ++counts[digit * 256 + ((e->Key >> (8 * digit)) & 0xFF)];
+    std::vector<TEntry> scratch(count);
+    TEntry *from = first, *to = scratch.data();
+    for (int digit = 0; digit < 8; ++digit) {
+        std::uint32_t* slot = counts.data() + digit * 256;
+        if (slot[(first->Key >> (8 * digit)) & 0xFF] == count) continue;
+        for (std::uint32_t b = 0, sum = 0; b < 256; ++b) {
+            const std::uint32_t inBucket = slot[b];
+            slot[b] = sum;  // where the bucket starts
+            sum += inBucket;
+        }
+        for (const TEntry* e = from; e != from + count; ++e) to[slot[(e->Key >> (8 * digit)) & 0xFF]++] = *e;
+        std::swap(from, to);
+    }
+    if (from != first) std::copy(from, from + count, first);
 }
 
 // How many folded bytes past `from` the texts of the entries all share.
@@ -71,12 +109,13 @@ void SortFrom(TEntry* first, TEntry* last, std::size_t from, Text& text) {
     from += SharedFrom(first, last, from, text);
     for (TEntry* e = first; e != last; ++e) e->Key = TextKey(text(*e), from);
     if (last - first < Short) InsertionSort(first, last);
-    else std::sort(first, last, KeyBefore);
+    else if (last - first < Long) std::sort(first, last, [](const TEntry& a, const TEntry& b) { return KeyBefore(a, b); });
+    else RadixSort(first, last);
     const std::size_t next = from + 8;
     for (TEntry* run = first; run != last;) {
         TEntry* end = run + 1;
-        bool goesOn = text(*run).size() > next;
-        for (; end != last && end->Key == run->Key; ++end) goesOn = goesOn || text(*end).size() > next;
+        bool goesOn = run->Length > next;
+        for (; end != last && end->Key == run->Key; ++end) goesOn = goesOn || end->Length > next;
         if (end - run > 1 && goesOn) {
             SortFrom(run, end, next, text);
         } else if (end - run > 1) {
@@ -117,15 +156,26 @@ void StableSortByText(It first, It last, TextOf textOf) {
     using text_sort::TEntry;
     const std::size_t count = static_cast<std::size_t>(last - first);
     if (count < 2) return;
-    TEntry onStack[text_sort::Short];
-    std::vector<TEntry> onHeap;
-    TEntry* order = onStack;
-    if (count > std::size(onStack)) {
-        onHeap.resize(count);
-        order = onHeap.data();
+    // The texts gathered beside the entries in the range's order, so that a
+    // level reads an item's text in one step rather than through the item.
+    TEntry entriesOnStack[text_sort::Short];
+    std::string_view textsOnStack[text_sort::Short];
+    std::vector<TEntry> entriesOnHeap;
+    std::vector<std::string_view> textsOnHeap;
+    TEntry* order = entriesOnStack;
+    std::string_view* texts = textsOnStack;
+    if (count > std::size(entriesOnStack)) {
+        entriesOnHeap.resize(count);
+        textsOnHeap.resize(count);
+        order = entriesOnHeap.data();
+        texts = textsOnHeap.data();
     }
-    for (std::size_t i = 0; i < count; ++i) order[i] = {0, static_cast<std::uint32_t>(i)};
-    auto text = [&](const TEntry& e) { return std::string_view(textOf(first[e.Position])); };
+    for (std::size_t i = 0; i < count; ++i) {
+        texts[i] = std::string_view(textOf(first[i]));
+        order[i] = {0, static_cast<std::uint32_t>(i),
+                    static_cast<std::uint32_t>(std::min<std::size_t>(texts[i].size(), UINT32_MAX))};
+    }
+    auto text = [&](const TEntry& e) { return texts[e.Position]; };
     text_sort::SortFrom(order, order + count, 0, text);
     text_sort::PlaceInOrder(first, order, count);
 }

@@ -1,5 +1,5 @@
 // Sorting by text gives the order of std::stable_sort by CompareText, on
-// short ranges and long ones: shared prefixes longer than a key, at the top
+// short ranges and long ones (and long runs within them): shared prefixes longer than a key, at the top
 // and within a run, case differences, equal texts (kept in their order),
 // texts that end where others go on, and bytes of zero.
 #include <gtest/gtest.h>
@@ -19,14 +19,17 @@ struct TItem {
     int Serial;
 };
 
-std::vector<TItem> RandomItems(unsigned seed, int count) {
+// Texts of one of a few prefixes and a random tail; with `longest` small,
+// no prefix and tails that short, so some bytes of every key are zero.
+std::vector<TItem> RandomItems(unsigned seed, int count, int longest = 24) {
     std::mt19937 random(seed);
     const char* const prefixes[] = {"", "TButton* Button", "tbutton* button", "TGraphPart* DataSourceCustomers", "a"};
     const char tails[] = {'a', 'B', 'z', 'Z', '_', '0', '9', '\0', '~'};
+    const std::size_t prefixCount = longest < 8 ? 1 : std::size(prefixes);
     std::vector<TItem> items;
     for (int i = 0; i < count; ++i) {
-        std::string text = prefixes[random() % std::size(prefixes)];
-        for (int n = static_cast<int>(random() % 24); n > 0; --n) text += tails[random() % std::size(tails)];
+        std::string text = prefixes[random() % prefixCount];
+        for (int n = static_cast<int>(random() % longest); n > 0; --n) text += tails[random() % std::size(tails)];
         items.push_back({AnsiString(text), i});
     }
     return items;
@@ -43,6 +46,9 @@ void ExpectSameOrderAsStableSort(std::vector<TItem> items) {
 
 TEST(TextSort, GivesTheStableCompareTextOrderOnLongRanges) {
     for (unsigned seed = 1; seed <= 20; ++seed) ExpectSameOrderAsStableSort(RandomItems(seed, 2000));
+    // Long enough that the runs of one prefix are long ranges too.
+    for (unsigned seed = 21; seed <= 23; ++seed) ExpectSameOrderAsStableSort(RandomItems(seed, 12000));
+    for (unsigned seed = 24; seed <= 26; ++seed) ExpectSameOrderAsStableSort(RandomItems(seed, 3000, 6));
 }
 
 TEST(TextSort, GivesTheStableCompareTextOrderOnShortRanges) {
