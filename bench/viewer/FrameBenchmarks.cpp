@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int Frames = 50;
+constexpr int Frames = 200;
 
 void ExpandAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
     TTreeView& tree = *Viewer().TreeView1;
