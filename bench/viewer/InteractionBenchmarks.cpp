@@ -33,23 +33,36 @@ std::string CheckManyShown() {
     return rows == 500 ? std::string() : "the list has " + std::to_string(rows) + " rows, not 500";
 }
 
-// The node is shown first: expanding its folder is what the user does
-// before selecting it, at a cost of its own (as large as the folder).
-void FirstSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+// Each iteration: `prepare` untimed, with the frame that shows it; then
+// `act` with its frame, timed.
+template <class Prepare, class Act>
+void TimeWithFrames(benchmark::State& state, TDesktopRenderer& renderer, Prepare prepare, Act act) {
     TTimes times;
     for (auto _ : state) {
         state.PauseTiming();
-        Viewer().RebuildTree();
-        TTreeNode* many = ManyNode(scenario);
-        many->MakeVisible();
+        prepare();
         renderer.RenderFrame();
         state.ResumeTiming();
         times.Time([&] {
-            Select(many);
+            act();
             renderer.RenderFrame();
         });
     }
     times.Report(state);
+}
+
+// The node is shown first: expanding its folder is what the user does
+// before selecting it, at a cost of its own (as large as the folder).
+void FirstSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+    TTreeNode* many = nullptr;
+    TimeWithFrames(
+        state, renderer,
+        [&] {
+            Viewer().RebuildTree();
+            many = ManyNode(scenario);
+            many->MakeVisible();
+        },
+        [&] { Select(many); });
     if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
@@ -59,54 +72,29 @@ void LaterSelect(benchmark::State& state, TScenario& scenario, TDesktopRenderer&
     TTreeNode* root = Viewer().TreeView1->GetItems()->GetFirstNode();
     Select(many);
     renderer.RenderFrame();
-    TTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Select(root);
-        renderer.RenderFrame();
-        state.ResumeTiming();
-        times.Time([&] {
-            Select(many);
-            renderer.RenderFrame();
-        });
-    }
-    times.Report(state);
+    TimeWithFrames(
+        state, renderer, [&] { Select(root); }, [&] { Select(many); });
     if (std::string fault = CheckManyShown(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void GotoObject(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
     std::string fault;
-    TTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fault = SelectManyAndARow(scenario);
-        renderer.RenderFrame();
-        state.ResumeTiming();
-        times.Time([&] {
-            Viewer().GotoSourceActionExecute(nullptr);
-            renderer.RenderFrame();
-        });
-    }
-    times.Report(state);
+    TimeWithFrames(
+        state, renderer, [&] { fault = SelectManyAndARow(scenario); },
+        [&] { Viewer().GotoSourceActionExecute(nullptr); });
     if (fault.empty() && Viewer().TreeView1->GetSelected() == ManyNode(scenario)) fault = "Goto Object stayed";
     if (!fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void GoBack(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
     std::string fault;
-    TTimes times;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fault = SelectManyAndARow(scenario);
-        Viewer().GotoSourceActionExecute(nullptr);
-        renderer.RenderFrame();
-        state.ResumeTiming();
-        times.Time([&] {
-            Viewer().GoBackActionExecute(nullptr);
-            renderer.RenderFrame();
-        });
-    }
-    times.Report(state);
+    TimeWithFrames(
+        state, renderer,
+        [&] {
+            fault = SelectManyAndARow(scenario);
+            Viewer().GotoSourceActionExecute(nullptr);
+        },
+        [&] { Viewer().GoBackActionExecute(nullptr); });
     if (fault.empty() && Viewer().TreeView1->GetSelected() != ManyNode(scenario)) fault = "Go back did not come back";
     if (fault.empty()) fault = CheckManyShown();
     if (!fault.empty()) state.SkipWithError(fault.c_str());
