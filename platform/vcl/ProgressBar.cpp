@@ -6,7 +6,7 @@ RTL_PUBLISHED(TProgressBar) {
     p.Property("Min", &TProgressBar::GetMin, &TProgressBar::SetMin).Default(0);
     p.Property("Max", &TProgressBar::GetMax, &TProgressBar::SetMax).Default(100);
     p.Property("Position", &TProgressBar::GetPosition, &TProgressBar::SetPosition).Default(0);
-    p.Property("Smooth", &TProgressBar::GetSmooth, &TProgressBar::SetSmooth).Default(0);
+    p.Property("Smooth", &TProgressBar::GetSmooth, &TProgressBar::SetSmooth).Default(false);
 }
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner) {
