@@ -8,8 +8,9 @@
 // over the heap, and reads each text once a level; a shared prefix, however
 // long, costs one pass. Texts whose keys stay equal to their ends are put in
 // order by CompareText itself. A short range is sorted by insertion on its
-// keys, on the stack; a long one takes 32 bytes an item beside the range
-// while it sorts.
+// keys, on the stack; a longer one takes 32 bytes an item beside the range
+// while it sorts, and a range or run of 1024 or more, sorted by radix on its
+// keys, 16 more while it does.
 #pragma once
 
 #include <algorithm>
@@ -109,7 +110,8 @@ void SortFrom(TEntry* first, TEntry* last, std::size_t from, Text& text) {
     from += SharedFrom(first, last, from, text);
     for (TEntry* e = first; e != last; ++e) e->Key = TextKey(text(*e), from);
     if (last - first < Short) InsertionSort(first, last);
-    else if (last - first < Long) std::sort(first, last, [](const TEntry& a, const TEntry& b) { return KeyBefore(a, b); });
+    else if (last - first < Long)
+        std::sort(first, last, [](const TEntry& a, const TEntry& b) { return KeyBefore(a, b); });
     else RadixSort(first, last);
     const std::size_t next = from + 8;
     for (TEntry* run = first; run != last;) {
