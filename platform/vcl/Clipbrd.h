@@ -2,8 +2,11 @@
 // holds text that every control can copy to and paste from. What stores it
 // is replaceable: an in-process store by default, which headless runs and
 // scripts read back; the renderer installs the desktop's clipboard while
-// its window exists.
+// its window exists. PrimarySelection() is the same for the text selected
+// last, which X desktops paste with the middle button.
 #pragma once
+
+#include <memory>
 
 #include "rtl/Classes.h"
 
@@ -29,8 +32,11 @@ public:
     TClipboardStore* GetStore() const { return FStore; }
 
 private:
+    std::unique_ptr<TClipboardStore> FProcessStore;
     TClipboardStore* FStore;
 };
 
 // The one clipboard of the process, made on first use.
 TClipboard* Clipboard();
+// The one primary selection of the process, made on first use.
+TClipboard* PrimarySelection();
