@@ -62,6 +62,7 @@ Desktop::SdlVideo::~SdlVideo() {
 Desktop::Desktop(const DesktopOptions& options)
     : background_(options.background),
       window_(createWindow(options)),
+      xErrors_(*window_),
       renderer_(createRenderer(*window_, software_)),
       session_(*window_, *renderer_, software_),
       ditherTile_(*ImGui::GetIO().Fonts),

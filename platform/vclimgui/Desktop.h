@@ -28,6 +28,7 @@
 #include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
 #include "vclimgui/TextureCache.h"
+#include "vclimgui/XErrorReport.h"
 
 namespace vclimgui {
 
@@ -113,6 +114,7 @@ private:
     ImU32 background_;
     SdlVideo video_;
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
+    XErrorReport xErrors_;  // while the window's display is open
     bool software_ = false;
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     ImGuiSession session_;
