@@ -38,6 +38,9 @@ DesktopOptions optionsFor(int width, int height) {
 struct TDesktopRenderer::State {
     State(int width, int height)
         : desktop(optionsFor(width, height)),
+          selections(XSelections::open(desktop.window())),
+          clipboard(selections.get(), Selection::Clipboard),
+          primary(selections.get(), Selection::Primary),
           fonts(desktop),
           images(desktop.textures()),
           menus(fonts, poster),
@@ -60,7 +63,9 @@ struct TDesktopRenderer::State {
     int waitFor(int timeoutMs, std::int64_t now) const;
 
     Desktop desktop;
-    DesktopClipboard clipboard;  // while the window exists
+    std::unique_ptr<XSelections> selections;  // on an X display
+    DesktopClipboard clipboard;               // while the window exists
+    DesktopClipboard primary;
     ModelFonts fonts;
     ModelImages images;
     RowViews views;
@@ -115,6 +120,9 @@ bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_TEXTINPUT: keyboard.handle(event); return true;
+    case SDL_SYSWMEVENT:
+        if (selections) selections->handle(event);
+        return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Screen->SetDesktopSize(event.window.data1, event.window.data2);
