@@ -1,7 +1,9 @@
 // The desktop's clipboard and primary selection on a real X server, read
 // back and filled by another program (xclip) as a user's programs would.
-#include <SDL_syswm.h>
 #include <gtest/gtest.h>
+
+// After the test's own headers: Xlib's macros (None, Bool) would break them.
+#include <SDL_syswm.h>
 
 #include <chrono>
 #include <memory>
