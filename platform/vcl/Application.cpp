@@ -122,14 +122,16 @@ int AddIdleWork(std::function<bool()> slice) {
 
 void RemoveIdleWork(int id) { IdleWork().Remove(id); }
 
+// The actions are updated last, so that what the idle work and OnIdle
+// changed shows in the frame drawn before the wait (a search that has just
+// ended takes its Stop button's enabling with it).
 bool TApplication::Idle() {
-    Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     bool busy = false;
     IdleWork().ForEach([&](const std::function<void(bool&)>& slice) { Guarded([&] { slice(busy); }); });
-    if (!OnIdle) return busy;
     bool done = true;
-    Guarded([&] { OnIdle(this, done); });
+    if (OnIdle) Guarded([&] { OnIdle(this, done); });
+    Guarded([&] { UpdateActions(); });
     return busy || !done;
 }
 
