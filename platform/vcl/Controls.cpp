@@ -424,6 +424,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->FParentShowHint) control->SetParentShowHint(true);
     if (control->FAlign != alNone) AlignControls();
     ControlListChanged();
+    Invalidate();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -433,6 +434,7 @@ void TWinControl::RemoveControl(TControl* control) {
     control->FParent = nullptr;
     if (control->FAlign != alNone) AlignControls();
     ControlListChanged();
+    Invalidate();
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {

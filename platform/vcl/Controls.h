@@ -273,6 +273,8 @@ public:
     void Repaint() { Invalidate(); }
     unsigned PaintRequests() const { return FPaintRequests; }
     static std::uint64_t AllPaintRequests() { return FAllPaintRequests; }
+    // A request for something drawn that is no control (a menu item).
+    static void InvalidateDesktop() { ++FAllPaintRequests; }
 
     // Bound to an action, the control takes its caption, hint, enabled and
     // visible state, and a click executes it.

@@ -71,6 +71,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FIcon(new TIco
 
 TCustomForm::~TCustomForm() {
     if (FFreedInModal) *FFreedInModal = true;
+    Invalidate();  // what was drawn of it goes
     Screen->RemoveForm(this);
     delete FIcon;
 }
@@ -324,6 +325,9 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     TWinControl* before = FActiveControl;
     FActiveControl = control;
     if (!shown) return;
+    // The focus is drawn.
+    if (before) before->Invalidate();
+    if (control) control->Invalidate();
     if (before && before->OnExit) before->OnExit(before);
     if (control && control == FActiveControl && control->OnEnter) control->OnEnter(control);
 }

@@ -108,10 +108,11 @@ void TCustomEdit::SetCaretPos(TCaretPos caret) { MoveCaret(caret, false); }
 void TCustomEdit::MoveCaret(TCaretPos caret, bool extend) {
     caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
     caret.Column = CharacterStart(LineAt(caret.Line).str(), caret.Column);
+    const TCaretPos before = FCaret;
     bool selectedBefore = HasSelection();
     FCaret = caret;
     if (!extend) FAnchor = caret;
-    if (selectedBefore || HasSelection()) Invalidate();
+    if (selectedBefore || HasSelection() || FCaret != before) Invalidate();
     CaretMoved();
 }
 
