@@ -85,9 +85,12 @@ struct TDesktopRenderer::State {
     bool drawing = false;
     bool closed = false;
     // Whether the loop's next wait draws a frame: after anything but quiet
-    // pointer moves, or a control's request to repaint, since the last one.
+    // pointer moves since the last one. A control's request to repaint, a
+    // tip whose time has come and a held scroll bar's repeat draw one too;
+    // a wake by the clock alone (a timer that changed nothing) does not.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
+    std::uint64_t framesDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -107,6 +110,7 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
             paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
         if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
+        tips.endFrame(now);
     } catch (...) {
         desktop.endFrame();
         throw;
@@ -228,8 +232,11 @@ void TDesktopRenderer::RenderFrame() {
     }
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
+    ++FState->framesDrawn;
     FState->faults.reportPending();
 }
+
+std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
 
 void TDesktopRenderer::Screenshot(const std::string& pngPath) {
     if (FState->drawing) throw std::runtime_error("cannot take a screenshot while a frame is being drawn");
@@ -264,8 +271,10 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     if (s.closed || s.drawing) return false;
     // A pointer moving over the same thing with nothing else going on
     // changes nothing on screen, and a frame of a large window is costly.
-    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn) RenderFrame();
     const std::int64_t now = Now();
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || s.tips.dueSinceLastFrame(now) ||
+        s.views.needTimer())
+        RenderFrame();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);
     s.poster.flush();
@@ -273,8 +282,7 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     bool changed = false;
     const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait),
                                                    [&](const SDL_Event& event) { changed |= s.route(event, Now()); });
-    // Woken by the time (timers, a tip due, a held scroll bar) rather than input, the next wait draws too.
-    s.frameDue = changed || !report.anyEvent || report.fontsChanged;
+    s.frameDue = changed || report.fontsChanged;
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;

@@ -10,6 +10,7 @@
 // Screenshot(). Offscreen under SDL_VIDEODRIVER=offscreen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ public:
     bool WaitForInput(int timeoutMs) override;
     // Draws the model's current state once; takes no input.
     void RenderFrame();
+    // The frames drawn so far, by the loop's waits and RenderFrame.
+    std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as a PNG; raises
     // std::runtime_error when the file cannot be written.
     void Screenshot(const std::string& pngPath);
