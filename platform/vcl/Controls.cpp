@@ -175,13 +175,15 @@ RTL_PUBLISHED(TControl) {
     p.Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp);
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont) {
+TControl::TControl(TComponent* owner) : TComponent(owner), FConstraints(new TSizeConstraints), FFont(new TFont) {
     FFont->OnChange = [this] { FontChanged(); };
+    FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl() {
     if (FParent) FParent->RemoveControl(this);
     delete FFont;
+    delete FConstraints;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -201,8 +203,8 @@ void TControl::SetParentComponent(TComponent* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    width = FConstraints->ConstrainWidth(std::max(width, 0));
+    height = FConstraints->ConstrainHeight(std::max(height, 0));
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
     int oldWidth = FWidth, oldHeight = FHeight;
     FLeft = left;

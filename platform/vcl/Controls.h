@@ -9,6 +9,7 @@
 
 #include "vcl/Graphics.h"
 #include "vcl/Messages.h"
+#include "vcl/SizeConstraints.h"
 
 class TWinControl;
 class TCustomForm;
@@ -207,6 +208,7 @@ public:
     void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
     void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    // The width and height keep to the constraints.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
     // The client area in the control's own coordinates; a form's excludes
@@ -225,6 +227,8 @@ public:
     void SetAlign(TAlign align);
     TAnchors GetAnchors() const { return FAnchors; }
     void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+    TSizeConstraints* GetConstraints() const { return FConstraints; }
+    void SetConstraints(TSizeConstraints* constraints) { FConstraints->Assign(constraints); }
 
     bool GetVisible() const { return FVisible; }
     virtual void SetVisible(bool visible);
@@ -326,6 +330,7 @@ private:
     int FHeight = 0;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
+    TSizeConstraints* FConstraints;
     bool FVisible = true;
     bool FEnabled = true;
     AnsiString FCaption;

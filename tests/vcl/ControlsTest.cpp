@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rtl/SysUtils.h"
 #include "vcl/Controls.h"
 
@@ -51,6 +53,30 @@ TEST(Controls, AnchoredChildrenFollowTheEdges) {
     w.Root.SetBounds(0, 0, 350, 240);
     EXPECT_EQ(button->BoundsRect(), (TRect{270, 200, 345, 225}));
     EXPECT_EQ(memo->BoundsRect(), (TRect{0, 0, 350, 190}));
+}
+
+TEST(Controls, ConstraintsBoundTheSizeHoweverItIsSet) {
+    TWinControl control(nullptr);
+    control.GetConstraints()->SetMinWidth(100);
+    control.GetConstraints()->SetMaxWidth(300);
+    control.GetConstraints()->SetMinHeight(50);
+    const struct {
+        int width, height;
+        TRect expected;
+    } cases[] = {
+        {10, 10, {0, 0, 100, 50}}, {200, 80, {0, 0, 200, 80}}, {900, 900, {0, 0, 300, 900}}, {-5, -5, {0, 0, 100, 50}}};
+    for (const auto& c : cases) {
+        control.SetBounds(0, 0, c.width, c.height);
+        EXPECT_EQ(control.BoundsRect(), c.expected) << c.width << " x " << c.height;
+    }
+    // A tighter limit applies at once; a least size above the most wins.
+    control.SetBounds(0, 0, 200, 900);
+    control.GetConstraints()->SetMaxHeight(400);
+    EXPECT_EQ(control.GetHeight(), 400);
+    control.GetConstraints()->SetMinWidth(350);
+    EXPECT_EQ(control.GetWidth(), 350);
+    control.GetConstraints()->SetMaxWidth(-1);
+    EXPECT_EQ(control.GetConstraints()->GetMaxWidth(), 0) << "a negative limit is none";
 }
 
 TEST(Controls, FontsComeFromTheParentUntilSetOnTheControl) {
