@@ -196,6 +196,7 @@ void TControl::SetParent(TWinControl* parent) {
             if (p == this) throw EInvalidOperation("A control cannot be its own parent");
     if (FParent) FParent->RemoveControl(this);
     if (parent) parent->InsertControl(this);
+    FAnchorMargins.reset();
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -206,6 +207,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     width = FConstraints->ConstrainWidth(std::max(width, 0));
     height = FConstraints->ConstrainHeight(std::max(height, 0));
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    FAnchorMargins.reset();
     int oldWidth = FWidth, oldHeight = FHeight;
     FLeft = left;
     FTop = top;
@@ -231,6 +233,11 @@ TPoint TControl::ClientOrigin() const {
 TRect TControl::ScreenRect() const {
     TPoint parent = FParent ? FParent->ClientOrigin() : TPoint{};
     return {parent.X + FLeft, parent.Y + FTop, parent.X + FLeft + FWidth, parent.Y + FTop + FHeight};
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    FAnchors = anchors;
+    FAnchorMargins.reset();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -547,24 +554,30 @@ void TWinControl::AlignControls() {
     FAligning = false;
 }
 
-// Anchored children keep their distance to the edges they are anchored to.
+// Anchored children keep their distance to the edges they are anchored to,
+// taken from this control's outer edges (for a form, its client area moves
+// with them) as they were before the first change, and kept from then on:
+// a width cut to nothing comes back whole.
 void TWinControl::BoundsChanged(int oldWidth, int oldHeight) {
     if (IsLoading()) return;
-    int dw = GetWidth() - oldWidth;
-    int dh = GetHeight() - oldHeight;
     for (TControl* c : FControls) {
-        if (c->FAlign != alNone) continue;
-        TAnchors a = c->FAnchors;
+        const TAnchors a = c->FAnchors;
+        if (c->FAlign != alNone || (!a.Contains(akRight) && !a.Contains(akBottom))) continue;
+        const TAnchorMargins margins = c->FAnchorMargins.value_or(
+            TAnchorMargins{oldWidth - (c->FLeft + c->FWidth), oldHeight - (c->FTop + c->FHeight)});
         int left = c->FLeft, top = c->FTop, width = c->FWidth, height = c->FHeight;
+        const int right = GetWidth() - margins.Right;
+        const int bottom = GetHeight() - margins.Bottom;
         if (a.Contains(akRight)) {
-            if (a.Contains(akLeft)) width += dw;
-            else left += dw;
+            if (a.Contains(akLeft)) width = right - left;
+            else left = right - width;
         }
         if (a.Contains(akBottom)) {
-            if (a.Contains(akTop)) height += dh;
-            else top += dh;
+            if (a.Contains(akTop)) height = bottom - top;
+            else top = bottom - height;
         }
         c->SetBounds(left, top, width, height);
+        c->FAnchorMargins = margins;
     }
     AlignControls();
 }

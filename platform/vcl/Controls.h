@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vcl/Graphics.h"
@@ -225,8 +226,12 @@ public:
 
     TAlign GetAlign() const { return FAlign; }
     void SetAlign(TAlign align);
+    // A control anchored to its parent's right or bottom edge keeps its
+    // distance to it as the parent is sized, measured when the parent is
+    // first sized after the control was placed: shrunk until the control
+    // has no width left and grown again, it is where it was.
     TAnchors GetAnchors() const { return FAnchors; }
-    void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+    void SetAnchors(TAnchors anchors);
     TSizeConstraints* GetConstraints() const { return FConstraints; }
     void SetConstraints(TSizeConstraints* constraints) { FConstraints->Assign(constraints); }
 
@@ -330,6 +335,13 @@ private:
     int FHeight = 0;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
+    // The distances to the parent's right and bottom edges that its
+    // anchors keep; unknown until the parent is sized.
+    struct TAnchorMargins {
+        int Right = 0;
+        int Bottom = 0;
+    };
+    std::optional<TAnchorMargins> FAnchorMargins;
     TSizeConstraints* FConstraints;
     bool FVisible = true;
     bool FEnabled = true;

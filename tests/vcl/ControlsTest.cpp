@@ -55,6 +55,37 @@ TEST(Controls, AnchoredChildrenFollowTheEdges) {
     EXPECT_EQ(memo->BoundsRect(), (TRect{0, 0, 350, 190}));
 }
 
+// Shrunk to a stub, where a stretched child has no width or height left,
+// and grown again, every anchored child is where it was: its distances to
+// the edges it is anchored to were kept, not what each step added.
+TEST(Controls, AnchoredChildrenKeepTheirMarginsThroughAStub) {
+    Window w;
+    w.Root.SetBounds(0, 0, 760, 420);
+    const struct {
+        TAnchors anchors;
+        TRect bounds;
+    } cases[] = {
+        {TAnchors{akLeft, akTop, akRight}, {72, 8, 652, 29}},
+        {TAnchors{akTop, akRight}, {664, 8, 739, 31}},
+        {TAnchors{akLeft, akTop, akRight, akBottom}, {8, 82, 652, 338}},
+        {TAnchors{akLeft, akRight, akBottom}, {8, 344, 652, 358}},
+        {TAnchors{akLeft, akBottom}, {8, 370, 80, 390}},
+    };
+    std::vector<TWinControl*> children;
+    for (const auto& c : cases) {
+        children.push_back(w.Add(alNone, c.bounds.Left, c.bounds.Top, c.bounds.Width(), c.bounds.Height()));
+        children.back()->SetAnchors(c.anchors);
+    }
+    for (TRect size : {TRect{0, 0, 120, 60}, TRect{0, 0, 30, 20}, TRect{0, 0, 900, 500}, TRect{0, 0, 760, 420}})
+        w.Root.SetBounds(size.Left, size.Top, size.Right, size.Bottom);
+    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->BoundsRect(), cases[i].bounds) << i;
+
+    // Placed anew, a child keeps the distances it has then.
+    children[0]->SetWidth(500);
+    w.Root.SetBounds(0, 0, 800, 420);
+    EXPECT_EQ(children[0]->BoundsRect(), (TRect{72, 8, 612, 29}));
+}
+
 TEST(Controls, ConstraintsBoundTheSizeHoweverItIsSet) {
     TWinControl control(nullptr);
     control.GetConstraints()->SetMinWidth(100);
