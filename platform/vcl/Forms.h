@@ -43,6 +43,10 @@ public:
     static int CaptionBarHeight(TFormBorderStyle style);
     // Along each side of a sizeable frame, this far from a corner grabs the corner.
     static constexpr int CornerReach = 16;
+    // The least a user's drag leaves of a form: room for the caption's
+    // buttons, and of the client area a few pixels.
+    static constexpr int MinTrackWidth = 120;
+    static constexpr int MinTrackClientHeight = 8;
 
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
@@ -57,6 +61,10 @@ public:
     int FrameEdgesAt(int x, int y) const;
     // The sizing cursors on the frame's edges and corners.
     TCursor CursorAt(int x, int y) const override;
+    // The bounds that dragging the frame's edges (TFrameEdges, or'ed) by
+    // dx, dy gives from `start`: the edges not held stay where they are, and
+    // the size keeps to the constraints and to the least a drag leaves.
+    TRect DraggedBounds(const TRect& start, int edges, int dx, int dy) const;
     TBorderIcons GetBorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
     TPosition GetPosition() const { return FPosition; }

@@ -22,9 +22,6 @@ namespace {
 
 using TKind = TInputMessage::TKind;
 
-constexpr int minFormWidth = 120;
-constexpr int minClientHeight = 8;
-
 // The window system's cursor closest to the model's.
 SDL_SystemCursor systemCursor(TCursor cursor) {
     switch (cursor) {
@@ -172,13 +169,7 @@ void PointerTracker::drag() {
     switch (capture_.grab) {
     case Grab::Move: return poster_.postLatest(InputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
     case Grab::Resize: {
-        const FormParts parts = formParts(*capture_.form);
-        const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
-        TRect r = s;
-        if (capture_.edges & feLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
-        if (capture_.edges & feRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
-        if (capture_.edges & feTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
-        if (capture_.edges & feBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
+        const TRect r = capture_.form->DraggedBounds(s, capture_.edges, dx, dy);
         if (r.Left != s.Left || r.Top != s.Top)
             poster_.postLatest(InputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
         return poster_.postLatest(InputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
