@@ -161,6 +161,11 @@ TDumpLines DumpClipboard() {
     return lines;
 }
 
+TDumpLines DumpBounds(const TControl& control) {
+    return {std::to_string(control.GetLeft()) + ", " + std::to_string(control.GetTop()) + ", " +
+            std::to_string(control.GetWidth()) + " x " + std::to_string(control.GetHeight())};
+}
+
 TDumpLines DumpControl(TControl& control) {
     if (auto* tree = dynamic_cast<TCustomTreeView*>(&control)) return DumpTreeView(*tree);
     if (auto* list = dynamic_cast<TCustomListView*>(&control)) return DumpListView(*list);

@@ -10,6 +10,8 @@
 //   columns     a list view's columns, left to right: CAPTION: WIDTH
 //   clipboard   its text, a line each (a line break at its end ends the last line)
 //   popup       the open popup menu: NAME of CONTROL, then its items as a menu's; "no popup menu" when none is
+//   bounds      LEFT, TOP, WIDTH x HEIGHT: a form's outer bounds on the desktop, a
+//               control's in its parent's client area
 //   memo        its lines; status bar: its text; label: its caption; edit: its
 //               text; check box: its caption [checked]; list box: its items
 //               [selected]; progress bar: POSITION of MAX; anything else: its caption
@@ -45,3 +47,4 @@ TDumpLines DumpForms();
 TDumpLines DumpClipboard();
 // Any control, as the table above says for its kind.
 TDumpLines DumpControl(TControl& control);
+TDumpLines DumpBounds(const TControl& control);

@@ -153,9 +153,15 @@ private:
     }
 
     // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
-    // "dump columns NAME", "dump cursor", "dump clipboard", "dump popup".
+    // "dump columns NAME", "dump cursor", "dump clipboard", "dump popup",
+    // "dump bounds [NAME]".
     TScriptCommand Dump() {
         auto [first, rest] = SplitWord(FRest);
+        if (first == "bounds" && rest.empty()) return Bare(TScriptVerb::DumpBounds);
+        if (first == "bounds") {
+            FRest = rest;
+            return WithName(TScriptVerb::DumpBounds);
+        }
         if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
         if (first == "forms" && rest.empty()) return Bare(TScriptVerb::DumpForms);
         if (first == "cursor" && rest.empty()) return Bare(TScriptVerb::DumpCursor);

@@ -11,6 +11,7 @@
 //   move ListView1 170 8    drag ListView1 170 8 250 8   (points from the control's top left)
 //   dump NAME               dump actions    dump menu View    dump forms
 //   dump columns ListView1  dump cursor     dump clipboard    dump popup
+//   dump bounds             dump bounds QueryEdit   (the active form's, a control's)
 //   screenshot out.png
 //   wait 1000               (the IDE's timers due within that many milliseconds fire)
 //
@@ -57,6 +58,7 @@ enum class TScriptVerb {
     DumpCursor,
     DumpClipboard,
     DumpPopup,
+    DumpBounds,  // Name: the control; empty: the active form
     Screenshot,  // Text: the file
     Wait,        // Milliseconds
 };

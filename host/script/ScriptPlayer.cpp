@@ -260,6 +260,12 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
         });
         return;
     case TScriptVerb::DumpForms: step([this] { Print(DumpForms()); }); return;
+    case TScriptVerb::DumpBounds:
+        step([this, &c] {
+            TCustomForm& form = ActiveForm();
+            Print(DumpBounds(c.Name.IsEmpty() ? form : FindControl(form, c.Name)));
+        });
+        return;
     case TScriptVerb::DumpClipboard: step([this] { Print(DumpClipboard()); }); return;
     case TScriptVerb::Screenshot:
         step([this, &c] {

@@ -71,6 +71,9 @@ TEST(Script, ReadsThePointsOfPointerCommands) {
     EXPECT_EQ(columns.Name.str(), "ListView1");
     EXPECT_EQ(One("dump cursor").Verb, TScriptVerb::DumpCursor);
     EXPECT_EQ(One("dump popup").Verb, TScriptVerb::DumpPopup);
+    EXPECT_EQ(One("dump bounds").Verb, TScriptVerb::DumpBounds);
+    EXPECT_TRUE(One("dump bounds").Name.IsEmpty());
+    EXPECT_EQ(One("dump bounds QueryEdit").Name.str(), "QueryEdit");
     EXPECT_EQ(One("key Apps").Key, VK_APPS);
     EXPECT_EQ(One("key Shift+F10").Key, ShortCut(VK_F10, TShiftState{ssShift}));
     // A control may still be called so.
