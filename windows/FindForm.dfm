@@ -3,6 +3,8 @@ object FindForm: TFindForm
   Top = 140
   Width = 760
   Height = 420
+  Constraints.MinWidth = 540
+  Constraints.MinHeight = 240
   ActiveControl = QueryEdit
   Caption = 'Find'
   Color = clBtnFace
