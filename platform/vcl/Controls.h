@@ -303,6 +303,10 @@ public:
     // Runs OnClick, or the action when OnClick is not a handler of its own.
     virtual void Click();
     virtual void DblClick();
+    // The access letter (upper case) of a caption was pressed: a control
+    // whose caption has it does what its letter stands for and says true.
+    // A windowed control asks its children, in order, until one does.
+    virtual bool DialogChar(char key);
     // Input that reached this control (Application checked that it may take it).
     virtual void HandleInput(const TInputMessage& message);
 
@@ -399,8 +403,12 @@ public:
     void DoKeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual bool WantsKey(std::uint16_t key, TShiftState shift) const;
+    // It takes typed characters (to edit them, or to find a row by them),
+    // so that a letter typed there is no access letter of the form's.
+    virtual bool WantsChars() const { return false; }
     virtual void TextInput(const AnsiString& text);
     void HandleInput(const TInputMessage& message) override;
+    bool DialogChar(char key) override;
 
     void Loaded() override;
 

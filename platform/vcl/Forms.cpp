@@ -431,7 +431,7 @@ bool TCustomForm::DialogKey(std::uint16_t key, TShiftState shift) {
         break;
     case VK_ESCAPE: button = FindButton(this, [](TButton* b) { return b->GetCancel(); }); break;
     case VK_TAB: SelectNext(!shift.Contains(ssShift)); return true;
-    default: return false;
+    default: return shift == TShiftState{ssAlt} && key < 0x80 && DialogChar(static_cast<char>(key));
     }
     if (!button) return false;
     button->Click();

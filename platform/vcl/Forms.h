@@ -121,9 +121,14 @@ public:
 
     // A key pressed while the form is active: shortcuts of its action lists
     // (in their order) and menus, then the focused control, then the dialog
-    // keys Enter (the focused or Default button), Esc (the Cancel button)
-    // and Tab unless the focused control wants the key.
+    // keys Enter (the focused or Default button), Esc (the Cancel button),
+    // Tab and Alt with a control's access letter, unless the focused
+    // control wants the key.
     void HandleKey(std::uint16_t key, TShiftState shift);
+    // Text typed while the form is active: the focused control's, unless it
+    // takes no characters, when a character that is a control's access
+    // letter is that control's instead.
+    void HandleText(const AnsiString& text);
     // Runs the first action, then the first menu item, that carries the shortcut.
     bool IsShortCut(TShortCut shortCut);
 

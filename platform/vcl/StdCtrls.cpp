@@ -44,6 +44,7 @@ void TButton::KeyDown(std::uint16_t& key, TShiftState shift) {
 RTL_PUBLISHED(TLabel) {
     p.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
     p.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize).Default(true);
+    p.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
     p.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout).Default(tlTop);
     p.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar).Default(true);
     p.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(false);

@@ -25,6 +25,8 @@ public:
     void Click() override;
     // Space clicks the focused button.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Its letter clicks it.
+    bool DialogChar(char key) override;
 
 private:
     bool FDefault = false;
@@ -51,9 +53,14 @@ public:
     void SetShowAccelChar(bool show);
     // The text as drawn, without access-letter marks.
     AnsiString DisplayText() const;
+    // The control its access letter gives the focus to.
+    TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* control) { ReplaceReference(this, FFocusControl, control); }
 
     void SetCaption(const AnsiString& caption) override;
     void Loaded() override;
+    bool DialogChar(char key) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 protected:
     void ParentFontChanged() override;
@@ -65,6 +72,7 @@ private:
     TTextLayout FLayout = tlTop;
     bool FTransparent = false;
     bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
 };
 
 struct TCaretPos {
@@ -124,6 +132,7 @@ public:
     void TextInput(const AnsiString& text) override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void HandleInput(const TInputMessage& message) override;
+    bool WantsChars() const override { return true; }
     // Its Cursor (the I-beam, unless another is set) over the text, not
     // over a memo's scroll bars.
     TCursor CursorAt(int x, int y) const override;
@@ -250,6 +259,8 @@ public:
     // A click (or Space) toggles the box, then runs OnClick.
     void Click() override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Its letter focuses and toggles it.
+    bool DialogChar(char key) override;
 
 private:
     bool FChecked = false;

@@ -301,6 +301,7 @@ public:
     // them (TypeAhead.h).
     void KeyPress(char& key) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+    bool WantsChars() const override { return true; }
     // imSelectNode focuses the tree and selects the node; imExpandNode and
     // imCollapseNode expand and collapse it; imDblClick on a node selects
     // it, runs OnDblClick, then toggles its expansion.
