@@ -93,6 +93,42 @@ bool TCustomEdit::ClipboardKey(std::uint16_t key, TShiftState shift) {
     return true;
 }
 
+// Runs of one class, as a double click takes them; blanks are no word.
+// From a line's end the next line's first word is next, and from a line's
+// start the previous line's last word is before.
+TCaretPos TCustomEdit::NextWordStart(TCaretPos from) const {
+    std::string line = LineAt(from.Line).str();
+    int at = from.Column;
+    const auto size = [&] { return static_cast<int>(line.size()); };
+    const auto cls = [&](int i) { return ClassOf(line[static_cast<std::size_t>(i)]); };
+    if (at >= size()) {
+        if (from.Line + 1 >= LineCount()) return from;
+        line = LineAt(++from.Line).str();
+        at = 0;
+    } else if (cls(at) != TCharClass::Blank) {
+        const TCharClass word = cls(at);
+        while (at < size() && cls(at) == word) at = NextCharacter(line, at);
+    }
+    while (at < size() && cls(at) == TCharClass::Blank) at = NextCharacter(line, at);
+    return {from.Line, at};
+}
+
+TCaretPos TCustomEdit::WordStartBefore(TCaretPos from) const {
+    std::string line = LineAt(from.Line).str();
+    int at = from.Column;
+    if (at == 0) {
+        if (from.Line == 0) return from;
+        line = LineAt(--from.Line).str();
+        at = static_cast<int>(line.size());
+    }
+    const auto before = [&] { return ClassOf(line[static_cast<std::size_t>(PreviousCharacter(line, at))]); };
+    while (at > 0 && before() == TCharClass::Blank) at = PreviousCharacter(line, at);
+    if (at == 0) return {from.Line, 0};
+    const TCharClass word = before();
+    while (at > 0 && before() == word) at = PreviousCharacter(line, at);
+    return {from.Line, at};
+}
+
 // The run of one class around the place: the character after it, or at a
 // line's end the one before.
 void TCustomEdit::SelectWordAt(TCaretPos place) {

@@ -241,12 +241,14 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCaretPos caret = FCaret;
     switch (key) {
     case VK_LEFT:
-        if (collapse) caret = GetSelStart();
+        if (ctrl) caret = WordStartBefore(caret);
+        else if (collapse) caret = GetSelStart();
         else if (caret.Column > 0) caret.Column = PreviousCharacter(line, caret.Column);
         else if (caret.Line > 0) caret = {caret.Line - 1, static_cast<int>(LineAt(caret.Line - 1).Length())};
         break;
     case VK_RIGHT:
-        if (collapse) caret = GetSelEnd();
+        if (ctrl) caret = NextWordStart(caret);
+        else if (collapse) caret = GetSelEnd();
         else if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
         else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
         break;

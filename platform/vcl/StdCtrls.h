@@ -83,10 +83,10 @@ struct TCaretPos {
 };
 
 // The editing model of edit boxes and memos: a caret in lines of text,
-// typing (TextInput), Backspace, Delete, the arrows, Home and End (with
-// Ctrl: the first or last line), a click (the nearest character boundary,
-// laid out as EditLayout.h lays the text out). Read-only text only moves
-// the caret.
+// typing (TextInput), Backspace, Delete, the arrows (with Ctrl, Left and
+// Right go a word at a time), Home and End (with Ctrl: the first or last
+// line), a click (the nearest character boundary, laid out as EditLayout.h
+// lays the text out). Read-only text only moves the caret.
 //
 // A selection runs from an anchor to the caret: Shift with the moving keys
 // or a click, a drag of the pointer (imPress, imDrag, then the click), a
@@ -165,6 +165,10 @@ private:
     void MoveCaret(TCaretPos caret, bool extend);
     // False when nothing was selected.
     bool DeleteSelection();
+    // Where Ctrl+Right and Ctrl+Left go: the start of the next word, over
+    // the blanks after this one, or of this word or the one before.
+    TCaretPos NextWordStart(TCaretPos from) const;
+    TCaretPos WordStartBefore(TCaretPos from) const;
     // The copy, cut, paste and select-all keys; true when the key was one.
     bool ClipboardKey(std::uint16_t key, TShiftState shift);
     void SelectWordAt(TCaretPos place);
