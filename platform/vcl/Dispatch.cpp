@@ -60,6 +60,7 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imFitColumn:
     case TKind::imPress:
     case TKind::imDrag:
+    case TKind::imMiddleClick:
         if (control) DispatchPointer(message, control);
         return;
     case TKind::imRightClick:

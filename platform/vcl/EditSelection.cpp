@@ -72,9 +72,19 @@ void TCustomEdit::CutToClipboard() {
     DeleteSelection();
 }
 
-void TCustomEdit::PasteFromClipboard() {
+void TCustomEdit::PasteFromClipboard() { PasteText(Clipboard()->GetAsText().str()); }
+
+// The desktop's primary selection is a copy on the side: a desktop that
+// refuses it leaves the selection made as it is.
+void TCustomEdit::SelectionMade() {
+    try {
+        PrimarySelection()->SetAsText(GetSelText());
+    } catch (const std::exception&) {
+    }
+}
+
+void TCustomEdit::PasteText(std::string text) {
     if (FReadOnly) return;
-    std::string text = Clipboard()->GetAsText().str();
     if (!IsMultiLine()) text = text.substr(0, text.find_first_of("\r\n"));
     std::erase(text, '\r');
     if (text.empty()) return;
@@ -162,6 +172,10 @@ void TCustomEdit::PointerInput(const TInputMessage& message) {
         FPressed = false;
         return;
     case TKind::imDblClick: FPressed = false; return SelectWordAt(CaretAt(message.X, message.Y));
+    case TKind::imMiddleClick:
+        if (FReadOnly) return;
+        MoveCaret(CaretAt(message.X, message.Y), false);
+        return PasteText(PrimarySelection()->GetAsText().str());
     default: return;
     }
 }

@@ -110,11 +110,13 @@ void TCustomEdit::MoveCaret(TCaretPos caret, bool extend) {
     caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
     caret.Column = CharacterStart(LineAt(caret.Line).str(), caret.Column);
     const TCaretPos before = FCaret;
+    const TCaretPos anchorBefore = FAnchor;
     bool selectedBefore = HasSelection();
     FCaret = caret;
     if (!extend) FAnchor = caret;
     if (selectedBefore || HasSelection() || FCaret != before) Invalidate();
     CaretMoved();
+    if (HasSelection() && (FCaret != before || FAnchor != anchorBefore)) SelectionMade();
 }
 
 // Its borders and a memo's scroll bars show the arrow.

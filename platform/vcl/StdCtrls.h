@@ -93,7 +93,8 @@ struct TCaretPos {
 // double click (a word), Ctrl+A (everything). Typing, Backspace and Delete
 // replace it; Ctrl+C and Ctrl+Ins copy it to the clipboard, Ctrl+X and
 // Shift+Del cut it, Ctrl+V and Shift+Ins paste over it. Read-only text only
-// copies.
+// copies. Text selected becomes the primary selection too, which a middle
+// click (imMiddleClick) pastes where it points.
 class TCustomEdit : public TWinControl {
     RTL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -163,8 +164,13 @@ private:
     void DeleteForward();
     // Clamped into the text; the anchor stays when extending a selection.
     void MoveCaret(TCaretPos caret, bool extend);
+    // The text now selected becomes the primary selection.
+    void SelectionMade();
     // False when nothing was selected.
     bool DeleteSelection();
+    // Replaces the selection with text from a clipboard (a line of it in an
+    // edit box); nothing in read-only text.
+    void PasteText(std::string text);
     // Where Ctrl+Right and Ctrl+Left go: the start of the next word, over
     // the blanks after this one, or of this word or the one before.
     TCaretPos NextWordStart(TCaretPos from) const;

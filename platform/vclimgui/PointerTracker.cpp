@@ -207,6 +207,7 @@ bool PointerTracker::onScrollBar(const TControl& control) const {
 void PointerTracker::press(std::uint8_t button, int clicks) {
     tips_.hide();
     if (button == SDL_BUTTON_LEFT) leftDown_ = true;
+    if (button == SDL_BUTTON_MIDDLE) return pressMiddle();
     if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return;
     if (menus_.isOpen()) return menus_.pointerPressed(x_, y_);
     const Hit hit = hitTest(x_, y_, fonts_);
@@ -305,6 +306,16 @@ void PointerTracker::pressControl(TControl& control, int clicks) {
     } else if (auto* list = dynamic_cast<TCustomListView*>(&control)) {
         if (TListItem* item = listRowUnderPointer(*list)) poster_.post(ItemMessage(TKind::imSelectRow, list, item));
     }
+}
+
+// The middle button pastes the primary selection into text, as X's programs do.
+void PointerTracker::pressMiddle() {
+    if (menus_.isOpen()) return;
+    const Hit hit = hitTest(x_, y_, fonts_);
+    auto* edit = hit.part == Hit::Part::Client ? dynamic_cast<TCustomEdit*>(hit.control) : nullptr;
+    if (!edit) return;
+    if (!hit.form->Active()) poster_.post(InputMessage(TKind::imActivate, hit.form));
+    poster_.post(pointMessage(TKind::imMiddleClick, *edit));
 }
 
 TListItem* PointerTracker::listRowUnderPointer(TCustomListView& list) const {

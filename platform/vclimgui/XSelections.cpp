@@ -156,10 +156,14 @@ void XSelections::own(Selection which, std::string text) {
     State& s = *state_;
     const Atom selection = s.atomOf(which);
     const std::size_t size = text.size();
-    *s.textOf(selection) = std::make_shared<const std::string>(std::move(text));
+    std::shared_ptr<const std::string>& held = *s.textOf(selection);
+    // Still ours (no SelectionClear came): the new text is what is asked for next.
+    const bool owned = held != nullptr;
+    held = std::make_shared<const std::string>(std::move(text));
+    if (owned) return;
     XSetSelectionOwner(s.display, selection, s.window, CurrentTime);
     if (XGetSelectionOwner(s.display, selection) == s.window) return;
-    s.textOf(selection)->reset();
+    held.reset();
     throw std::runtime_error("the X server gave the " +
                              std::string(which == Selection::Clipboard ? "clipboard" : "primary selection") +
                              " to another program: " + std::to_string(size) + " bytes of text were not copied");

@@ -275,6 +275,32 @@ TEST_F(EditSelectionTest, CtrlWithLeftAndRightGoesByWordsAndWithShiftSelects) {
     EXPECT_EQ(Memo->GetCaretPos(), (TCaretPos{0, 6}));
 }
 
+// What is selected, however, becomes the primary selection and stays it
+// once the selection is gone; a middle click pastes it where it points,
+// as Ctrl+V pastes the clipboard.
+TEST_F(EditSelectionTest, SelectedTextIsThePrimarySelectionWhichAMiddleClickPastes) {
+    PrimarySelection()->Clear();
+    Keys({VK_END}, {ssShift});
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "one two");
+    Post(TInputMessage::imDblClick, Memo, 6 * 2, 15);
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "three");
+    Keys({VK_HOME});
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "three");
+    EXPECT_EQ(Clipboard()->GetAsText(), "") << "the clipboard is apart";
+
+    Post(TInputMessage::imMiddleClick, Memo, 6 * 2, 25);
+    EXPECT_EQ(Text(), "one two\nthree\nfothreeur\n");
+    EXPECT_EQ(Memo->GetCaretPos(), (TCaretPos{2, 7}));
+    PrimarySelection()->SetAsText("first\nsecond");
+    Post(TInputMessage::imMiddleClick, Edit, 0, 5);
+    EXPECT_EQ(Form.GetActiveControl(), Edit) << "the click takes the focus";
+    EXPECT_EQ(Edit->GetText(), "first") << "an edit box takes a line";
+    Memo->SetReadOnly(true);
+    Post(TInputMessage::imMiddleClick, Memo, 0, 5);
+    EXPECT_EQ(Text(), "one two\nthree\nfothreeur\n");
+    PrimarySelection()->Clear();
+}
+
 TEST(Clipboard, AnInstalledStoreHoldsTheTextUntilTheOneBeforeIsPutBack) {
     struct TRecordingStore : TClipboardStore {
         AnsiString Text = "held";
