@@ -343,6 +343,58 @@ TEST_F(ModelDesktop, DraggingOverAMemoSelectsTextThatIsDrawnInTheHighlightAndCop
     EXPECT_EQ(Clipboard()->GetAsText(), "TreeView1\nClass");
 }
 
+// Text selected is the desktop's primary selection (SDL's own store under
+// the offscreen driver), which the middle button pastes where it points.
+TEST_F(ModelDesktop, AMiddleClickPastesTheTextSelectedLast) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    TMemo& memo = *controls.Memo1;  // "Name: TreeView1", ...
+    controls.SetActiveControl(&memo);
+    key(SDLK_RIGHT, KMOD_LCTRL | KMOD_LSHIFT);
+    key(SDLK_RIGHT, KMOD_LCTRL | KMOD_LSHIFT);
+    pump();
+    EXPECT_EQ(memo.GetSelText(), "Name: ");
+    char* primary = SDL_GetPrimarySelectionText();
+    EXPECT_STREQ(primary, "Name: ");
+    SDL_free(primary);
+
+    TEdit& edit = *controls.NameEdit;  // "Quorvane"
+    const Rect editBox = screenRect(edit);
+    const int x = editBox.left + edit.GetTextRect().Left + MeasureText(*edit.GetFont(), "Quor").cx;
+    press(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    release(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    pump();
+    EXPECT_EQ(edit.GetText(), "QuorName: vane");
+    EXPECT_EQ(controls.GetActiveControl(), &edit);
+    EXPECT_EQ(memo.GetLines()->Get(0), "Name: TreeView1") << "the memo keeps its text";
+}
+
+// Without a menu bar that has the letter, Alt with it reaches the form's
+// controls; typed alone, it does where the focus takes no characters.
+TEST_F(ModelDesktop, AccessLettersReachTheControlsFromTheKeyboard) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    controls.SetActiveControl(controls.Memo1);
+    key(SDLK_h, KMOD_LALT);
+    pump();
+    EXPECT_FALSE(controls.HintsBox->GetChecked());
+    EXPECT_EQ(controls.GetActiveControl(), controls.HintsBox);
+    key(SDLK_h);
+    type("h");
+    pump();
+    EXPECT_TRUE(controls.HintsBox->GetChecked()) << "a check box takes no characters";
+    key(SDLK_n, KMOD_LALT);
+    pump();
+    EXPECT_EQ(controls.GetActiveControl(), controls.NameEdit) << "the label's focus control";
+    key(SDLK_h);
+    type("h");
+    pump();
+    EXPECT_TRUE(controls.HintsBox->GetChecked());
+    EXPECT_EQ(controls.NameEdit->GetText(), "hQuorvane") << "an edit box takes them";
+}
+
 TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
     TRendererControls controls(Application);
     controls.Show();
