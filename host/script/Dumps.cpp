@@ -149,9 +149,9 @@ TDumpLines DumpForms() {
     return lines;
 }
 
-TDumpLines DumpClipboard() {
+namespace {
+TDumpLines TextLines(const std::string& text) {
     TDumpLines lines;
-    std::string text = Clipboard()->GetAsText().str();
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -160,6 +160,11 @@ TDumpLines DumpClipboard() {
     }
     return lines;
 }
+}  // namespace
+
+TDumpLines DumpClipboard() { return TextLines(Clipboard()->GetAsText().str()); }
+
+TDumpLines DumpSelection() { return TextLines(PrimarySelection()->GetAsText().str()); }
 
 TDumpLines DumpBounds(const TControl& control) {
     return {std::to_string(control.GetLeft()) + ", " + std::to_string(control.GetTop()) + ", " +

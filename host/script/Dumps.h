@@ -8,7 +8,8 @@
 //   menu        CAPTION [checked] [radio] [disabled] [SHORTCUT]; a separator is "-"
 //   forms       NAME: CLASS "CAPTION" ["MESSAGE"] [active=CONTROL], bottom to top
 //   columns     a list view's columns, left to right: CAPTION: WIDTH
-//   clipboard   its text, a line each (a line break at its end ends the last line)
+//   clipboard   its text, a line each (a line break at its end ends the last line);
+//               selection: the primary selection's, the same way
 //   popup       the open popup menu: NAME of CONTROL, then its items as a menu's; "no popup menu" when none is
 //   bounds      LEFT, TOP, WIDTH x HEIGHT: a form's outer bounds on the desktop, a
 //               control's in its parent's client area
@@ -45,6 +46,8 @@ TDumpLines DumpOpenPopup();
 TDumpLines DumpForms();
 // The clipboard's text.
 TDumpLines DumpClipboard();
+// The primary selection's text.
+TDumpLines DumpSelection();
 // Any control, as the table above says for its kind.
 TDumpLines DumpControl(TControl& control);
 TDumpLines DumpBounds(const TControl& control);

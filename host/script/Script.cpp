@@ -35,6 +35,7 @@ public:
         if (FVerb == "popup") return Popup();
         if (FVerb == "click") return Click(TScriptVerb::Click);
         if (FVerb == "dblclick") return Click(TScriptVerb::DblClick);
+        if (FVerb == "middleclick") return Click(TScriptVerb::MiddleClick);
         if (FVerb == "key") return Key();
         if (FVerb == "type") return WithText(TScriptVerb::Type, "the text to type");
         if (FVerb == "focus") return WithName(TScriptVerb::Focus);
@@ -154,7 +155,7 @@ private:
 
     // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
     // "dump columns NAME", "dump cursor", "dump clipboard", "dump popup",
-    // "dump bounds [NAME]".
+    // "dump bounds [NAME]", "dump selection".
     TScriptCommand Dump() {
         auto [first, rest] = SplitWord(FRest);
         if (first == "bounds" && rest.empty()) return Bare(TScriptVerb::DumpBounds);
@@ -171,6 +172,7 @@ private:
             return WithName(TScriptVerb::DumpColumns);
         }
         if (first == "clipboard" && rest.empty()) return Bare(TScriptVerb::DumpClipboard);
+        if (first == "selection" && rest.empty()) return Bare(TScriptVerb::DumpSelection);
         if (first != "menu") return WithName(TScriptVerb::Dump);
         if (rest.empty()) return Bare(TScriptVerb::DumpMenu);
         FRest = rest;

@@ -4,6 +4,7 @@
 //   menu Component|Install Packages...
 //   popup TreeView1 Refresh
 //   click OkButton          dblclick ListView1      dblclick ListView1 170 8  (at a point)
+//   middleclick PathEdit    middleclick PathEdit 40 10   (pastes the primary selection)
 //   key Ctrl+I              type some text
 //   focus PathEdit          hover ToolButton3       hover menu Help|About...
 //   activate OrderForm      (a click on another window: it becomes the active one)
@@ -12,6 +13,7 @@
 //   dump NAME               dump actions    dump menu View    dump forms
 //   dump columns ListView1  dump cursor     dump clipboard    dump popup
 //   dump bounds             dump bounds QueryEdit   (the active form's, a control's)
+//   dump selection          (the primary selection, as dump clipboard)
 //   screenshot out.png
 //   wait 1000               (the IDE's timers due within that many milliseconds fire)
 //
@@ -40,6 +42,7 @@ enum class TScriptVerb {
     Popup,      // Name: the control; Path: the items of its popup menu
     Click,      // Name; with AtPoint, From
     DblClick,   // Name; with AtPoint, From
+    MiddleClick,  // Name; with AtPoint, From
     Key,        // Key
     Type,       // Text
     Focus,      // Name
@@ -57,6 +60,7 @@ enum class TScriptVerb {
     DumpColumns,  // Name: the list view
     DumpCursor,
     DumpClipboard,
+    DumpSelection,
     DumpPopup,
     DumpBounds,  // Name: the control; empty: the active form
     Screenshot,  // Text: the file

@@ -167,6 +167,16 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
             if (clicks == 2) Post(TKind::imDblClick, &control, at.X - origin.X, at.Y - origin.Y);
         });
         return;
+    // The model hears of it as the window would tell it, at the point.
+    case TScriptVerb::MiddleClick:
+        step([this, &c] {
+            TControl& control = Usable(FindControl(ActiveForm(), c.Name));
+            const TPoint at = c.AtPoint ? c.From : TPoint{control.GetWidth() / 2, control.GetHeight() / 2};
+            const TPoint origin = control.ClientOrigin();
+            const TPoint desktop = OnDesktop(control, at);
+            Post(TKind::imMiddleClick, &control, desktop.X - origin.X, desktop.Y - origin.Y);
+        });
+        return;
     case TScriptVerb::Key:
         step([this, &c] {
             ActiveForm();
@@ -267,6 +277,7 @@ void TScriptPlayer::Plan(const TScriptCommand& c) {
         });
         return;
     case TScriptVerb::DumpClipboard: step([this] { Print(DumpClipboard()); }); return;
+    case TScriptVerb::DumpSelection: step([this] { Print(DumpSelection()); }); return;
     case TScriptVerb::Screenshot:
         step([this, &c] {
             if (!FDisplay) throw EScriptTarget("screenshot needs a window: run without --headless");

@@ -74,6 +74,12 @@ TEST(Script, ReadsThePointsOfPointerCommands) {
     EXPECT_EQ(One("dump bounds").Verb, TScriptVerb::DumpBounds);
     EXPECT_TRUE(One("dump bounds").Name.IsEmpty());
     EXPECT_EQ(One("dump bounds QueryEdit").Name.str(), "QueryEdit");
+    EXPECT_EQ(One("dump selection").Verb, TScriptVerb::DumpSelection);
+    auto middle = One("middleclick PathEdit 40 10");
+    EXPECT_EQ(middle.Verb, TScriptVerb::MiddleClick);
+    EXPECT_TRUE(middle.AtPoint);
+    EXPECT_EQ(middle.From, (TPoint{40, 10}));
+    EXPECT_FALSE(One("middleclick PathEdit").AtPoint);
     EXPECT_EQ(One("key Apps").Key, VK_APPS);
     EXPECT_EQ(One("key Shift+F10").Key, ShortCut(VK_F10, TShiftState{ssShift}));
     // A control may still be called so.
