@@ -69,7 +69,7 @@ void TCustomEdit::CopyToClipboard() {
 void TCustomEdit::CutToClipboard() {
     if (FReadOnly || !HasSelection()) return;
     CopyToClipboard();
-    DeleteSelection();
+    Undoable(TChangeKind::Other, [this] { DeleteSelection(); });
 }
 
 void TCustomEdit::PasteFromClipboard() { PasteText(Clipboard()->GetAsText().str()); }
@@ -88,8 +88,10 @@ void TCustomEdit::PasteText(std::string text) {
     if (!IsMultiLine()) text = text.substr(0, text.find_first_of("\r\n"));
     std::erase(text, '\r');
     if (text.empty()) return;
-    DeleteSelection();
-    InsertTyped(text);
+    Undoable(TChangeKind::Other, [&] {
+        DeleteSelection();
+        InsertTyped(text);
+    });
 }
 
 bool TCustomEdit::ClipboardKey(std::uint16_t key, TShiftState shift) {
@@ -99,6 +101,7 @@ bool TCustomEdit::ClipboardKey(std::uint16_t key, TShiftState shift) {
     else if (ctrl && (key == 'C' || key == VK_INSERT)) CopyToClipboard();
     else if ((ctrl && key == 'X') || (shifted && key == VK_DELETE)) CutToClipboard();
     else if ((ctrl && key == 'V') || (shifted && key == VK_INSERT)) PasteFromClipboard();
+    else if ((ctrl && key == 'Z') || (shift == TShiftState{ssAlt} && key == VK_BACK)) Undo();
     else return false;
     return true;
 }

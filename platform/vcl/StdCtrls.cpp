@@ -132,6 +132,7 @@ void TCustomEdit::HandleInput(const TInputMessage& message) {
 }
 
 void TCustomEdit::Changed() {
+    ++FChanges;
     Invalidate();
     if (OnChange) OnChange(this);
 }
@@ -144,8 +145,10 @@ int TCustomEdit::TextLength() const {
 
 void TCustomEdit::TextInput(const AnsiString& text) {
     if (FReadOnly || text.IsEmpty()) return;
-    DeleteSelection();
-    InsertTyped(text.str());
+    Undoable(TChangeKind::Typing, [&] {
+        DeleteSelection();
+        InsertTyped(text.str());
+    });
 }
 
 // Control characters other than the line breaks of a memo are not typed.
@@ -262,11 +265,17 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
         caret.Column = static_cast<int>(LineAt(std::max(caret.Line, 0)).Length());
         break;
     case VK_BACK:
-        if (!FReadOnly && !DeleteSelection()) DeleteBackward();
+        if (!FReadOnly)
+            Undoable(TChangeKind::Deleting, [&] {
+                if (!DeleteSelection()) DeleteBackward();
+            });
         key = 0;
         return;
     case VK_DELETE:
-        if (!FReadOnly && !DeleteSelection()) DeleteForward();
+        if (!FReadOnly)
+            Undoable(TChangeKind::Deleting, [&] {
+                if (!DeleteSelection()) DeleteForward();
+            });
         key = 0;
         return;
     default: return;
@@ -283,6 +292,7 @@ RTL_PUBLISHED(TEdit) { p.Property("Text", &TEdit::GetText, &TEdit::SetText); }
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetBounds(0, 0, 121, 21); }
 
 void TEdit::SetCaption(const AnsiString& text) {
+    ClearUndo();
     TCustomEdit::SetCaption(text);
     SetCaretPos(GetCaretPos());
 }
@@ -313,6 +323,7 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(new TStringList) {
     SetBounds(0, 0, 185, 89);
     // Lines set from outside keep the caret inside the text.
     FLines->OnChange = [this] {
+        ClearUndo();
         SetCaretPos(GetCaretPos());
         Invalidate();
     };
@@ -401,7 +412,7 @@ void TMemo::CaretMoved() {
 void TMemo::KeyDown(std::uint16_t& key, TShiftState shift) {
     if (key == VK_RETURN && FWantReturns && shift.Empty()) {
         key = 0;
-        return InsertBreak();
+        return Undoable(TChangeKind::Typing, [this] { InsertBreak(); });
     }
     if (key == VK_TAB && FWantTabs && shift.Empty()) {
         key = 0;

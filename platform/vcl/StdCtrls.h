@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "vcl/Controls.h"
 RTL_ENUM(TTextLayout, tlTop, tlCenter, tlBottom);
@@ -95,6 +97,10 @@ struct TCaretPos {
 // Shift+Del cut it, Ctrl+V and Shift+Ins paste over it. Read-only text only
 // copies. Text selected becomes the primary selection too, which a middle
 // click (imMiddleClick) pastes where it points.
+//
+// The classic single undo: Ctrl+Z or Alt+Backspace takes back the last
+// change (a run of typing, or of Backspace or Delete, is one), and again
+// puts it back. Text set from outside forgets it.
 class TCustomEdit : public TWinControl {
     RTL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -119,6 +125,9 @@ public:
     AnsiString GetSelText() const;
     void CopyToClipboard();
     void CutToClipboard();
+    bool CanUndo() const { return !FReadOnly && FUndo.has_value(); }
+    void Undo();
+    void ClearUndo() { FUndo.reset(); }
     // Replaces the selection with the clipboard's text; an edit box takes its
     // first line only.
     void PasteFromClipboard();
@@ -154,6 +163,11 @@ protected:
     virtual void CaretMoved() {}
     void Changed();
     void InsertBreak();
+    // Runs a change the user makes so that Undo takes it back: typing and
+    // deleting continue the change before them when they go on where it
+    // ended.
+    enum class TChangeKind { Typing, Deleting, Other };
+    void Undoable(TChangeKind kind, const std::function<void()>& change);
 
 private:
     int TextLength() const;
@@ -185,6 +199,21 @@ private:
     TCaretPos FAnchor;
     bool FPressed = false;  // the pointer went down here and has not come up
     std::optional<TRect> FTextRect;
+    // What the last change replaced: the lines it touched as they were, and
+    // how many lines stand in their place now.
+    struct TUndoRecord {
+        int First = 0;
+        std::vector<std::string> Lines;
+        int Count = 0;
+        TCaretPos CaretBefore, AnchorBefore, CaretAfter, AnchorAfter;
+        TChangeKind Kind = TChangeKind::Other;
+        bool Open = false;  // a run of typing or deleting may go on
+    };
+    std::vector<std::string> LinesAt(int first, int count) const;
+    void PutLines(int first, int count, const std::vector<std::string>& lines);
+    std::optional<TUndoRecord> FUndo;
+    unsigned FChanges = 0;  // Changed() calls, to tell whether a change changed anything
+    bool FInChange = false;
 };
 
 class TEdit : public TCustomEdit {
