@@ -16,6 +16,9 @@ public:
     virtual ~TClipboardStore() = default;
     virtual AnsiString GetText() = 0;
     virtual void SetText(const AnsiString& text) = 0;
+    // Whether there is text to paste, without fetching it (another program's
+    // may be large, and a paste command asks at every idle moment).
+    virtual bool HasText() { return !GetText().IsEmpty(); }
 };
 
 class TClipboard : public TPersistent {
@@ -24,6 +27,7 @@ public:
     TClipboard();
     AnsiString GetAsText() const;
     void SetAsText(const AnsiString& text);
+    bool HasText() const { return FStore->HasText(); }
     void Clear() { SetAsText(AnsiString()); }
 
     // Installs a store (null: the in-process one) and returns the one

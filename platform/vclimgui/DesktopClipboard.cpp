@@ -28,6 +28,11 @@ AnsiString DesktopClipboard::GetText() {
     return AnsiString(text ? text.get() : "");
 }
 
+bool DesktopClipboard::HasText() {
+    if (x_) return x_->hasText(which_);
+    return which_ == Selection::Clipboard ? SDL_HasClipboardText() : SDL_HasPrimarySelectionText();
+}
+
 void DesktopClipboard::SetText(const AnsiString& text) {
     if (x_) return x_->own(which_, text.str());
     const int failed =

@@ -20,6 +20,7 @@ public:
     DesktopClipboard& operator=(const DesktopClipboard&) = delete;
 
     AnsiString GetText() override;
+    bool HasText() override;
     // Raises std::runtime_error, saying how much text was refused, when the
     // window system does not take it.
     void SetText(const AnsiString& text) override;

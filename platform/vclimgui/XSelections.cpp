@@ -177,6 +177,15 @@ std::optional<std::string> XSelections::ownedText(Selection which) const {
     return *text;
 }
 
+bool XSelections::hasText(Selection which) const {
+    State& s = *state_;
+    const Atom selection = s.atomOf(which);
+    const Window owner = XGetSelectionOwner(s.display, selection);
+    if (owner != s.window) return owner != None;
+    const std::shared_ptr<const std::string>& text = *s.textOf(selection);
+    return text && !text->empty();
+}
+
 bool XSelections::handle(const SDL_Event& event) {
     if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
     State& s = *state_;

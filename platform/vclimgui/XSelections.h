@@ -31,6 +31,9 @@ public:
     // The text while this program holds the selection; nothing once
     // another program has taken it (or never held).
     std::optional<std::string> ownedText(Selection which) const;
+    // Whether a program holds the selection: ours with text, or another's,
+    // which is not asked for its text.
+    bool hasText(Selection which) const;
     // An X event for the selections (asked for, taken over, read by a
     // requestor); false for any other event.
     bool handle(const SDL_Event& event);
