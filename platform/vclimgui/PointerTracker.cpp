@@ -14,6 +14,7 @@
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelTypes.h"
 #include "vclimgui/RowViews.h"
+#include "vclimgui/SizingCursors.h"
 #include "vclimgui/ToolTips.h"
 
 namespace vclimgui {
@@ -149,7 +150,7 @@ void PointerTracker::setCursor(SDL_SystemCursor cursor) {
     if (cursor == cursor_) return;
     cursor_ = cursor;
     auto [it, made] = cursors_.try_emplace(cursor, nullptr);
-    if (made) it->second = SDL_CreateSystemCursor(cursor);  // null without a display
+    if (made) it->second = createCursor(cursor);  // null without a display
     if (it->second) SDL_SetCursor(it->second);
 }
 
