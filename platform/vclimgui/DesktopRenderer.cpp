@@ -1,6 +1,8 @@
 #include "vclimgui/DesktopRenderer.h"
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 #include "vclimgui/Desktop.h"
 #include "vclimgui/DesktopClipboard.h"
@@ -26,6 +28,13 @@ namespace {
 // the next one, which is drawn at once.
 constexpr int framesForFonts = 3;
 
+// Only X and Wayland have a primary selection; SDL keeps one of its own
+// elsewhere (and never frees it), where the model's serves as well.
+bool hasPrimarySelection(const XSelections* x) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return x || (driver && std::string_view(driver) == "wayland");
+}
+
 DesktopOptions optionsFor(int width, int height) {
     DesktopOptions options;
     options.width = width;
@@ -40,12 +49,13 @@ struct TDesktopRenderer::State {
         : desktop(optionsFor(width, height)),
           selections(XSelections::open(desktop.window())),
           clipboard(selections.get(), Selection::Clipboard),
-          primary(selections.get(), Selection::Primary),
           fonts(desktop),
           images(desktop.textures()),
           menus(fonts, poster),
           pointer(fonts, menus, views, poster, tips),
-          keyboard(menus, poster, tips) {}
+          keyboard(menus, poster, tips) {
+        if (hasPrimarySelection(selections.get())) primary.emplace(selections.get(), Selection::Primary);
+    }
 
     void forget(const TComponent* component) {
         views.forget(component);
@@ -65,7 +75,7 @@ struct TDesktopRenderer::State {
     Desktop desktop;
     std::unique_ptr<XSelections> selections;  // on an X display
     DesktopClipboard clipboard;               // while the window exists
-    DesktopClipboard primary;
+    std::optional<DesktopClipboard> primary;  // where the desktop has one
     ModelFonts fonts;
     ModelImages images;
     RowViews views;

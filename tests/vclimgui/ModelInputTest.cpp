@@ -343,8 +343,9 @@ TEST_F(ModelDesktop, DraggingOverAMemoSelectsTextThatIsDrawnInTheHighlightAndCop
     EXPECT_EQ(Clipboard()->GetAsText(), "TreeView1\nClass");
 }
 
-// Text selected is the desktop's primary selection (SDL's own store under
-// the offscreen driver), which the middle button pastes where it points.
+// Text selected is the primary selection (the model's own under the
+// offscreen driver, which has none), which the middle button pastes where
+// it points.
 TEST_F(ModelDesktop, AMiddleClickPastesTheTextSelectedLast) {
     TRendererControls controls(Application);
     controls.Show();
@@ -355,9 +356,7 @@ TEST_F(ModelDesktop, AMiddleClickPastesTheTextSelectedLast) {
     key(SDLK_RIGHT, KMOD_LCTRL | KMOD_LSHIFT);
     pump();
     EXPECT_EQ(memo.GetSelText(), "Name: ");
-    char* primary = SDL_GetPrimarySelectionText();
-    EXPECT_STREQ(primary, "Name: ");
-    SDL_free(primary);
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "Name: ");
 
     TEdit& edit = *controls.NameEdit;  // "Quorvane"
     const Rect editBox = screenRect(edit);
