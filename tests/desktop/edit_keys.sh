@@ -35,7 +35,7 @@ lacks_paste() {
 }
 poll 60 "Ctrl+Z takes the paste back" lacks_paste
 # The main window's Edit|Undo works on the code editor, below it.
-click 700 12
+activate_main_window
 keys alt+e Return
 click 400 500
 poll 60 "Edit|Undo puts the paste back" whole_text_holds "pasted//---"

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_xvfb
 start_ide --package ../../lib/Quorvane6.so --package packages/DeepPackage.so
-click 700 12
+activate_main_window
 keys alt+h Down Return
 keys F3
 # Property values, then the query; the pointer stays where it is from here.
@@ -15,7 +15,7 @@ click 500 217
 type_text "Level"
 # Black pixels in a part of the desktop as the server shows it: WxH+X+Y.
 black_in() {
-    import -window root -display "$DISPLAY" -crop "$1" +repage txt:- 2>/dev/null | grep -c '#000000' || true
+    import -window root -display "$DISPLAY" -crop "$1" +repage -depth 8 txt:- 2>/dev/null | grep -c '#000000' || true
 }
 results_shown() { [ "$(black_in 400x12+146+303)" -gt 0 ]; }
 # The Stop button's caption, inside its edges.

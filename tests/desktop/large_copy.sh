@@ -16,15 +16,16 @@ start_ide --package ../../lib/Quorvane6.so --package packages/DeepPackage.so
 click 400 500
 keys ctrl+End
 type_text "// unsaved edit"
-# Help|Drelk Quorvane Expert of the main window (its caption clicked
-# first), then Find "Level": a thousand results.
-click 700 12
+# Help|Drelk Quorvane Expert of the main window, then Find "Level": a
+# thousand results.
+activate_main_window
 keys alt+h Down Return
 keys F3
 type_text "Level"
 keys Return
 # Copy all, from the results' popup menu.
 click 300 309 3
+popup_shows_at 440 343
 click 345 337
 copied() { [ "$(selection clipboard | wc -c)" = "$expected_bytes" ]; }
 poll 120 "the copy reaches the clipboard ($expected_bytes bytes)" copied

@@ -93,6 +93,26 @@ selection() { xclip -o -selection "$1" 2>/dev/null; }
 # selection_is NAME TEXT
 selection_is() { [ "$(selection "$1")" = "$2" ]; }
 
+# pixel_is X Y COLOUR: the server shows that colour (#RRGGBB) at the point.
+pixel_is() {
+    local shown
+    shown=$(import -window root -display "$DISPLAY" -crop "1x1+$1+$2" +repage -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}' | head -n1)
+    [ "$shown" = "$3" ]
+}
+
+# The window keys reach and the menu bar Alt opens are the active one's,
+# as the renderer knows it: after a click that activates another window,
+# wait until it is drawn active (its caption's blue, here).
+activate_main_window() {
+    click 700 12
+    poll 60 "the IDE's main window is active" pixel_is 600 8 '#5372A9'
+}
+
+# A popup menu is the renderer's once the model has opened it: wait until
+# its face shows at a point inside it before a click on one of its items.
+popup_shows_at() { poll 60 "the popup menu opens" pixel_is "$1" "$2" '#D4D0C8'; }
+
 # click X Y [BUTTON]: at a point of the desktop window.
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 keys() { xdotool key --delay 30 "$@"; }
