@@ -24,6 +24,7 @@ keys F3
 type_text "Level"
 keys Return
 # Copy all, from the results' popup menu.
+text_drawn "the first result" 400x12+146+303
 click 300 309 3
 popup_shows_at 440 343
 click 345 337

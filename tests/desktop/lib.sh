@@ -101,17 +101,25 @@ pixel_is() {
     [ "$shown" = "$3" ]
 }
 
-# The window keys reach and the menu bar Alt opens are the active one's,
-# as the renderer knows it: after a click that activates another window,
-# wait until it is drawn active (its caption's blue, here).
+# black_in WxH+X+Y: how many black pixels the server shows there.
+black_in() {
+    import -window root -display "$DISPLAY" -crop "$1" +repage -depth 8 txt:- 2>/dev/null | grep -c '#000000' || true
+}
+has_black() { [ "$(black_in "$1")" -gt 0 ]; }
+
+# The pointer's clicks go to what the renderer shows when it takes them,
+# while keys wait in the model's queue: on a slow machine a click can come
+# before what the keys before it opened. So a test waits for the screen to
+# show what it clicks next: a window drawn active (the blue its caption's
+# gradient starts with, at X Y), a popup menu's face, text drawn.
+caption_active() { poll 120 "$1 is drawn active" pixel_is "$2" "$3" '#0A246A'; }
+popup_shows_at() { poll 120 "the popup menu opens" pixel_is "$1" "$2" '#D4D0C8'; }
+text_drawn() { poll 120 "$1 is drawn" has_black "$2"; }
+
 activate_main_window() {
     click 700 12
-    poll 60 "the IDE's main window is active" pixel_is 600 8 '#5372A9'
+    caption_active "the IDE's main window" 6 8
 }
-
-# A popup menu is the renderer's once the model has opened it: wait until
-# its face shows at a point inside it before a click on one of its items.
-popup_shows_at() { poll 60 "the popup menu opens" pixel_is "$1" "$2" '#D4D0C8'; }
 
 # click X Y [BUTTON]: at a point of the desktop window.
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
