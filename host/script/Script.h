@@ -2,25 +2,19 @@
 //
 //   # a comment: a line whose first non-blank character is #
 //   menu Component|Install Packages...
-//   popup TreeView1 Refresh
-//   click OkButton          dblclick ListView1      dblclick ListView1 170 8  (at a point)
-//   key Ctrl+I              type some text
-//   focus PathEdit          hover ToolButton3       hover menu Help|About...
-//   activate OrderForm      (a click on another window: it becomes the active one)
-//   node Root|Child         row Caption
-//   move ListView1 170 8    drag ListView1 170 8 250 8   (points from the control's top left)
-//   dump NAME               dump actions    dump menu View    dump forms
-//   dump columns ListView1  dump cursor     dump clipboard    dump popup
-//   screenshot out.png
-//   wait 1000               (the IDE's timers due within that many milliseconds fire)
+//   click OkButton
+//   dump TreeView1
 //
-// Menu and node paths are texts joined by "|", menu captions without the
-// "&" of their access letters; blanks around each text are not compared.
+// The verbs are those of ScriptVerbs() (Verbs.h); tests/e2e/README.md says
+// what each does. Menu and node paths are texts joined by "|", menu
+// captions without the "&" of their access letters; blanks around each
+// text are not compared.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "host/script/Verbs.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Controls.h"
 
@@ -34,36 +28,10 @@ public:
     int Line;
 };
 
-enum class TScriptVerb {
-    Menu,       // Path: the items from the menu bar down
-    Popup,      // Name: the control; Path: the items of its popup menu
-    Click,      // Name; with AtPoint, From
-    DblClick,   // Name; with AtPoint, From
-    Key,        // Key
-    Type,       // Text
-    Focus,      // Name
-    Activate,   // Name: the form
-    Node,       // Path: node texts from a root node down
-    Row,        // Text: the row's caption
-    Hover,      // Name
-    HoverMenu,  // Path
-    Move,       // Name; From: the point on it
-    Drag,       // Name; From and To: the points on it
-    Dump,       // Name
-    DumpActions,
-    DumpMenu,  // Path; empty: the menu bar
-    DumpForms,
-    DumpColumns,  // Name: the list view
-    DumpCursor,
-    DumpClipboard,
-    DumpPopup,
-    Screenshot,  // Text: the file
-    Wait,        // Milliseconds
-};
-
+// A line read: its verb and the arguments the verb's TScriptArgs name.
 struct TScriptCommand {
     int Line = 0;
-    TScriptVerb Verb = TScriptVerb::Dump;
+    const TScriptVerb* Verb = nullptr;  // an entry of ScriptVerbs()
     AnsiString Name;
     AnsiString Text;
     std::vector<AnsiString> Path;

@@ -62,15 +62,20 @@ public:
     void Fail(const AnsiString& reason);
     bool Failed() const { return FFailed; }
 
-private:
+    // For the verbs' play functions (Verbs.cpp). A command is played as
+    // steps, one each time the loop waits for input, so that the loop
+    // handles what a step posted before the next step looks at the forms.
     using TStep = std::function<void()>;
-    void Plan(const TScriptCommand& command);
+    void Then(TStep step);
+    TScriptDisplay* Display() const { return FDisplay; }
     void Print(const std::vector<std::string>& lines);
+    void LetTimePass(int milliseconds) { FClock += milliseconds; }
+
+private:
     void FailAt(int line, const AnsiString& reason);
-    TCustomForm& ActiveForm() const;
 
     std::vector<TScriptCommand> FCommands;
-    std::size_t FNext = 0;     // the next command to plan
+    std::size_t FNext = 0;     // the next command to play
     int FLine = 0;             // the command being played
     std::deque<TStep> FSteps;  // what remains of it, one step a wait
     TScriptDisplay* FDisplay;
