@@ -1,8 +1,10 @@
 // The script language, one entry a verb (Verbs.cpp): the words that start
 // its line, what follows them, how tests/e2e/README.md writes it, and the
 // function that plays it. The reader reads a line by its verb's entry, the
-// player plays a command by it, and the fuzz target checks what was read
-// against it. A new verb is an entry there and its play function.
+// player plays a command by it, the fuzz target checks what was read
+// against it, and a test holds the README's command table and the fuzz
+// dictionary to it. A new verb is an entry there and its play function
+// (and the README's row for it, and its words in the dictionary).
 #pragma once
 
 #include <span>
