@@ -16,8 +16,9 @@ TScriptPlayer::~TScriptPlayer() {
     SetShellExecuteHandler(FShellBefore);
 }
 
-bool TScriptPlayer::WaitForInput(int) {
+bool TScriptPlayer::WaitForInput(int timeoutMs) {
     if (FFailed) return false;
+    FIdleWorkLeft = timeoutMs == 0;
     if (FDisplay) FDisplay->RenderFrame();
     while (FSteps.empty()) {
         if (FNext >= FCommands.size()) return false;
@@ -25,10 +26,10 @@ bool TScriptPlayer::WaitForInput(int) {
         FLine = command.Line;
         command.Verb->Play(*this, command);
     }
-    TStep step = std::move(FSteps.front());
+    std::function<bool()> step = std::move(FSteps.front());
     FSteps.pop_front();
     try {
-        step();
+        if (step()) FSteps.push_front(std::move(step));
         return true;
     } catch (const Exception& e) {
         Fail(e.Message);
@@ -58,4 +59,11 @@ void TScriptPlayer::Print(const std::vector<std::string>& lines) {
     FOut.flush();
 }
 
-void TScriptPlayer::Then(TStep step) { FSteps.push_back(std::move(step)); }
+void TScriptPlayer::Then(TStep step) {
+    FSteps.push_back([step = std::move(step)] {
+        step();
+        return false;
+    });
+}
+
+void TScriptPlayer::ThenWhile(std::function<bool()> step) { FSteps.push_back(std::move(step)); }

@@ -67,6 +67,11 @@ public:
     // handles what a step posted before the next step looks at the forms.
     using TStep = std::function<void()>;
     void Then(TStep step);
+    // A step played at each wait until it returns false.
+    void ThenWhile(std::function<bool()> step);
+    // Whether the loop has idle work left (AddIdleWork, or an OnIdle not
+    // done) as it waits: it asks for input without waiting then.
+    bool IdleWorkLeft() const { return FIdleWorkLeft; }
     TScriptDisplay* Display() const { return FDisplay; }
     void Print(const std::vector<std::string>& lines);
     void LetTimePass(int milliseconds) { FClock += milliseconds; }
@@ -75,9 +80,12 @@ private:
     void FailAt(int line, const AnsiString& reason);
 
     std::vector<TScriptCommand> FCommands;
-    std::size_t FNext = 0;     // the next command to play
-    int FLine = 0;             // the command being played
-    std::deque<TStep> FSteps;  // what remains of it, one step a wait
+    std::size_t FNext = 0;  // the next command to play
+    int FLine = 0;          // the command being played
+    // What remains of it, one step a wait; a step that returns true is
+    // played again.
+    std::deque<std::function<bool()>> FSteps;
+    bool FIdleWorkLeft = false;
     TScriptDisplay* FDisplay;
     std::ostream& FOut;
     bool FFailed = false;

@@ -12,6 +12,10 @@
 namespace {
 using TKind = TInputMessage::TKind;
 
+// Idle work that has not ended after so many passes of the loop never will:
+// a search of a million nodes, its slices doubling, ends in 16.
+constexpr int MaxIdlePasses = 10000;
+
 void Post(TKind kind, TComponent* target, int x = 0, int y = 0) { InputQueue().Post(InputMessage(kind, target, x, y)); }
 
 void PostItem(TKind kind, TComponent* target, TPersistent* item) { InputQueue().Post(ItemMessage(kind, target, item)); }
@@ -258,6 +262,16 @@ void PlayWait(TScriptPlayer& player, const TScriptCommand& c) {
     player.Then([&player, &c] { player.LetTimePass(c.Milliseconds); });
 }
 
+// A pass of the loop a wait, until no idle work is left.
+void PlayIdle(TScriptPlayer& player, const TScriptCommand&) {
+    player.ThenWhile([&player, passes = 0]() mutable {
+        if (!player.IdleWorkLeft()) return false;
+        if (++passes > MaxIdlePasses)
+            throw EScriptTarget("idle work not done after " + IntToStr(MaxIdlePasses) + " passes of the loop");
+        return true;
+    });
+}
+
 // In the order of the README's command table.
 constexpr TScriptVerb Verbs[] = {
     {"menu", TScriptArgs::Path, "menu A|B|C", "a menu path", PlayMenu},
@@ -284,6 +298,7 @@ constexpr TScriptVerb Verbs[] = {
     {"dump clipboard", TScriptArgs::None, "dump clipboard", {}, PlayDumpClipboard},
     {"screenshot", TScriptArgs::Text, "screenshot FILE", "a file name", PlayScreenshot},
     {"wait", TScriptArgs::Milliseconds, "wait MS", "a number of milliseconds", PlayWait},
+    {"idle", TScriptArgs::None, "idle", {}, PlayIdle},
 };
 }  // namespace
 

@@ -53,6 +53,7 @@ TEST(Script, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(Texts(One("dump menu View").Path), (std::vector<std::string>{"View"}));
     EXPECT_EQ(One("screenshot shots/main.png").Text.str(), "shots/main.png");
     EXPECT_EQ(One("wait 1500").Milliseconds, 1500);
+    EXPECT_EQ(Words(One("idle")), "idle");
 }
 
 TEST(Script, ReadsThePointsOfPointerCommands) {
@@ -110,6 +111,7 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"wait", "line 2: wait needs a number of milliseconds, not \"\""},
         {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
         {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
+        {"idle now", "line 2: idle takes nothing after it, not \"now\""},
         {"move", "line 2: move needs a control name and a point: NAME X Y"},
         {"move ListView1 3", "line 2: move needs a control name and a point: NAME X Y"},
         {"move ListView1 3 4 5", "line 2: move needs a control name and a point: NAME X Y"},
