@@ -4,6 +4,7 @@
 // else (another exception, a crash, a leak, a hang, a sanitizer report) is
 // a finding.
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,8 @@ void CheckArguments(const TScriptCommand& command, const std::string& line, std:
     const bool from = args == Point || args == TwoPoints || command.AtPoint;
     check(from || command.From == TPoint{}, "a point it does not take");
     check(args == TwoPoints || command.To == TPoint{}, "a second point it does not take");
+    auto onScreen = [](TPoint p) { return std::abs(p.X) <= MaxPointOffset && std::abs(p.Y) <= MaxPointOffset; };
+    check(onScreen(command.From) && onScreen(command.To), "a point on no screen");
 }
 
 // What the player takes for granted: each command on a line of its own, in

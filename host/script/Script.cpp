@@ -121,10 +121,11 @@ private:
     // "NAME", or "NAME X Y" for a click at a point.
     TScriptCommand Click() const {
         const std::string_view after = SplitWord(FRest).second;
+        // A number after the name, whether in range or not, is a point.
         int number = 0;
-        const bool point =
-            !after.empty() && std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc();
-        if (!point) return WithName();
+        if (after.empty() ||
+            std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc::invalid_argument)
+            return WithName();
         TScriptCommand command = WithPoints(1);
         command.AtPoint = true;
         return command;
@@ -141,8 +142,11 @@ private:
             auto [word, after] = SplitWord(rest);
             int value = 0;
             auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (error != std::errc() || end != word.data() + word.size())
+            if (error == std::errc::invalid_argument || end != word.data() + word.size())
                 Fail(Str(FVerb) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
+            if (error == std::errc::result_out_of_range || value < -MaxPointOffset || value > MaxPointOffset)
+                Fail(Str(FVerb) + " takes coordinates from " + IntToStr(-MaxPointOffset) + " to " +
+                     IntToStr(MaxPointOffset) + ", not \"" + Str(word) + "\"");
             numbers.push_back(value);
             rest = after;
         }

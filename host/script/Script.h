@@ -28,6 +28,11 @@ public:
     int Line;
 };
 
+// How far a point of a script may lie from its control's top left corner,
+// either way: a point farther off is on no screen, and adding it to where
+// the control is could overflow.
+constexpr int MaxPointOffset = 32767;
+
 // A line read: its verb and the arguments the verb's TScriptArgs name.
 struct TScriptCommand {
     int Line = 0;
@@ -37,13 +42,14 @@ struct TScriptCommand {
     std::vector<AnsiString> Path;
     TShortCut Key = TShortCut(0);
     int Milliseconds = 0;
-    TPoint From;  // from the control's top left corner
+    TPoint From;  // from the control's top left corner, within MaxPointOffset
     TPoint To;
     bool AtPoint = false;  // a click at From rather than in the middle
 };
 
 // Raises EScriptError for the first line that is no command: an unknown
-// command, a missing or extra argument, an unknown key.
+// command, a missing or extra argument, an unknown key, a point off any
+// screen.
 std::vector<TScriptCommand> ParseScript(std::string_view text);
 
 // "A|B|C" as its texts, blanks around each removed; raises EScriptError

@@ -61,6 +61,7 @@ TEST(Script, ReadsThePointsOfPointerCommands) {
     EXPECT_EQ(Words(move), "move");
     EXPECT_EQ(move.Name.str(), "ListView1");
     EXPECT_EQ(move.From, (TPoint{172, -3}));
+    EXPECT_EQ(One("move ListView1 -32767 32767").From, (TPoint{-32767, 32767}));
     auto drag = One("drag Splitter1 2 100  62 100");
     EXPECT_EQ(Words(drag), "drag");
     EXPECT_EQ(drag.From, (TPoint{2, 100}));
@@ -119,6 +120,13 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"drag Splitter1 1 2 3", "line 2: drag needs a control name and two points: NAME X1 Y1 X2 Y2"},
         {"drag Splitter1 1 2 3 4.5", "line 2: drag takes whole numbers for its points, not \"4.5\""},
         {"click A 3", "line 2: click needs a control name and a point: NAME X Y"},
+        // A point on no screen, which added to a control's corner could
+        // overflow: beyond the bound, and beyond an int.
+        {"move ListView1 2147483647 10", "line 2: move takes coordinates from -32767 to 32767, not \"2147483647\""},
+        {"move ListView1 3 -32768", "line 2: move takes coordinates from -32767 to 32767, not \"-32768\""},
+        {"drag Splitter1 1 2 32768 4", "line 2: drag takes coordinates from -32767 to 32767, not \"32768\""},
+        {"click A 99999999999 3", "line 2: click takes coordinates from -32767 to 32767, not \"99999999999\""},
+        {"dblclick A 3 -99999999999", "line 2: dblclick takes coordinates from -32767 to 32767, not \"-99999999999\""},
         {"dump cursor now", "line 2: dump takes one control name, not \"cursor now\""},
         // What a reason quotes shows whole: a NUL cut the message short.
         {std::string("wait 1\0"
