@@ -49,10 +49,10 @@ std::pair<const TScriptVerb*, std::string_view> FindVerb(std::string_view first,
 class TLineParser {
 public:
     TLineParser(int line, std::string_view first, const TScriptVerb& verb, std::string_view rest)
-        : FLine(line), FVerb(first), FEntry(verb), FRest(rest) {}
+        : FLine(line), FFirstWord(first), FVerb(verb), FRest(rest) {}
 
     TScriptCommand Parse() const {
-        switch (FEntry.Args) {
+        switch (FVerb.Args) {
         case TScriptArgs::None: break;
         case TScriptArgs::Name: return WithName();
         case TScriptArgs::Text: return WithText();
@@ -65,7 +65,7 @@ public:
         case TScriptArgs::TwoPoints: return WithPoints(2);
         case TScriptArgs::Milliseconds: return Wait();
         }
-        if (!FRest.empty()) Fail(Str(FVerb) + " takes nothing after it, not \"" + Str(FRest) + "\"");
+        if (!FRest.empty()) Fail(Str(FFirstWord) + " takes nothing after it, not \"" + Str(FRest) + "\"");
         return Bare();
     }
 
@@ -75,15 +75,15 @@ private:
     TScriptCommand Bare() const {
         TScriptCommand command;
         command.Line = FLine;
-        command.Verb = &FEntry;
+        command.Verb = &FVerb;
         return command;
     }
-    [[noreturn]] void FailNeeds() const { Fail(Str(FVerb) + " needs " + Str(FEntry.Needs)); }
+    [[noreturn]] void FailNeeds() const { Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs)); }
 
     TScriptCommand WithName() const {
         auto [name, extra] = SplitWord(FRest);
-        if (name.empty()) Fail(Str(FVerb) + " needs a control name");
-        if (!extra.empty()) Fail(Str(FVerb) + " takes one control name, not \"" + Str(FRest) + "\"");
+        if (name.empty()) Fail(Str(FFirstWord) + " needs a control name");
+        if (!extra.empty()) Fail(Str(FFirstWord) + " takes one control name, not \"" + Str(FRest) + "\"");
         TScriptCommand command = Bare();
         command.Name = Str(name);
         return command;
@@ -136,21 +136,21 @@ private:
         const char* usage = points == 1 ? " needs a control name and a point: NAME X Y"
                                         : " needs a control name and two points: NAME X1 Y1 X2 Y2";
         auto [name, rest] = SplitWord(FRest);
-        if (name.empty()) Fail(Str(FVerb) + usage);
+        if (name.empty()) Fail(Str(FFirstWord) + usage);
         std::vector<int> numbers;
         while (!rest.empty()) {
             auto [word, after] = SplitWord(rest);
             int value = 0;
             auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
             if (error == std::errc::invalid_argument || end != word.data() + word.size())
-                Fail(Str(FVerb) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
+                Fail(Str(FFirstWord) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
             if (error == std::errc::result_out_of_range || value < -MaxPointOffset || value > MaxPointOffset)
-                Fail(Str(FVerb) + " takes coordinates from " + IntToStr(-MaxPointOffset) + " to " +
+                Fail(Str(FFirstWord) + " takes coordinates from " + IntToStr(-MaxPointOffset) + " to " +
                      IntToStr(MaxPointOffset) + ", not \"" + Str(word) + "\"");
             numbers.push_back(value);
             rest = after;
         }
-        if (numbers.size() != static_cast<std::size_t>(2 * points)) Fail(Str(FVerb) + usage);
+        if (numbers.size() != static_cast<std::size_t>(2 * points)) Fail(Str(FFirstWord) + usage);
         TScriptCommand command = Bare();
         command.Name = Str(name);
         command.From = {numbers[0], numbers[1]};
@@ -162,15 +162,15 @@ private:
         int ms = 0;
         auto [end, error] = std::from_chars(FRest.data(), FRest.data() + FRest.size(), ms);
         if (FRest.empty() || error != std::errc() || end != FRest.data() + FRest.size() || ms < 0)
-            Fail(Str(FVerb) + " needs " + Str(FEntry.Needs) + ", not \"" + Str(FRest) + "\"");
+            Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
         TScriptCommand command = Bare();
         command.Milliseconds = ms;
         return command;
     }
 
     int FLine;
-    std::string_view FVerb;
-    const TScriptVerb& FEntry;
+    std::string_view FFirstWord;
+    const TScriptVerb& FVerb;
     std::string_view FRest;
 };
 }  // namespace
