@@ -71,11 +71,12 @@ test-valgrind: build
 	cd $(BUILD) && E2E_VALGRIND=1 ctest --output-on-failure -j $(JOBS) -R '^e2e\.'
 
 # Prints Google Benchmark's report, then the table of figures, ratios and
-# goals (kept in $(BENCH_DIR)/bench-table.txt). BENCH_ARGS passes options,
+# goals (kept in $(BENCH_DIR)/bench-table.txt); builds the two programs run
+# by hand beside it (docs/performance.md). BENCH_ARGS passes options,
 # e.g. BENCH_ARGS=--sizes=10000,100000 or --no-frames.
 bench: bench-deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target viewer_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target viewer_bench treeview_bench vclimgui_bench
 	$(BENCH_DIR)/bin/viewer_bench --table=$(BENCH_DIR)/bench-table.txt $(BENCH_ARGS)
 
 $(FUZZ_DIR)/build.ninja:
