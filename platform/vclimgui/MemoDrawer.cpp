@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/StdCtrls.h"
 #include "vclimgui/ClassicMetrics.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/PaintContext.h"
@@ -106,5 +107,6 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     }
     ctx.dl.PopClipRect();
 }
+const DrawerRegistration memoDrawer(paintMemo);
 
 }  // namespace vclimgui
