@@ -8,7 +8,7 @@
 #   vcl        the component model: rtl
 #   designide  the tools API: rtl, vcl
 #   vclimgui   the renderer: rtl, vcl, and ImGui, SDL and the font and image libraries
-#   package    plist, wizard, viewer, windows, Quorvane6: the platform below the renderer
+#   package    plist, snapshot, wizard, viewer, windows, Quorvane6: the platform below the renderer
 #   host       the IDE: the platform, not the package it loads
 #
 # Without EXPECTED, any breach fails with a line for each. With EXPECTED
@@ -16,8 +16,8 @@
 # the file.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers rtl vcl designide vclimgui plist wizard viewer windows Quorvane6 host tests bench fuzz)
-set(package_layers plist wizard viewer windows Quorvane6)
+set(layers rtl vcl designide vclimgui plist snapshot wizard viewer windows Quorvane6 host tests bench fuzz)
+set(package_layers plist snapshot wizard viewer windows Quorvane6)
 set(allowed_rtl rtl)
 set(allowed_vcl rtl vcl)
 set(allowed_designide rtl vcl designide)
