@@ -214,6 +214,7 @@ void TApplication::RunDueTimers() {
         if (!timer->Running() || timer->FDue > now) continue;
         timer->FDue = now + timer->GetInterval();
         Guarded([&] { timer->Timer(); });
+        TControl::InvalidateAll();
     }
 }
 

@@ -83,6 +83,7 @@ struct TDesktopRenderer::State {
     // pointer moves, or a control's request to repaint, since the last one.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
+    std::uint64_t framesDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -220,6 +221,7 @@ void TDesktopRenderer::RenderFrame() {
     }
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
+    ++FState->framesDrawn;
     FState->faults.reportPending();
 }
 
@@ -244,6 +246,8 @@ void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
 
+std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
+
 TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {
     const Rect r = FState->drawnRect(item);
     return {r.left, r.top, r.right, r.bottom};
@@ -265,8 +269,13 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     bool changed = false;
     const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait),
                                                    [&](const SDL_Event& event) { changed |= s.route(event, Now()); });
-    // Woken by the time (timers, a tip due, a held scroll bar) rather than input, the next wait draws too.
-    s.frameDue = changed || !report.anyEvent || report.fontsChanged;
+    // Woken by the time rather than input, the next wait draws for what the
+    // renderer itself shows (a tip due, a held scroll bar) and while the
+    // model is busy; a wake that the model asked for draws only what its
+    // timers or idle work asked to repaint, so work that runs now and then
+    // and finds nothing changed costs no frame.
+    const bool ownDeadline = wait != timeoutMs || timeoutMs == 0;
+    s.frameDue = changed || (!report.anyEvent && ownDeadline) || report.fontsChanged;
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;
