@@ -15,7 +15,6 @@ public:
         : FComponent(component), FListener(AddDestructionListener([this](TComponent* gone) {
               if (gone == FComponent) FComponent = nullptr;
           })) {}
-    ~TComponentWatch() { RemoveDestructionListener(FListener); }
     TComponentWatch(const TComponentWatch&) = delete;
     TComponentWatch& operator=(const TComponentWatch&) = delete;
 
@@ -31,7 +30,7 @@ private:
     // Kept as the base that the notices name, so that comparing never
     // converts a pointer to what is already half destroyed.
     TComponent* FComponent;
-    int FListener;
+    TListenerHandle FListener;
 };
 
 // A component that the scope frees at its end, unless something has freed

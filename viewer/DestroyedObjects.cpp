@@ -4,8 +4,6 @@
 // graph (the object is half destroyed and still in its owner's list), and
 // the tree is built anew at the next idle moment, once the destruction is
 // over, as after any other change.
-#include <utility>
-
 #include "viewer/PropViewMain.h"
 #include "viewer/ScopedFlag.h"
 
@@ -16,8 +14,8 @@ void TPropsView::WatchShownObjects() {
 }
 
 void TPropsView::StopWatching() {
-    if (FDestructionListener) RemoveDestructionListener(std::exchange(FDestructionListener, 0));
-    if (FObjectDestructionListener) RemoveObjectDestructionListener(std::exchange(FObjectDestructionListener, 0));
+    FDestructionListener.Reset();
+    FObjectDestructionListener.Reset();
 }
 
 void TPropsView::ForgetTree() {

@@ -27,9 +27,7 @@ TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
 
 TCObjectSearch::~TCObjectSearch() { StopListening(); }
 
-void TCObjectSearch::StopListening() {
-    if (FReferencedListener) RemoveObjectDestructionListener(std::exchange(FReferencedListener, 0));
-}
+void TCObjectSearch::StopListening() { FReferencedListener.Reset(); }
 
 void TCObjectSearch::Begin() {
     StopListening();

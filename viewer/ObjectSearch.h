@@ -113,9 +113,9 @@ private:
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;
-    TObject* FReferenced = nullptr;  // set: a references search
-    int FReferencedListener = 0;     // hears of its end while it is set
-    unsigned FGeneration = 0;        // of the tree the hits point into
+    TObject* FReferenced = nullptr;       // set: a references search
+    TListenerHandle FReferencedListener;  // hears of its end while it is set
+    unsigned FGeneration = 0;             // of the tree the hits point into
     int FNext = 0;
     int FTotal = 0;
     int FSliceNodes = FirstSliceNodes;

@@ -49,8 +49,8 @@ TPropsView::TPropsView(TComponent* Owner)
     FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
 }
 
+// Deaf before the list goes, which is an object too.
 TPropsView::~TPropsView() {
-    RemoveIdleListener(FIdleListener);
     StopWatching();
     delete FPropInfoList;
 }

@@ -279,9 +279,9 @@ private:
     bool FRebuildPending = false;
     unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
     unsigned FObjectLossGeneration = 0;
-    int FDestructionListener = 0;  // these two while a tree is shown
-    int FObjectDestructionListener = 0;
-    int FIdleListener = 0;
+    TListenerHandle FDestructionListener;  // these two while a tree is shown
+    TListenerHandle FObjectDestructionListener;
+    TListenerHandle FIdleListener;
 };
 
 extern TPropsView* PropsView;

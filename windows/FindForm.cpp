@@ -1,7 +1,5 @@
 #include "windows/FindForm.h"
 
-#include <utility>
-
 #include "rtl/SysUtils.h"
 #include "vcl/Clipbrd.h"
 #include "viewer/CopyText.h"
@@ -26,10 +24,7 @@ TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSear
     FIdleListener = AddIdleListener([this] { DropIfStale(); });
 }
 
-TFindForm::~TFindForm() {
-    StopSlicing();
-    RemoveIdleListener(FIdleListener);
-}
+TFindForm::~TFindForm() = default;
 
 TTreeNode* TFindForm::ShowForChoice() {
     DropIfStale();
@@ -80,9 +75,7 @@ void TFindForm::Continue() {
     if (FSearch.Running() && !FIdleWork) FIdleWork = AddIdleWork([this] { return SearchSlice(); });
 }
 
-void TFindForm::StopSlicing() {
-    if (FIdleWork) RemoveIdleWork(std::exchange(FIdleWork, 0));
-}
+void TFindForm::StopSlicing() { FIdleWork.Reset(); }
 
 bool TFindForm::SearchSlice() {
     bool more = FSearch.Slice();

@@ -84,8 +84,8 @@ private:
     TCObjectSearch FSearch;
     AnsiString FSubject;  // what the references were listed for
     int FShownHits = 0;
-    int FIdleWork = 0;
-    int FIdleListener = 0;
+    TListenerHandle FIdleWork;
+    TListenerHandle FIdleListener;
 };
 
 // The viewer's Find window while it is open.

@@ -51,7 +51,7 @@ RTL_PUBLISHED(TApplication) {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(program_invocation_short_name) {
     // What the loop keeps pointers to must not outlive its component.
-    AddDestructionListener([this](TComponent* c) {
+    FDestructionListener = AddDestructionListener([this](TComponent* c) {
         if (c == FHintControl) {
             FHintControl = nullptr;
             FToolTip = AnsiString();
@@ -110,17 +110,13 @@ void TApplication::Run() {
     while (!FTerminated) HandleMessage();
 }
 
-int AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
+TListenerHandle AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
 
-void RemoveIdleListener(int id) { IdleListeners().Remove(id); }
-
-int AddIdleWork(std::function<bool()> slice) {
+TListenerHandle AddIdleWork(std::function<bool()> slice) {
     return IdleWork().Add([slice = std::move(slice)](bool& busy) {
         if (slice()) busy = true;
     });
 }
-
-void RemoveIdleWork(int id) { IdleWork().Remove(id); }
 
 bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });

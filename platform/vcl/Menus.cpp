@@ -175,7 +175,6 @@ TPopupMenu::TPopupMenu(TComponent* owner)
       })) {}
 
 TPopupMenu::~TPopupMenu() {
-    RemoveDestructionListener(FListener);
     if (OpenPopup == this) OpenPopup = nullptr;
 }
 

@@ -147,7 +147,7 @@ public:
 
 private:
     TComponent* FPopupComponent = nullptr;
-    int FListener;
+    TListenerHandle FListener;
     bool FAutoPopup = true;
     TPopupAlignment FAlignment = paLeft;
 };

@@ -10,14 +10,15 @@
 TEST(IdleListeners, AreHeardAtEveryIdleMomentUntilRemoved) {
     THeadlessDriver driver;
     int steps = 0, idles = 0, once = 0;
-    int listener = AddIdleListener([&] { ++idles; });
-    int removing = AddIdleListener([&] {
+    TListenerHandle listener = AddIdleListener([&] { ++idles; });
+    TListenerHandle removing;
+    removing = AddIdleListener([&] {
         ++once;
-        RemoveIdleListener(removing);
+        removing.Reset();
     });
     for (int i = 0; i < 3; ++i) driver.Then([&](THeadlessDriver&) { ++steps; });
     driver.Run();
-    RemoveIdleListener(listener);
+    listener.Reset();
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(idles, 4) << "before every wait for input, the last one too";
     EXPECT_EQ(once, 1);
@@ -29,10 +30,10 @@ TEST(IdleWork, RunsASliceAtEveryIdleMomentAndTheLoopOnlyLooksForInputWhileSomeIs
     timer.SetInterval(1000);
     int slices = 0;
     std::vector<int> timeouts;
-    int work = AddIdleWork([&] { return ++slices < 3; });
+    TListenerHandle work = AddIdleWork([&] { return ++slices < 3; });
     for (int i = 0; i < 4; ++i) driver.Then([&](THeadlessDriver& d) { timeouts.push_back(d.LastTimeout()); });
     driver.Run();
-    RemoveIdleWork(work);
+    work.Reset();
     EXPECT_EQ(slices, 5) << "its owner removes it; until then it is asked at every idle moment";
     EXPECT_EQ(timeouts, (std::vector<int>{0, 0, 1000, 1000})) << "waiting again once no more was left";
 }
