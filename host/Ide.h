@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/ComponentWatch.h"
 #include "host/PackageList.h"
+#include "rtl/ComponentWatch.h"
 
 class TCodeEditor;
 class TIdeMainWindow;

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "host/ComponentWatch.h"
 #include "host/WizardMenu.h"
+#include "rtl/ComponentWatch.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
