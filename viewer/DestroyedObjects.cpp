@@ -35,7 +35,6 @@ void TPropsView::ClearRows() {
 void TPropsView::ObjectDestroyed(const TObject* object) {
     if (FClearingRows) return;
     if (object != FPropInfoList->Object() && !FObjectNodes.Holds(*TreeView1->GetItems(), object)) return;
-    if (object == FRootComponent) FRootComponent = nullptr;
     ForgetTree();
     FObjectLossGeneration = FTreeGeneration;
     FPropInfoList->Clear();

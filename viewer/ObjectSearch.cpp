@@ -25,12 +25,9 @@ std::string_view NodeName(const TTreeNode* node) {
 
 TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
 
-TCObjectSearch::~TCObjectSearch() { StopListening(); }
-
-void TCObjectSearch::StopListening() { FReferencedListener.Reset(); }
+TCObjectSearch::~TCObjectSearch() = default;
 
 void TCObjectSearch::Begin() {
-    StopListening();
     FHits.clear();
     FClassMatches.clear();
     FLastClass = nullptr;
@@ -99,13 +96,9 @@ void TCObjectSearch::FindNamesAndClasses() {
 
 void TCObjectSearch::FindReferences(TObject* object) {
     FQuery = TSearchQuery();
-    FReferenced = object;
     Begin();
+    FReferenced = object;
     if (!object) FState = TState::Done;
-    else
-        FReferencedListener = AddObjectDestructionListener([this](const TObject* gone) {
-            if (gone == FReferenced) Drop(true);
-        });
 }
 
 bool TCObjectSearch::Slice() {
@@ -128,7 +121,6 @@ bool TCObjectSearch::DropIfStale() {
 }
 
 void TCObjectSearch::Drop(bool forDestruction) {
-    StopListening();
     FReferenced = nullptr;
     FHits.clear();
     FHits.shrink_to_fit();
@@ -225,7 +217,7 @@ void TCObjectSearch::MatchReferences(TTreeNode* node, TObject* object) {
             held = FProperties.GetObject(i);
         } catch (...) {
         }
-        if (held && held == FReferenced) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
+        if (held && held == FReferenced.get()) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
     }
 }
 

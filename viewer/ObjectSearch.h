@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "plist/PList.h"
+#include "rtl/ObjectWatch.h"
 #include "vcl/TreeView.h"
 #include "viewer/TextPattern.h"
 
@@ -90,7 +91,6 @@ public:
 
 private:
     void Begin();
-    void StopListening();
     void Drop(bool forDestruction);
     // Reads nodes from the next one on, up to `count` or until the clock
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
@@ -113,9 +113,9 @@ private:
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;
-    TObject* FReferenced = nullptr;       // set: a references search
-    TListenerHandle FReferencedListener;  // hears of its end while it is set
-    unsigned FGeneration = 0;             // of the tree the hits point into
+    // Set: a references search, whose hits go when the object does.
+    TObjectWatch<TObject> FReferenced{nullptr, [this] { Drop(true); }};
+    unsigned FGeneration = 0;  // of the tree the hits point into
     int FNext = 0;
     int FTotal = 0;
     int FSliceNodes = FirstSliceNodes;

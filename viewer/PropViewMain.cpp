@@ -43,7 +43,7 @@ RTL_PUBLISHED(TPropsView) {
 }
 
 TPropsView::TPropsView(TComponent* Owner)
-    : TForm(Owner), FRootNode(nullptr), FRootComponent(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
+    : TForm(Owner), FRootNode(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
     ReadFormResource();
     FPropInfoList = new TCPropInfoList;
     FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
@@ -87,7 +87,8 @@ void TPropsView::RebuildTree() {
     FRebuildPending = false;
     if (!FRootComponent) return;
 
-    FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(FRootComponent), static_cast<TObject*>(FRootComponent));
+    TComponent* root = FRootComponent.get();
+    FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(root), static_cast<TObject*>(root));
     FRootNode->SetImageIndex(ImageIndex::ObjectNode);
     FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
     FObjectNodes.Collect(FRootNode, true);
@@ -98,7 +99,7 @@ void TPropsView::RebuildTree() {
     // destruction notices find it as they find any tree.
     std::exception_ptr passed;
     try {
-        AddChildNodes(FRootNode, FRootComponent);
+        AddChildNodes(FRootNode, root);
     } catch (const Exception& e) {
         message = e.Message;
     } catch (...) {

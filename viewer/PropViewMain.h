@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plist/PList.h"
+#include "rtl/ObjectWatch.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
@@ -269,7 +270,7 @@ private:
     void RebuildIfDropped();
 
     TTreeNode* FRootNode;
-    TComponent* FRootComponent;
+    TObjectWatch<TComponent> FRootComponent;  // forgotten when it goes
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
     // The home node of each object in the tree, and which objects the tree

@@ -1,7 +1,6 @@
 // The viewer's commands that open the auxiliary windows: Class hierarchy,
 // View PropInfo and the about box.
-#include <memory>
-
+#include "rtl/ObjectWatch.h"
 #include "rtl/Properties.h"
 #include "vcl/Dialogs.h"
 #include "viewer/PropViewMain.h"
@@ -50,13 +49,13 @@ void TPropsView::ViewPropInfoActionExecute(TObject*) {
     PPropInfo info = GetPropInfo(object->ClassType(), property, GetKindFilter());
     if (!info) return;
     AnsiString report = PropInfoToText(info, object);
-    std::unique_ptr<TForm2> window(new TForm2(this));
+    TScopedComponent<TForm2> window(new TForm2(this));
     window->SetCaption(object->ClassName() + "::" + property);
     window->Memo1->GetLines()->SetText(report);
     window->ShowModal();
 }
 
 void TPropsView::About1Click(TObject*) {
-    std::unique_ptr<TAboutBox> box(new TAboutBox(this));
+    TScopedComponent<TAboutBox> box(new TAboutBox(this));
     box->ShowModal();
 }
