@@ -101,9 +101,9 @@ void TCObjectSearch::FindReferences(TObject* object) {
     if (!object) FState = TState::Done;
 }
 
-bool TCObjectSearch::Slice() {
+bool TCObjectSearch::Slice(std::int64_t deadline) {
     if (!Running() || DropIfStale()) return false;
-    Run(FSliceNodes, Application->Now() + SliceMilliseconds);
+    Run(FSliceNodes, deadline);
     FSliceNodes = FSliceNodes > INT_MAX / 2 ? INT_MAX : FSliceNodes * 2;
     return Running();
 }

@@ -5,8 +5,8 @@
 // object's published properties of the kinds asked for; or it lists the
 // nodes whose objects hold a given object in a class-typed published
 // property. Names and classes are answered at once; reading properties
-// goes in slices, each a share of the loop's time, so that the window
-// stays responsive while it runs.
+// goes in slices, each until a deadline the loop's idle moment sets, so
+// that the window stays responsive while it runs.
 //
 // Hits point into the tree: once the viewer's tree is forgotten (a rebuild,
 // or a shown object destroyed) the search ends and its hits are dropped,
@@ -49,9 +49,6 @@ public:
 
     // The most hits kept; the search ends when it has them.
     static constexpr int MaxHits = 10'000;
-    // A slice ends once this many milliseconds of the loop's clock have
-    // passed, well inside a frame of 16.
-    static constexpr int SliceMilliseconds = 8;
     // The first slice reads at most this many nodes, each further one twice
     // as many as the one before: results come at once, and a clock that
     // stands still (a script's) still ends every slice at the same place.
@@ -70,8 +67,9 @@ public:
     // object need not be shown in the tree; if it goes meanwhile, the hits
     // are dropped as for a shown object.
     void FindReferences(TObject* object);
-    // One slice of a running search; true while more is left.
-    bool Slice();
+    // One slice of a running search: it reads at least one node and stops
+    // once the loop's clock has passed the deadline; true while more is left.
+    bool Slice(std::int64_t deadline);
     // Ends a running search where it is, keeping its hits.
     void Stop();
     // Drops the hits once the tree they point into is gone; true when it did.

@@ -72,13 +72,14 @@ void TFindForm::Continue() {
     FShownHits = 0;
     ResultList->GetItems()->Clear();
     ShowSearch();
-    if (FSearch.Running() && !FIdleWork) FIdleWork = AddIdleWork([this] { return SearchSlice(); });
+    if (FSearch.Running() && !FIdleWork)
+        FIdleWork = AddIdleWork([this](std::int64_t deadline) { return SearchSlice(deadline); });
 }
 
 void TFindForm::StopSlicing() { FIdleWork.Reset(); }
 
-bool TFindForm::SearchSlice() {
-    bool more = FSearch.Slice();
+bool TFindForm::SearchSlice(std::int64_t deadline) {
+    bool more = FSearch.Slice(deadline);
     ShowSearch();
     if (!more) StopSlicing();
     return more;

@@ -73,7 +73,7 @@ private:
     // Starts slicing a search that is still running.
     void Continue();
     void StopSlicing();
-    bool SearchSlice();
+    bool SearchSlice(std::int64_t deadline);
     // Rows for the hits not shown yet, the progress and the status line;
     // drops every row once the hits are dropped.
     void ShowSearch();

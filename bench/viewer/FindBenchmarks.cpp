@@ -9,6 +9,7 @@
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
+#include "vcl/Forms.h"
 #include "viewer/ObjectSearch.h"
 
 namespace {
@@ -89,7 +90,7 @@ void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::funct
         for (bool more = true; more;) {
             const TClock::time_point begun = TClock::now();
             const double worked = ThreadSeconds();
-            more = search.Slice();
+            more = search.Slice(Application->Now() + IdleWorkBudget);
             const double took = std::chrono::duration<double>(TClock::now() - begun).count();
             longest = std::max(longest, took);
             longestWorked = std::max(longestWorked, ThreadSeconds() - worked);

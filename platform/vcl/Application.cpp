@@ -26,9 +26,9 @@ TListenerList<>& IdleListeners() {
     return *listeners;
 }
 
-// Each sets its argument when more of its work is left.
-TListenerList<bool&>& IdleWork() {
-    static auto* work = new TListenerList<bool&>;
+// Each is handed the deadline and sets `busy` when more of its work is left.
+TListenerList<std::int64_t, bool&>& IdleWork() {
+    static auto* work = new TListenerList<std::int64_t, bool&>;
     return *work;
 }
 
@@ -112,9 +112,9 @@ void TApplication::Run() {
 
 TListenerHandle AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
 
-TListenerHandle AddIdleWork(std::function<bool()> slice) {
-    return IdleWork().Add([slice = std::move(slice)](bool& busy) {
-        if (slice()) busy = true;
+TListenerHandle AddIdleWork(TIdleSlice slice) {
+    return IdleWork().Add([slice = std::move(slice)](std::int64_t deadline, bool& busy) {
+        if (slice(deadline)) busy = true;
     });
 }
 
@@ -122,7 +122,9 @@ bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     bool busy = false;
-    IdleWork().ForEach([&](const std::function<void(bool&)>& slice) { Guarded([&] { slice(busy); }); });
+    const std::int64_t deadline = Now() + IdleWorkBudget;
+    IdleWork().ForEach(
+        [&](const std::function<void(std::int64_t, bool&)>& slice) { Guarded([&] { slice(deadline, busy); }); });
     if (!OnIdle) return busy;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });

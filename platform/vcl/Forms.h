@@ -380,12 +380,18 @@ private:
 // that code may act once the messages are done without taking over
 // Application's OnIdle. What a listener raises goes to HandleException.
 TListenerHandle AddIdleListener(std::function<void()> listener);
-// Work done in slices at idle moments (a long search): the slice runs with
+// Work done in slices at idle moments (a long search): the slice runs after
 // the idle listeners and returns whether more is left. While some is, the
 // loop only looks for input instead of waiting for it (as it does when
 // OnIdle leaves Done false), so slices follow one another with the input
 // handled between them. Its owner lets the handle go once it is done.
-TListenerHandle AddIdleWork(std::function<bool()> slice);
+// The slices of one idle moment share one budget of IdleWorkBudget
+// milliseconds, well inside a frame of 16, however many there are: each is
+// handed the same deadline on Application->Now()'s clock, and stops once
+// the clock has passed it.
+constexpr int IdleWorkBudget = 8;
+using TIdleSlice = std::function<bool(std::int64_t deadline)>;
+TListenerHandle AddIdleWork(TIdleSlice slice);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

@@ -52,8 +52,10 @@ protected:
         for (const TSearchHit& hit : search.Hits()) out += NodePath(hit.Node).str() + ": " + hit.Match.str() + "\n";
         return out;
     }
+    // A slice of an idle moment; the driver's clock stands still.
+    static bool Slice(TCObjectSearch& search) { return search.Slice(Application->Now() + IdleWorkBudget); }
     void RunToTheEnd(TCObjectSearch& search) {
-        while (search.Slice()) {
+        while (Slice(search)) {
         }
     }
 
@@ -182,13 +184,13 @@ TEST_F(ObjectSearchTest, ReferencesAreTheNodesWhosePropertiesHoldTheObjectNotIts
     View->ViewClassesAction->SetChecked(false);
     Open(&Root);
     search.FindReferences(link);
-    search.Slice();
+    Slice(search);
     EXPECT_EQ(Hits(search), "TPart* Root | Components | TPart* Alpha: Property Other\n");
     Alpha.Other = nullptr;
     delete link;
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
     EXPECT_TRUE(search.DroppedForDestroyedObject());
-    EXPECT_FALSE(search.Slice());
+    EXPECT_FALSE(Slice(search));
 }
 
 // The tree of 80 owned parts and their folders: slices of 16, 32 and 64
@@ -203,16 +205,16 @@ TEST_F(ObjectSearchTest, ASliceReadsTwiceTheNodesOfTheOneBeforeUntilTheClockSays
     query.PropertyValues = true;
     search.Find(query);
     std::vector<int> positions;
-    while (search.Slice()) positions.push_back(search.Position());
+    while (Slice(search)) positions.push_back(search.Position());
     positions.push_back(search.Position());
     EXPECT_EQ(positions, (std::vector<int>{16, 48, search.Total()}));
     EXPECT_EQ(search.Hits().size(), 80u) << "each part's Name";
 
     search.Find(query);
-    search.Slice();
+    Slice(search);
     search.Stop();
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Stopped);
-    EXPECT_FALSE(search.Slice()) << "a stopped search reads no more";
+    EXPECT_FALSE(Slice(search)) << "a stopped search reads no more";
     EXPECT_EQ(search.Position(), 16);
 }
 
@@ -262,7 +264,7 @@ TEST_F(ObjectSearchTest, HitsGoWithTheTreeTheyPointIntoAndSayWhy) {
     }
     EXPECT_TRUE(search.Running());
     delete shown;
-    EXPECT_FALSE(search.Slice());
+    EXPECT_FALSE(Slice(search));
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
     EXPECT_TRUE(search.DroppedForDestroyedObject());
 }
