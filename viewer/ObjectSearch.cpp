@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "plist/NodeCaption.h"
 #include "vcl/Forms.h"
 #include "viewer/PropViewMain.h"
 
@@ -13,13 +14,6 @@ namespace {
 constexpr std::int64_t NoDeadline = INT64_MAX;
 
 const AnsiString NameMatch = "Name";
-
-// The name a node shows: its caption after the class name and "* ".
-std::string_view NodeName(const TTreeNode* node) {
-    std::string_view caption = node->GetTextView();
-    std::size_t star = caption.find("* ");
-    return star == std::string_view::npos ? caption : caption.substr(star + 2);
-}
 
 }  // namespace
 
@@ -161,7 +155,7 @@ void TCObjectSearch::MatchNode(TTreeNode* node) {
 
 template <class Each>
 void TCObjectSearch::MatchNameAndClass(TTreeNode* node, TObject* object, Each each) {
-    if (FQuery.Names && FPattern.Matches(NodeName(node))) each(NameMatch);
+    if (FQuery.Names && FPattern.Matches(NodeCaptionName(node->GetTextView()))) each(NameMatch);
     if (FQuery.ClassNames)
         if (const AnsiString& match = ClassMatch(object->ClassType()); !match.IsEmpty()) each(match);
 }
@@ -183,7 +177,7 @@ const AnsiString& TCObjectSearch::ClassMatch(TClass cls) {
     return place->second;
 }
 
-// As the property list shows them, a getter that fails reading "????".
+// As the property list shows them, a getter that fails reading UnreadableValue.
 void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
     FProperties.Fill(object, FQuery.Kinds);
     FPropertiesRead += FProperties.Count();
@@ -196,7 +190,7 @@ void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
             try {
                 value = FProperties.GetValueText(prop);
             } catch (...) {
-                value = "????";
+                value = UnreadableValue;
             }
             if (FPattern.Matches(value)) {
                 Hit(node, Concat({name, " = ", value}));

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "plist/NodeCaption.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
 #include "viewer/ImageIndex.h"
@@ -62,10 +63,7 @@ AnsiString TPropsView::ComponentCaption(TComponent* component) {
 }
 
 void TPropsView::WriteComponentCaption(std::string& caption, TComponent* component) {
-    const std::string& type = component->ClassName().str();
-    const std::string& name = component->GetName().str();
-    caption.reserve(type.size() + 2 + name.size());
-    caption.assign(type).append("* ").append(name);
+    WriteNodeCaption(caption, component->ClassName(), component->GetName());
 }
 
 void TPropsView::ShowFor(TComponent* component) {

@@ -9,6 +9,7 @@
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
+#include "plist/NodeCaption.h"
 #include "vcl/Forms.h"
 #include "viewer/ObjectSearch.h"
 
@@ -29,7 +30,7 @@ bool HasText(std::string_view text, std::string_view part) {
                        [](char a, char b) { return FoldChar(a) == FoldChar(b); }) != text.end();
 }
 
-// The nodes whose name (after "* ") holds the text, or whose class or an
+// The nodes whose name (NodeCaptionName) holds the text, or whose class or an
 // ancestor's name does; folders are not counted.
 std::size_t ScanNamesAndClasses(const std::string& text) {
     const TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
@@ -38,8 +39,7 @@ std::size_t ScanNamesAndClasses(const std::string& text) {
         TTreeNode* node = nodes.GetNodeFromIndex(i);
         auto* object = static_cast<TObject*>(node->GetData());
         if (!object) continue;
-        std::string_view caption = node->GetTextView();
-        hits += HasText(caption.substr(caption.find("* ") + 2), text);
+        hits += HasText(NodeCaptionName(node->GetTextView()), text);
         for (TClass c = object->ClassType(); c; c = c->ClassParent())
             if (HasText(c->ClassName(), text)) {
                 ++hits;
