@@ -18,13 +18,12 @@ void TPropsView::StopWatching() {
     FObjectDestructionListener.Reset();
 }
 
-void TPropsView::ForgetTree() {
+void TPropsView::ForgetTree(TTreeLoss why) {
     StopWatching();
     // Go back must never reach a freed node.
     FBackNode = nullptr;
     FRootNode = nullptr;
-    FObjectNodes.Clear();
-    ++FTreeGeneration;
+    FTree->Forget(why);
 }
 
 void TPropsView::ClearRows() {
@@ -34,9 +33,8 @@ void TPropsView::ClearRows() {
 
 void TPropsView::ObjectDestroyed(const TObject* object) {
     if (FClearingRows) return;
-    if (object != FPropInfoList->Object() && !FObjectNodes.Holds(*TreeView1->GetItems(), object)) return;
-    ForgetTree();
-    FObjectLossGeneration = FTreeGeneration;
+    if (object != FPropInfoList->Object() && !FTree->Holds(object)) return;
+    ForgetTree(TTreeLoss::ObjectDestroyed);
     FPropInfoList->Clear();
     ClearRows();
     TreeView1->GetItems()->Clear();

@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "plist/NodeCaption.h"
-#include "vcl/Forms.h"
-#include "viewer/PropViewMain.h"
 
 namespace {
 
@@ -17,7 +15,7 @@ const AnsiString NameMatch = "Name";
 
 }  // namespace
 
-TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
+TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock) : FTree(tree), FClock(std::move(clock)) {}
 
 TCObjectSearch::~TCObjectSearch() = default;
 
@@ -26,8 +24,8 @@ void TCObjectSearch::Begin() {
     FClassMatches.clear();
     FLastClass = nullptr;
     FNext = 0;
-    FTotal = FView.TreeView1->GetItems()->GetCount();
-    FGeneration = FView.TreeGeneration();
+    FTotal = FTree.Nodes().GetCount();
+    FGeneration = FTree.Generation();
     FSliceNodes = FirstSliceNodes;
     FPropertiesRead = 0;
     FDroppedForDestruction = false;
@@ -57,7 +55,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     };
     std::vector<TFound> found;
     const auto match = [&](TTreeNode* node) {
-        auto* object = static_cast<TObject*>(node->GetData());
+        TObject* object = TCObjectTree::ObjectOf(node);
         if (!object) return;
         MatchNameAndClass(node, object, [&](const AnsiString& text) {
             found.push_back({node->GetAbsoluteIndex(), static_cast<int>(found.size()), node, &text});
@@ -69,7 +67,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     constexpr std::size_t Ahead = 8;
     TTreeNode* waiting[Ahead] = {};
     std::size_t seen = 0;
-    FView.TreeView1->GetItems()->ForEachInMemoryOrder([&](TTreeNode* node) {
+    FTree.Nodes().ForEachInMemoryOrder([&](TTreeNode* node) {
         __builtin_prefetch(node->GetTextView().data());
         if (node->GetData()) __builtin_prefetch(node->GetData());
         TTreeNode*& slot = waiting[seen++ % Ahead];
@@ -106,11 +104,9 @@ void TCObjectSearch::Stop() {
     if (Running()) FState = TState::Stopped;
 }
 
-bool TCObjectSearch::TreeIsCurrent() const { return FView.TreeGeneration() == FGeneration; }
-
 bool TCObjectSearch::DropIfStale() {
-    if (FState == TState::Idle || FState == TState::Dropped || TreeIsCurrent()) return false;
-    Drop(FView.ObjectLossGeneration() > FGeneration);
+    if (FState == TState::Idle || FState == TState::Dropped || FTree.IsCurrent(FGeneration)) return false;
+    Drop(FTree.LossSince(FGeneration) == TTreeLoss::ObjectDestroyed);
     return true;
 }
 
@@ -129,13 +125,14 @@ void TCObjectSearch::Prefetch(const TTreeNodes& nodes, int index) const {
     constexpr int Ahead = 4;
     if (index + Ahead < FTotal) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
     if (index + Ahead / 2 < FTotal)
-        if (void* object = nodes.GetNodeFromIndex(index + Ahead / 2)->GetData()) __builtin_prefetch(object);
+        if (TObject* object = TCObjectTree::ObjectOf(nodes.GetNodeFromIndex(index + Ahead / 2)))
+            __builtin_prefetch(object);
 }
 
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
-    const TTreeNodes& nodes = *FView.TreeView1->GetItems();
+    const TTreeNodes& nodes = FTree.Nodes();
     for (int n = 0; n < count && Running() && FNext < FTotal && !ReachedMaxHits(); ++n) {
-        if (deadline != NoDeadline && n > 0 && Application->Now() >= deadline) return;
+        if (deadline != NoDeadline && n > 0 && FClock() >= deadline) return;
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return;
         Prefetch(nodes, FNext);
@@ -146,7 +143,7 @@ void TCObjectSearch::Run(int count, std::int64_t deadline) {
 }
 
 void TCObjectSearch::MatchNode(TTreeNode* node) {
-    auto* object = static_cast<TObject*>(node->GetData());
+    TObject* object = TCObjectTree::ObjectOf(node);
     if (!object) return;  // a folder
     if (FReferenced) return MatchReferences(node, object);
     MatchNameAndClass(node, object, [&](const AnsiString& match) { Hit(node, match); });

@@ -1,4 +1,4 @@
-// A search of the viewer's tree as it is shown: every node once, in
+// A search of the viewer's object tree as it is shown: every node once, in
 // absolute order, home nodes and reference nodes alike, folders never. It
 // matches the node's name (its caption after the class name), its object's
 // class or any ancestor class, and the names and value texts of the
@@ -8,21 +8,21 @@
 // goes in slices, each until a deadline the loop's idle moment sets, so
 // that the window stays responsive while it runs.
 //
-// Hits point into the tree: once the viewer's tree is forgotten (a rebuild,
-// or a shown object destroyed) the search ends and its hits are dropped,
+// Hits point into the tree: once the tree is forgotten (a rebuild, or a
+// shown object destroyed) the search ends and its hits are dropped,
 // whichever comes first, before anything reads the freed nodes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "plist/PList.h"
 #include "rtl/ObjectWatch.h"
 #include "vcl/TreeView.h"
+#include "viewer/ObjectTree.h"
 #include "viewer/TextPattern.h"
-
-class TPropsView;
 
 // What a search looks for.
 struct TSearchQuery {
@@ -54,12 +54,15 @@ public:
     // stands still (a script's) still ends every slice at the same place.
     static constexpr int FirstSliceNodes = 16;
 
-    explicit TCObjectSearch(TPropsView& view);
+    // Milliseconds on the clock that slices' deadlines are set on: the loop's.
+    using TClock = std::function<std::int64_t()>;
+
+    TCObjectSearch(const TCObjectTree& tree, TClock clock);
     ~TCObjectSearch();
     TCObjectSearch(const TCObjectSearch&) = delete;
     TCObjectSearch& operator=(const TCObjectSearch&) = delete;
 
-    // Starts a search of the viewer's tree; what needs no property is done
+    // Starts a search of the tree; what needs no property is done
     // when this returns. An empty query finds nothing.
     void Find(const TSearchQuery& query);
     // Starts listing the nodes whose objects hold the object in a
@@ -68,7 +71,7 @@ public:
     // are dropped as for a shown object.
     void FindReferences(TObject* object);
     // One slice of a running search: it reads at least one node and stops
-    // once the loop's clock has passed the deadline; true while more is left.
+    // once the clock has passed the deadline; true while more is left.
     bool Slice(std::int64_t deadline);
     // Ends a running search where it is, keeping its hits.
     void Stop();
@@ -105,9 +108,9 @@ private:
     // matches, or empty; worked out once a class.
     const AnsiString& ClassMatch(TClass cls);
     void Hit(TTreeNode* node, AnsiString match);
-    bool TreeIsCurrent() const;
 
-    TPropsView& FView;
+    const TCObjectTree& FTree;
+    TClock FClock;
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;

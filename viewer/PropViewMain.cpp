@@ -3,10 +3,8 @@
 #include <exception>
 #include <optional>
 
-#include "plist/NodeCaption.h"
 #include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
-#include "viewer/ImageIndex.h"
 #include "viewer/ItemsUpdate.h"
 
 TPropsView* PropsView = nullptr;
@@ -46,6 +44,7 @@ RTL_PUBLISHED(TPropsView) {
 TPropsView::TPropsView(TComponent* Owner)
     : TForm(Owner), FRootNode(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
     ReadFormResource();
+    FTree.emplace(*TreeView1);
     FPropInfoList = new TCPropInfoList;
     FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
 }
@@ -54,16 +53,6 @@ TPropsView::TPropsView(TComponent* Owner)
 TPropsView::~TPropsView() {
     StopWatching();
     delete FPropInfoList;
-}
-
-AnsiString TPropsView::ComponentCaption(TComponent* component) {
-    std::string caption;
-    WriteComponentCaption(caption, component);
-    return caption;
-}
-
-void TPropsView::WriteComponentCaption(std::string& caption, TComponent* component) {
-    WriteNodeCaption(caption, component->ClassName(), component->GetName());
 }
 
 void TPropsView::ShowFor(TComponent* component) {
@@ -78,7 +67,7 @@ void TPropsView::RebuildTree() {
     const TScreenCursor busy(crHourGlass);
     TTreeNodes* nodes = TreeView1->GetItems();
     TItemsUpdate<TTreeNodes> treeUpdate(nodes);
-    ForgetTree();
+    ForgetTree(TTreeLoss::Rebuilt);
     nodes->Clear();
     TItemsUpdate<TListItems> listUpdate(ListView1->GetItems());
     ClearRows();
@@ -86,11 +75,8 @@ void TPropsView::RebuildTree() {
     if (!FRootComponent) return;
 
     TComponent* root = FRootComponent.get();
-    FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(root), static_cast<TObject*>(root));
-    FRootNode->SetImageIndex(ImageIndex::ObjectNode);
-    FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
-    FObjectNodes.Collect(FRootNode, true);
-    unsigned generation = FTreeGeneration;
+    FRootNode = FTree->AddRootNode(root);
+    unsigned generation = FTree->Generation();
     std::optional<AnsiString> message;
     // Anything but an Exception goes on to the caller once the partial tree
     // is finished as for an Exception, so the next rebuild and the
@@ -110,12 +96,22 @@ void TPropsView::RebuildTree() {
         const TScreenCursor waiting(busy.Previous());
         ShowMessage(*message);
     }
-    if (generation != FTreeGeneration) return;
-    TreeView1->AlphaSort(true);
+    if (!FTree->IsCurrent(generation)) return;
     // After the message box too: a lookup under it indexed the unsorted order.
-    FObjectNodes.Complete(*nodes);
-    FRootNode->Expand(false);
+    FTree->Complete(FRootNode);
     if (passed) std::rethrow_exception(passed);
+}
+
+TTreeSwitches TPropsView::Switches() const {
+    return {ViewClassesAction->GetChecked(), ViewComponentsAction->GetChecked(), ViewControlsAction->GetChecked(),
+            ViewNonamesAction->GetChecked()};
+}
+
+void TPropsView::ViewControlsActionExecute(TObject* Sender) {
+    auto* action = dynamic_cast<TAction*>(Sender);
+    if (!action) return;
+    action->SetChecked(!action->GetChecked());
+    RebuildTree();
 }
 
 void TPropsView::FormActivate(TObject*) {

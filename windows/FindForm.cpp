@@ -17,7 +17,8 @@ RTL_PUBLISHED(TFindForm) {
                 ResultListDblClick, ResultListKeyDown, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute,
                 CopyAllActionUpdate);
 }
-TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSearch(*Viewer) {
+TFindForm::TFindForm(TPropsView* Viewer)
+    : TForm(Viewer), FViewer(Viewer), FSearch(Viewer->ObjectTree(), [] { return Application->Now(); }) {
     ReadFormResource();
     // Results that point into a tree the viewer has let go are dropped at
     // once, shown or not.
@@ -41,7 +42,7 @@ TTreeNode* TFindForm::ShowForChoice() {
     if (ShowModal() != mrOk) return nullptr;
     DropIfStale();
     TListItem* row = ResultList->GetSelected();
-    return row ? static_cast<TTreeNode*>(row->GetData()) : nullptr;
+    return row ? TCObjectTree::RowNode(row) : nullptr;
 }
 
 void TFindForm::FindButtonClick(TObject*) {
@@ -103,7 +104,7 @@ void TFindForm::ShowSearch() {
         for (; FShownHits < static_cast<int>(hits.size()); ++FShownHits) {
             const TSearchHit& hit = hits[static_cast<std::size_t>(FShownHits)];
             TListItem* row = rows->Add();
-            row->SetCaption(NodePath(hit.Node));
+            row->SetCaption(TCObjectTree::NodePath(hit.Node));
             row->GetSubItems()->Add(hit.Match);
             row->SetData(hit.Node);
         }

@@ -32,8 +32,9 @@ void TPropsView::ViewHierarhyActionExecute(TObject*) {
         return;
     }
     TTreeNode* node = TreeView1->GetSelected();
-    if (!node || !node->GetData()) return;
-    ShowClassHierarchy(static_cast<TObject*>(node->GetData())->ClassType(), this);
+    TObject* object = node ? TCObjectTree::ObjectOf(node) : nullptr;
+    if (!object) return;
+    ShowClassHierarchy(object->ClassType(), this);
 }
 
 void TPropsView::ViewPropInfoActionUpdate(TObject*) { ViewPropInfoAction->SetEnabled(ListView1->GetSelCount() == 1); }
@@ -41,10 +42,9 @@ void TPropsView::ViewPropInfoActionUpdate(TObject*) { ViewPropInfoAction->SetEna
 void TPropsView::ViewPropInfoActionExecute(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();
     if (!node || !ViewPropInfoAction->GetEnabled()) return;
-    if (!node->GetData()) node = node->GetParent();
+    TObject* object = TCObjectTree::NodeObject(node);
     TListItem* row = ListView1->GetSelected();
-    if (!node || !node->GetData() || !row) return;
-    auto* object = static_cast<TObject*>(node->GetData());
+    if (!object || !row) return;
     AnsiString property = row->GetCaption();
     PPropInfo info = GetPropInfo(object->ClassType(), property, GetKindFilter());
     if (!info) return;

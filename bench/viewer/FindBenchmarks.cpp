@@ -60,7 +60,7 @@ TSearchQuery Query(const char* text, bool values) {
 
 // A name seen in every graph, and the classes of the controls.
 void FindNames(benchmark::State& state, TScenario& scenario) {
-    TCObjectSearch search(Viewer());
+    TCObjectSearch search(Viewer().ObjectTree(), [] { return Application->Now(); });
     const char* text = "Button12";
     for (auto _ : state) search.Find(Query(text, false));
     std::size_t expected = ScanNamesAndClasses(text);
@@ -109,7 +109,7 @@ void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::funct
 void FindValues(benchmark::State& state, TScenario& scenario) {
     TPropsView& view = Viewer();
     view.SetAllKindFilters(true);
-    TCObjectSearch search(view);
+    TCObjectSearch search(view.ObjectTree(), [] { return Application->Now(); });
     RunSliced(state, search, [&] { search.Find(Query("no object holds this", true)); });
     if (search.State() != TCObjectSearch::TState::Done || search.Position() != scenario.Graph->TreeNodes() ||
         !search.Hits().empty())
@@ -119,7 +119,7 @@ void FindValues(benchmark::State& state, TScenario& scenario) {
 // The component the first class-typed property of the one with 500 holds:
 // owned in one place, held by that property and maybe by others.
 void FindReferences(benchmark::State& state, TScenario& scenario) {
-    TCObjectSearch search(Viewer());
+    TCObjectSearch search(Viewer().ObjectTree(), [] { return Application->Now(); });
     TComponent* shared = scenario.Graph->Many()->Held(0);
     RunSliced(state, search, [&] { search.FindReferences(shared); });
     bool many = std::any_of(search.Hits().begin(), search.Hits().end(),

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "tests/viewer/ViewerFixture.h"
-#include "viewer/CopyText.h"
 #include "viewer/ObjectSearch.h"
 
 namespace {
@@ -49,7 +48,8 @@ protected:
     // Each hit as "node path: match".
     static std::string Hits(const TCObjectSearch& search) {
         std::string out;
-        for (const TSearchHit& hit : search.Hits()) out += NodePath(hit.Node).str() + ": " + hit.Match.str() + "\n";
+        for (const TSearchHit& hit : search.Hits())
+            out += TCObjectTree::NodePath(hit.Node).str() + ": " + hit.Match.str() + "\n";
         return out;
     }
     // A slice of an idle moment; the driver's clock stands still.
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(ObjectSearchTest, NamesAndClassesAreAnsweredAtOnceOverEveryNodeButFolders) {
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     search.Find(Query("alpha"));
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Done);
     EXPECT_EQ(Hits(search),
@@ -110,7 +110,7 @@ TEST_F(ObjectSearchTest, NamesAndClassesAreAnsweredAtOnceOverEveryNodeButFolders
 }
 
 TEST_F(ObjectSearchTest, PropertyNamesAndValuesAsTheListShowsThemAFailingGetterReadingFourQuestionMarks) {
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     TSearchQuery query = Query("*");
     query.Names = query.ClassNames = false;
     query.PropertyValues = true;
@@ -167,7 +167,7 @@ TEST_F(ObjectSearchTest, PropertyNamesAndValuesAsTheListShowsThemAFailingGetterR
 }
 
 TEST_F(ObjectSearchTest, ReferencesAreTheNodesWhosePropertiesHoldTheObjectNotItsOwner) {
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     search.FindReferences(&Alpha);
     RunToTheEnd(search);
     EXPECT_EQ(Hits(search),
@@ -199,7 +199,7 @@ TEST_F(ObjectSearchTest, ASliceReadsTwiceTheNodesOfTheOneBeforeUntilTheClockSays
     std::vector<std::unique_ptr<TPart>> parts;
     for (int i = 0; i < 80; ++i) parts.push_back(std::make_unique<TPart>(&Beta, ("Part" + std::to_string(i)).c_str()));
     Open(&Root);
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     TSearchQuery query = Query("Part");
     query.Names = query.ClassNames = false;
     query.PropertyValues = true;
@@ -223,7 +223,7 @@ TEST_F(ObjectSearchTest, EndsAtTheMostHitsItKeeps) {
     for (int i = 0; i < TCObjectSearch::MaxHits; ++i) parts.push_back(std::make_unique<TPart>(&Beta));
     View->ViewNonamesAction->SetChecked(true);
     Open(&Root);
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     search.Find(Query("TPart"));
     EXPECT_EQ(search.State(), TCObjectSearch::TState::Done);
     EXPECT_TRUE(search.ReachedMaxHits());
@@ -247,7 +247,7 @@ TEST_F(ObjectSearchTest, EndsAtTheMostHitsItKeeps) {
 TEST_F(ObjectSearchTest, HitsGoWithTheTreeTheyPointIntoAndSayWhy) {
     auto* shown = new TPart(&Root, "Shown");
     Open(&Root);
-    TCObjectSearch search(*View);
+    TCObjectSearch search(View->ObjectTree(), [] { return Application->Now(); });
     search.Find(Query("Alpha"));
     EXPECT_FALSE(search.DropIfStale());
     View->RebuildTree();
