@@ -279,4 +279,7 @@ private:
     TListenerHandle FIdleListener;
 };
 
+// The unit's global, as each form unit of the package has one (TForm1's
+// and TForm2's units too). The wizard owns the window and keeps it in a
+// field of its own, so nothing here sets it.
 extern TPropsView* PropsView;

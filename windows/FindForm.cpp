@@ -6,8 +6,6 @@
 #include "viewer/ItemsUpdate.h"
 #include "viewer/PropViewMain.h"
 
-TFindForm* FindForm = nullptr;
-
 RTL_PUBLISHED(TFindForm) {
     RTL_FIELDS(QueryLabel, QueryEdit, LookInLabel, NamesCheckBox, ClassNamesCheckBox, PropertyNamesCheckBox,
                PropertyValuesCheckBox, MatchCaseCheckBox, ResultList, ProgressBar, FindButton, GoToButton, StopButton,
@@ -29,14 +27,12 @@ TFindForm::~TFindForm() = default;
 
 TTreeNode* TFindForm::ShowForChoice() {
     DropIfStale();
-    FindForm = this;
     struct TClosed {
         TFindForm* Form;
         ~TClosed() {
             Form->FSearch.Stop();
             Form->StopSlicing();
             Form->ShowSearch();
-            FindForm = nullptr;
         }
     } closed{this};
     if (ShowModal() != mrOk) return nullptr;

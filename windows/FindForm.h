@@ -87,6 +87,3 @@ private:
     TListenerHandle FIdleWork;
     TListenerHandle FIdleListener;
 };
-
-// The viewer's Find window while it is open.
-extern TFindForm* FindForm;
