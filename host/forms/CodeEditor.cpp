@@ -10,7 +10,7 @@ TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) {
     FIdleListener = AddIdleListener([this] { ShowCaretPos(); });
 }
 
-TCodeEditor::~TCodeEditor() { RemoveIdleListener(FIdleListener); }
+TCodeEditor::~TCodeEditor() = default;
 
 // Both counted from 1, the column in characters.
 void TCodeEditor::ShowCaretPos() {
