@@ -32,6 +32,13 @@ TListenerList<std::int64_t, bool&>& IdleWork() {
     return *work;
 }
 
+// Each is handed the clock and the deadline, and lowers `nextDue` to when it
+// is due next.
+TListenerList<std::int64_t, std::int64_t, std::int64_t&>& PacedWork() {
+    static auto* work = new TListenerList<std::int64_t, std::int64_t, std::int64_t&>;
+    return *work;
+}
+
 // The clock when no input source is installed.
 const struct TSteadyClock final : TInputSource {
     bool WaitForInput(int) override { return false; }
@@ -118,6 +125,18 @@ TListenerHandle AddIdleWork(TIdleSlice slice) {
     });
 }
 
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work) {
+    return PacedWork().Add([work = std::move(work), due = INT64_MIN](std::int64_t now, std::int64_t deadline,
+                                                                     std::int64_t& nextDue) mutable {
+        if (now >= due && now < deadline) {
+            // Due again only once it has run, even if it raised.
+            due = now + 1;
+            due = now + std::max(work(deadline), 1);
+        }
+        nextDue = std::min(nextDue, due);
+    });
+}
+
 bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
@@ -125,6 +144,11 @@ bool TApplication::Idle() {
     const std::int64_t deadline = Now() + IdleWorkBudget;
     IdleWork().ForEach(
         [&](const std::function<void(std::int64_t, bool&)>& slice) { Guarded([&] { slice(deadline, busy); }); });
+    std::int64_t pacedDue = INT64_MAX;
+    PacedWork().ForEach([&](const std::function<void(std::int64_t, std::int64_t, std::int64_t&)>& work) {
+        Guarded([&] { work(Now(), deadline, pacedDue); });
+    });
+    FPacedWorkDue = pacedDue == INT64_MAX ? std::nullopt : std::optional(pacedDue);
     if (!OnIdle) return busy;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });
@@ -136,7 +160,7 @@ void TApplication::WaitForInput(bool busy) {
     bool more = false;
     if (FInputSource) {
         try {
-            more = FInputSource->WaitForInput(busy ? 0 : NextTimerDelay());
+            more = FInputSource->WaitForInput(busy ? 0 : NextWakeDelay());
         } catch (...) {
             HandleException(this);
             more = true;
@@ -216,11 +240,15 @@ void TApplication::RunDueTimers() {
     }
 }
 
-int TApplication::NextTimerDelay() const {
+int TApplication::NextWakeDelay() const {
     std::int64_t now = Now();
     std::optional<std::int64_t> delay;
+    auto sooner = [&](std::int64_t due) {
+        delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(due - now, 0));
+    };
     for (const TTimer* timer : FTimers)
-        if (timer->Running()) delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(timer->FDue - now, 0));
+        if (timer->Running()) sooner(timer->FDue);
+    if (FPacedWorkDue) sooner(*FPacedWorkDue);
     return delay ? static_cast<int>(*delay) : -1;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -345,7 +346,8 @@ private:
     bool Idle();
     void WaitForInput(bool busy);
     void RunDueTimers();
-    int NextTimerDelay() const;
+    // Until the next timer or paced work is due; -1 for none.
+    int NextWakeDelay() const;
     void FreeReleasedForms();
     void AddTimer(TTimer* timer) { FTimers.push_back(timer); }
     void RemoveTimer(TTimer* timer);
@@ -373,6 +375,7 @@ private:
     TInputSource* FInputSource = nullptr;
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
+    std::optional<std::int64_t> FPacedWorkDue;  // the soonest, as the last idle moment found
     TListenerHandle FDestructionListener;
 };
 
@@ -392,6 +395,15 @@ TListenerHandle AddIdleListener(std::function<void()> listener);
 constexpr int IdleWorkBudget = 8;
 using TIdleSlice = std::function<bool(std::int64_t deadline)>;
 TListenerHandle AddIdleWork(TIdleSlice slice);
+// Work that looks at something now and then (values on screen that may
+// change): it runs at an idle moment once it is due, within the same
+// budget as the slices (not at all while they have spent it), and returns
+// how many milliseconds later it wants to run again (at least 1). The loop
+// wakes for it as it does for a timer, but a wake for it draws no frame
+// unless what it did asked for a repaint, so finding nothing changed costs
+// next to nothing. It is first due at the idle moment after it is added.
+using TPacedIdleWork = std::function<int(std::int64_t deadline)>;
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.
