@@ -20,6 +20,11 @@ std::int64_t TInputSource::Now() const {
         .count();
 }
 
+std::int64_t TInputSource::UtcNow() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 namespace {
 TListenerList<>& IdleListeners() {
     static auto* listeners = new TListenerList<>;
@@ -77,6 +82,8 @@ TInputSource* TApplication::SetInputSource(TInputSource* source) {
 }
 
 std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
+
+std::int64_t TApplication::UtcNow() const { return (FInputSource ? FInputSource : &SteadyClock)->UtcNow(); }
 
 void TApplication::Terminate() { FTerminated = true; }
 

@@ -275,6 +275,10 @@ public:
     virtual bool WaitForInput(int timeoutMs) = 0;
     // A steady clock in milliseconds; timers run by it.
     virtual std::int64_t Now() const;
+    // The time of day: milliseconds since 1970 (UTC), for the times that
+    // are shown (a log's). A script player, whose clock stands still, keeps
+    // this one still with it so that what it shows is the same every run.
+    virtual std::int64_t UtcNow() const;
 };
 
 RTL_EVENT(TExceptionEvent, void(TObject* Sender, Exception* E));
@@ -313,6 +317,7 @@ public:
     TInputSource* SetInputSource(TInputSource* source);
     TInputSource* GetInputSource() const { return FInputSource; }
     std::int64_t Now() const;
+    std::int64_t UtcNow() const;
 
     // Handles one message, waiting for input first when there is none
     // (action updates and OnIdle run before the wait). Nothing escapes it.
