@@ -41,12 +41,13 @@ AnsiString RowsText(TCustomListView& list) {
     for (int i = 0; i < columns->GetCount(); ++i) line += (i ? "\t" : "") + columns->GetItem(i)->GetCaption().str();
     AddLine(text, line);
     TListItems* rows = list.GetItems();
-    for (int i = 0; i < rows->GetCount(); ++i) {
-        TListItem* row = rows->GetItem(i);
-        line = row->GetCaption().str();
-        TStrings* subItems = row->GetSubItems();
-        for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
-        AddLine(text, line);
-    }
+    for (int i = 0; i < rows->GetCount(); ++i) AddLine(text, RowLine(*rows->GetItem(i)).str());
     return text;
+}
+
+AnsiString RowLine(TListItem& row) {
+    std::string line = row.GetCaption().str();
+    TStrings* subItems = row.GetSubItems();
+    for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
+    return line;
 }

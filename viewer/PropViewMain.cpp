@@ -39,6 +39,14 @@ RTL_PUBLISHED(TPropsView) {
                Findreferences1, Copy1, Copyall1, N16, Findreferences2, Copy2, Copyall2);
     RTL_METHODS(FindActionExecute, FindReferencesActionExecute, FindReferencesActionUpdate, CopyActionExecute,
                 CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+    // Watch and compare, after those.
+    RTL_FIELDS(N17, WatchValues1, Watches1, N18, TakeSnapshot1, CompareSnapshot1, SaveSnapshot1, OpenSnapshot1, N19,
+               Watch1, WatchValuesAction, WatchesAction, WatchAction, TakeSnapshotAction, CancelSnapshotAction,
+               CompareSnapshotAction, SaveSnapshotAction, OpenSnapshotAction, SnapshotProgress);
+    RTL_METHODS(WatchValuesActionExecute, WatchActionExecute, WatchActionUpdate, WatchesActionExecute,
+                TakeSnapshotActionExecute, TakeSnapshotActionUpdate, CancelSnapshotActionExecute,
+                CancelSnapshotActionUpdate, CompareSnapshotActionExecute, SnapshotActionUpdate,
+                SaveSnapshotActionExecute, OpenSnapshotActionExecute);
 }
 
 TPropsView::TPropsView(TComponent* Owner)
@@ -46,11 +54,17 @@ TPropsView::TPropsView(TComponent* Owner)
     ReadFormResource();
     FTree.emplace(*TreeView1);
     FPropInfoList = new TCPropInfoList;
-    FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
+    FLiveValues = std::make_unique<TCLiveValues>(*this);
+    FIdleListener = AddIdleListener([this] {
+        RebuildIfDropped();
+        FLiveValues->Follow(GetVisible() && (WatchValuesAction->GetChecked() || FWatches.Count() > 0));
+    });
 }
 
 // Deaf before the list goes, which is an object too.
 TPropsView::~TPropsView() {
+    FTakingWork.Reset();
+    FLiveValues->Follow(false);
     StopWatching();
     delete FPropInfoList;
 }
