@@ -9,7 +9,7 @@
 #include "host/CommandLine.h"
 #include "host/DefaultPackage.h"
 #include "host/Ide.h"
-#include "host/ReleaseTimer.h"
+#include "host/ChangeTimer.h"
 #include "host/WindowDisplay.h"
 #include "host/script/Script.h"
 #include "host/script/ScriptPlayer.h"

@@ -1,4 +1,4 @@
-#include "host/ReleaseTimer.h"
+#include "host/ChangeTimer.h"
 
 #include <sstream>
 #include <utility>
