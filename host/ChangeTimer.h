@@ -1,23 +1,27 @@
-// A timer of the host that frees one of the IDE's components when it is
-// due (--free-after): the IDE changing its objects while a modal window is
-// up, as nothing but a timer can. Owned by nobody, so no viewer shows it.
+// Timers of the host that change one of the IDE's components when they are
+// due (--free-after, --set-after, --create-after): the IDE changing its
+// objects while a modal window is up, as nothing but a timer can. Owned by
+// nobody, so no viewer shows them.
 #pragma once
 
 #include <functional>
 
+#include "host/CommandLine.h"
 #include "vcl/ExtCtrls.h"
 
-class TReleaseTimer : public TComponent {
-    RTL_CLASS(TReleaseTimer, TComponent)
+class TChangeTimer : public TComponent {
+    RTL_CLASS(TChangeTimer, TComponent)
 public:
-    // `name`: names from Application's down, joined by '.'. `missing` hears
-    // why nothing was freed when no component has that name.
-    TReleaseTimer(int milliseconds, const AnsiString& name, std::function<void(const AnsiString&)> missing);
+    // `missing` hears why nothing was changed: no component has the name,
+    // the property cannot take the value, the class makes no component.
+    TChangeTimer(const TTimedChange& change, std::function<void(const AnsiString&)> missing);
 
     void TimerFired(TObject* Sender);
 
 private:
+    void Change(TComponent* component);
+
     TTimer* FTimer;
-    AnsiString FName;
+    TTimedChange FChange;
     std::function<void(const AnsiString&)> FMissing;
 };
