@@ -13,6 +13,8 @@ void TPropsView::WatchesActionExecute(TObject*) {
 
 void TPropsView::CompareSnapshotActionExecute(TObject*) {
     if (!FSnapshot || FTaking) return;
+    // The tree as the objects are now, with those made since it was built.
+    RebuildTree();
     TScopedComponent<TCompareForm> window(new TCompareForm(this));
     if (TTreeNode* node = window->ShowForChoice()) JumpTo(node);
 }
