@@ -58,6 +58,7 @@ T* TFileDialogForm::Add(const char* name, const TRect& bounds) {
 TFileDialogForm::TFileDialogForm(TComponent* owner, const TFileDialogRequest& request)
     : TForm(owner), FRequest(request) {
     const bool save = request.Kind == TFileDialogKind::Save;
+    SetName("FileDialogForm");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
     SetCaption(!request.Title.IsEmpty() ? request.Title : AnsiString(save ? "Save As" : "Open"));
@@ -108,7 +109,9 @@ TFileDialogForm::TFileDialogForm(TComponent* owner, const TFileDialogRequest& re
 
     std::error_code error;
     if (!OpenFolder(StartFolder(request))) OpenFolder(fs::current_path(error).string());
+    // The name it starts with is selected, so that a name typed replaces it.
     SetActiveControl(FileNameEdit);
+    FileNameEdit->SelectAll();
 }
 
 bool TFileDialogForm::OpenFolder(const std::string& path) {

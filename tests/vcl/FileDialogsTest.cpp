@@ -130,14 +130,17 @@ TEST_F(FileDialogs, FoldersOpenByDoubleClickEnterOrTypedNameAndBackspaceGoesUp) 
     EXPECT_EQ(dialog.GetFileName(), AnsiString((FRoot / "sub2" / "inner.qvsnap").string()));
 }
 
-TEST_F(FileDialogs, EscapeCancelsAndLeavesTheFileName) {
+TEST_F(FileDialogs, ANameTypedReplacesTheOneGivenAndEscapeCancelsLeavingIt) {
     TOpenDialog dialog(nullptr);
     dialog.SetFileName("before.qvsnap");
     EXPECT_FALSE(Open(dialog, {[&](THeadlessDriver& d) {
-                          EXPECT_EQ(Dialog(d)->FileNameEdit->GetText(), "before.qvsnap");
-                          d.Type("x");
-                          d.Key(VK_ESCAPE);
-                      }}));
+                                   EXPECT_EQ(Dialog(d)->FileNameEdit->GetText(), "before.qvsnap");
+                                   d.Type("x");
+                               },
+                               [&](THeadlessDriver& d) {
+                                   EXPECT_EQ(Dialog(d)->FileNameEdit->GetText(), "x");
+                                   d.Key(VK_ESCAPE);
+                               }}));
     EXPECT_EQ(dialog.GetFileName(), "before.qvsnap");
 }
 
