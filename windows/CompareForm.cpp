@@ -26,6 +26,10 @@ const char* KindText(TDifferenceKind kind) {
     return "";
 }
 
+AnsiString Counted(std::size_t count, const char* one, const char* many) {
+    return Format("%zu %s", count, count == 1 ? one : many);
+}
+
 // The node whose texts from the root are the path's, first match at each level.
 TTreeNode* NodeAtPath(TTreeNodes& nodes, const std::string& path) {
     TTreeNode* node = nullptr;
@@ -124,8 +128,10 @@ void TCompareForm::Stop(const AnsiString& status) {
 AnsiString TCompareForm::Summary() const {
     const TCSnapshotComparison& c = *FComparison;
     if (c.Differences().empty()) return "No differences";
-    return Format("Changed: %zu properties in %zu objects; gone: %zu objects; new: %zu objects", c.ChangedProperties(),
-                  c.ChangedObjects(), c.GoneObjects(), c.NewObjects());
+    return "Changed: " + Counted(c.ChangedProperties(), "property", "properties") + " in " +
+           Counted(c.ChangedObjects(), "object", "objects") +
+           "; gone: " + Counted(c.GoneObjects(), "object", "objects") +
+           "; new: " + Counted(c.NewObjects(), "object", "objects");
 }
 
 void TCompareForm::ShowDifferences() {
