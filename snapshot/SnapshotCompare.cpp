@@ -193,8 +193,11 @@ double TCSnapshotComparison::Progress() const {
 
 TDifferenceTexts TCSnapshotComparison::Texts(const TSnapshotDifference& difference) const {
     TDifferenceTexts texts;
-    texts.Path =
-        difference.NowObject != NoIndex ? FNow.PathOf(difference.NowObject) : FBefore.PathOf(difference.BeforeObject);
+    const bool now = difference.NowObject != NoIndex;
+    const TCSnapshot& snapshot = now ? FNow : FBefore;
+    const std::uint32_t object = now ? difference.NowObject : difference.BeforeObject;
+    texts.Caption = snapshot.Text(snapshot.Objects()[object].Caption);
+    texts.Path = snapshot.PathOf(object);
     if (difference.Kind != TDifferenceKind::Changed) return texts;
     const auto& was = FBefore.Properties();
     const auto& is = FNow.Properties();

@@ -29,11 +29,11 @@ struct TSnapshotDifference {
     std::uint32_t NowProperty = NoIndex;     // into the later one's
 };
 
-// A difference as the compare window shows it: the object's path, and for
-// a changed property its name and both value texts ("(none)" for the side
-// that has no such property).
+// A difference as the compare window shows it: the object's caption and
+// path, and for a changed property its name and both value texts ("(none)"
+// for the side that has no such property).
 struct TDifferenceTexts {
-    std::string Path, Property, Old, New;
+    std::string Caption, Path, Property, Old, New;
 };
 
 class TCSnapshotComparison {

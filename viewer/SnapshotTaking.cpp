@@ -85,3 +85,26 @@ void TCSnapshotTaking::ReadNode(const TTreeNode* node) {
 std::unique_ptr<TCSnapshot> TCSnapshotTaking::TakeSnapshot() {
     return FState == TState::Done ? std::move(FSnapshot) : nullptr;
 }
+
+std::string SnapshotPathOf(const TTreeNode* node) {
+    std::string path;
+    for (; node; node = node->GetParent())
+        path.insert(0, path.empty() ? std::string(node->GetTextView())
+                                    : std::string(node->GetTextView()) + TCSnapshot::PathSeparator);
+    return path;
+}
+
+TTreeNode* NodeAtSnapshotPath(const TTreeNodes& nodes, std::string_view path) {
+    TTreeNode* node = nullptr;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = path.find(TCSnapshot::PathSeparator, start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view caption = path.substr(start, end - start);
+        TTreeNode* next = node ? node->GetFirstChild() : nodes.GetFirstNode();
+        while (next && next->GetTextView() != caption) next = next->GetNextSibling();
+        if (!next) return nullptr;
+        node = next;
+        start = end + 1;
+    }
+    return node;
+}

@@ -11,11 +11,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "plist/PList.h"
 #include "snapshot/Snapshot.h"
 #include "viewer/ObjectTree.h"
+
+// A node's path as snapshots write it (TCSnapshot::PathOf), and the node
+// at such a path: the first whose text matches at each level, or null.
+std::string SnapshotPathOf(const TTreeNode* node);
+TTreeNode* NodeAtSnapshotPath(const TTreeNodes& nodes, std::string_view path);
 
 class TCSnapshotTaking {
 public:

@@ -30,23 +30,6 @@ AnsiString Counted(std::size_t count, const char* one, const char* many) {
     return Format("%zu %s", count, count == 1 ? one : many);
 }
 
-// The node whose texts from the root are the path's, first match at each level.
-TTreeNode* NodeAtPath(TTreeNodes& nodes, const std::string& path) {
-    TTreeNode* node = nullptr;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find(TCSnapshot::PathSeparator, start);
-        if (end == std::string::npos) end = path.size();
-        const std::string_view caption(path.data() + start, end - start);
-        TTreeNode* next = node ? node->GetFirstChild() : nodes.GetFirstNode();
-        while (next && next->GetTextView() != caption) next = next->GetNextSibling();
-        if (!next) return nullptr;
-        node = next;
-        start = end + 1;
-    }
-    return node;
-}
-
 }  // namespace
 
 TCompareForm::TCompareForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer) { ReadFormResource(); }
@@ -147,11 +130,13 @@ void TCompareForm::ShowDifferences() {
         const TDifferenceTexts texts = FComparison->Texts(differences[i]);
         if (!pattern.Matches(texts.Path) && !pattern.Matches(texts.Property)) continue;
         TListItem* row = rows->Add();
-        row->SetCaption(texts.Path);
+        // The object's own caption first, where a cell cut short still shows it.
+        row->SetCaption(texts.Caption);
         const bool changed = differences[i].Kind == TDifferenceKind::Changed;
         row->GetSubItems()->Add(changed ? AnsiString(texts.Property) : AnsiString(KindText(differences[i].Kind)));
         row->GetSubItems()->Add(texts.Old);
         row->GetSubItems()->Add(texts.New);
+        row->GetSubItems()->Add(texts.Path);
         row->SetData(const_cast<TSnapshotDifference*>(&differences[i]));
     }
 }
@@ -159,7 +144,7 @@ void TCompareForm::ShowDifferences() {
 TTreeNode* TCompareForm::RowNode(const TListItem* row) const {
     const auto* difference = static_cast<const TSnapshotDifference*>(row->GetData());
     if (!difference || difference->Kind == TDifferenceKind::Gone || !FNow) return nullptr;
-    return NodeAtPath(FViewer->ObjectTree().Nodes(), FNow->PathOf(difference->NowObject));
+    return NodeAtSnapshotPath(FViewer->ObjectTree().Nodes(), FNow->PathOf(difference->NowObject));
 }
 
 void TCompareForm::FilterEditChange(TObject*) { ShowDifferences(); }

@@ -44,22 +44,27 @@ object CompareForm: TCompareForm
     Columns = <
       item
         Caption = 'Object'
-        Width = 320
+        Width = 170
       end
       item
         Caption = 'Property'
         Tag = 1
-        Width = 120
+        Width = 100
       end
       item
         Caption = 'Old value'
         Tag = 2
-        Width = 115
+        Width = 110
       end
       item
         Caption = 'New value'
         Tag = 3
-        Width = 115
+        Width = 110
+      end
+      item
+        Caption = 'Path'
+        Tag = 4
+        Width = 400
       end>
     HideSelection = False
     PopupMenu = DifferenceMenu

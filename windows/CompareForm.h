@@ -1,9 +1,9 @@
 // Unit CompareForm: what differs between the viewer's snapshot and its tree
 // now. Shown, it takes a snapshot of the tree as it is, in slices at idle
 // moments as the viewer's Take snapshot does, then compares the two in
-// steps, and lists each changed property (object path, property, old and
-// new value), each object gone and each object new, the rows of an object
-// together, with the counts above. The filter narrows the rows to those
+// steps, and lists each changed property (object, property, old and new
+// value, the object's path), each object gone and each object new, the
+// rows of an object together, with the counts above. The filter narrows the rows to those
 // whose path or property holds what it says; Go to selects a row's object
 // in the viewer; Copy and Copy all take rows as the Find window's do.
 #pragma once

@@ -13,8 +13,12 @@ void TPropsView::WatchesActionExecute(TObject*) {
 
 void TPropsView::CompareSnapshotActionExecute(TObject*) {
     if (!FSnapshot || FTaking) return;
-    // The tree as the objects are now, with those made since it was built.
+    // The tree as the objects are now, with those made since it was built,
+    // and the node selected before selected again.
+    const TTreeNode* selected = TreeView1->GetSelected();
+    const std::string path = selected ? SnapshotPathOf(selected) : std::string();
     RebuildTree();
+    if (TTreeNode* again = path.empty() ? nullptr : NodeAtSnapshotPath(FTree->Nodes(), path)) SelectAndReveal(again);
     TScopedComponent<TCompareForm> window(new TCompareForm(this));
     if (TTreeNode* node = window->ShowForChoice()) JumpTo(node);
 }
