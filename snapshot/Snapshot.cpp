@@ -61,6 +61,12 @@ void TCSnapshot::Reserve(std::size_t objects, std::size_t properties) {
     FProperties.reserve(properties);
 }
 
+void TCSnapshot::Compact() {
+    FObjects.shrink_to_fit();
+    FProperties.shrink_to_fit();
+    FTexts.Compact();
+}
+
 std::uint64_t TCSnapshot::ThisRun() {
     // Random, and never 0, which marks a snapshot read from a file.
     static const std::uint64_t run = [] {

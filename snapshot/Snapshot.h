@@ -81,6 +81,8 @@ public:
     // pool's index, the freed marks.
     std::size_t MemoryBytes() const;
     void Reserve(std::size_t objects, std::size_t properties);
+    // Lets go of the room kept for more, once nothing more is added.
+    void Compact();
 
     // The id of this run, the same for every snapshot it takes.
     static std::uint64_t ThisRun();

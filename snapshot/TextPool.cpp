@@ -62,3 +62,9 @@ std::size_t TCTextPool::OverheadBytes() const {
     return FStarts.capacity() * sizeof(std::uint64_t) + FSlots.capacity() * sizeof(TTextId) +
            FHashes.capacity() * sizeof(std::uint32_t);
 }
+
+void TCTextPool::Compact() {
+    FChars.shrink_to_fit();
+    FStarts.shrink_to_fit();
+    FHashes.shrink_to_fit();
+}

@@ -27,6 +27,8 @@ public:
     std::size_t OverheadBytes() const;
     std::size_t TextBytes() const { return FChars.size(); }
     void Reserve(std::size_t texts, std::size_t bytes);
+    // Lets go of the room kept for more texts.
+    void Compact();
 
 private:
     std::size_t SlotOf(std::string_view text, std::size_t hash) const;

@@ -35,21 +35,25 @@ void TCLiveValues::Follow(bool on) {
     FWork = AddPacedIdleWork([this](std::int64_t deadline) { return ReadNow(deadline); });
 }
 
-int TCLiveValues::ReadNow(std::int64_t deadline) {
+int TCLiveValues::ReadNow(std::int64_t) {
     const std::int64_t now = Application->Now();
     if (FLastRead == INT64_MIN || now - FLastRead >= ReadInterval) {
         FLastRead = now;
-        if (FView.WatchValuesAction->GetChecked()) {
-            ReadRows();
-            ReadCaptions();
-        }
-        FView.Watches().ReadAll();
+        ReadOnScreen();
     }
     if (Fading(now)) {
         FView.ListView1->Invalidate();
         return FadeFrameInterval;
     }
     return static_cast<int>(std::max<std::int64_t>(ReadInterval - (now - FLastRead), 1));
+}
+
+void TCLiveValues::ReadOnScreen() {
+    if (FView.WatchValuesAction->GetChecked()) {
+        ReadRows();
+        ReadCaptions();
+    }
+    FView.Watches().ReadAll();
 }
 
 void TCLiveValues::ReadRows() {

@@ -44,9 +44,12 @@ public:
     // the window's.
     static TColor FadeColor(std::int64_t litAt, std::int64_t now);
 
-    // One read now, as an idle moment that is due does it; what the tests
-    // and the benchmarks call. Returns when the next is due, in ms.
+    // An idle moment's turn: reads when one is due, and returns when the
+    // next is, in ms (sooner while a fade runs, for its frames).
     int ReadNow(std::int64_t deadline);
+    // Reads the rows and captions on screen (while Watch values is checked)
+    // and the watches, now.
+    void ReadOnScreen();
 
 private:
     void ReadRows();

@@ -42,7 +42,10 @@ bool TCSnapshotTaking::Slice(std::int64_t deadline) {
         if (DropIfStale()) return false;
     }
     FSliceNodes = FSliceNodes > INT_MAX / 2 ? INT_MAX : FSliceNodes * 2;
-    if (FNext >= FTotal) FState = TState::Done;
+    if (FNext >= FTotal) {
+        FSnapshot->Compact();
+        FState = TState::Done;
+    }
     return Running();
 }
 
