@@ -3,6 +3,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -26,10 +27,12 @@ SDL_Window* createWindow(const DesktopOptions& options) {
     return window;
 }
 
+bool offscreenVideo() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
 SDL_Renderer* createRenderer(SDL_Window& window, bool& software) {
     // The offscreen driver has no display to accelerate; its software
     // renderer draws into a memory surface with exact pixels.
-    software = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    software = offscreenVideo();
     if (!software)
         if (SDL_Renderer* accelerated = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
     software = true;
@@ -45,6 +48,21 @@ int timeoutMilliseconds(std::chrono::milliseconds timeout) {
     if (timeout.count() < 0) return -1;
     return timeout.count() > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                              : static_cast<int>(timeout.count());
+}
+
+// Offscreen, no event comes but those this process pushes, and SDL's own
+// wait polls every millisecond (more than 1 % of a core for an idle
+// desktop); a wait there looks in steps of this many instead.
+constexpr Uint32 offscreenPollMs = 10;
+
+int waitOffscreen(SDL_Event& event, int timeoutMs) {
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        if (SDL_PollEvent(&event)) return 1;
+        const Sint64 left = timeoutMs < 0 ? Sint64{offscreenPollMs} : timeoutMs - Sint64(SDL_GetTicks64() - start);
+        if (left <= 0) return 0;
+        SDL_Delay(static_cast<Uint32>(std::min<Sint64>(left, offscreenPollMs)));
+    }
 }
 
 }  // namespace
@@ -106,7 +124,8 @@ InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSin
     InputReport report;
     report.fontsChanged = fonts_.rebuildPending();
     SDL_Event event;
-    int got = SDL_WaitEventTimeout(&event, report.fontsChanged ? 0 : timeoutMilliseconds(timeout));
+    const int timeoutMs = report.fontsChanged ? 0 : timeoutMilliseconds(timeout);
+    int got = offscreenVideo() ? waitOffscreen(event, timeoutMs) : SDL_WaitEventTimeout(&event, timeoutMs);
     while (got) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (sink) sink(event);
