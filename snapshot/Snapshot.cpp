@@ -52,19 +52,14 @@ bool TCSnapshot::AddressHolds(std::uint32_t object) const {
 }
 
 std::size_t TCSnapshot::MemoryBytes() const {
-    return FObjects.capacity() * sizeof(TSnapshotObject) + FProperties.capacity() * sizeof(TSnapshotProperty) +
-           FTexts.OverheadBytes() + FFreed.size() * 2 * sizeof(std::uint64_t) + FFreed.bucket_count() * sizeof(void*);
+    return FObjects.UsedBytes() + FProperties.UsedBytes() + FTexts.OverheadBytes() +
+           FFreed.size() * 2 * sizeof(std::uint64_t) + FFreed.bucket_count() * sizeof(void*);
 }
 
-void TCSnapshot::Reserve(std::size_t objects, std::size_t properties) {
+void TCSnapshot::Reserve(std::size_t objects, std::size_t properties, std::size_t texts) {
     FObjects.reserve(objects);
     FProperties.reserve(properties);
-}
-
-void TCSnapshot::Compact() {
-    FObjects.shrink_to_fit();
-    FProperties.shrink_to_fit();
-    FTexts.Compact();
+    FTexts.Reserve(texts);
 }
 
 std::uint64_t TCSnapshot::ThisRun() {

@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "snapshot/PagedArray.h"
 #include "snapshot/TextPool.h"
 
 struct TSnapshotObject {
@@ -49,8 +50,8 @@ public:
     std::uint32_t AddObjectIds(const TSnapshotObject& object);
     void AddPropertyTo(std::uint32_t object, TSnapshotProperty property);
 
-    const std::vector<TSnapshotObject>& Objects() const { return FObjects; }
-    const std::vector<TSnapshotProperty>& Properties() const { return FProperties; }
+    const TPagedArray<TSnapshotObject>& Objects() const { return FObjects; }
+    const TPagedArray<TSnapshotProperty>& Properties() const { return FProperties; }
     std::span<const TSnapshotProperty> PropertiesOf(std::uint32_t object) const {
         const TSnapshotObject& o = FObjects[object];
         return {FProperties.data() + o.FirstProperty, o.PropertyCount};
@@ -80,16 +81,15 @@ public:
     // Bytes held beside the distinct texts' own: objects, properties, the
     // pool's index, the freed marks.
     std::size_t MemoryBytes() const;
-    void Reserve(std::size_t objects, std::size_t properties);
-    // Lets go of the room kept for more, once nothing more is added.
-    void Compact();
+    // Room for this many in all, as a file says how many it holds.
+    void Reserve(std::size_t objects, std::size_t properties, std::size_t texts);
 
     // The id of this run, the same for every snapshot it takes.
     static std::uint64_t ThisRun();
 
 private:
-    std::vector<TSnapshotObject> FObjects;
-    std::vector<TSnapshotProperty> FProperties;
+    TPagedArray<TSnapshotObject> FObjects;
+    TPagedArray<TSnapshotProperty> FProperties;
     TCTextPool FTexts;
     std::unordered_set<std::uint64_t> FFreed;  // addresses freed since it was taken
 };

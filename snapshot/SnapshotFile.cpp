@@ -234,6 +234,7 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
         texts > UINT32_MAX)
         job.Fail("it is damaged (its counts are out of range)");
 
+    snapshot.Texts().Reserve(static_cast<std::size_t>(texts));
     TStatement text = job.Prepare(db, "SELECT id, text FROM texts ORDER BY id");
     std::int64_t expected = 0;
     while ((code = sqlite3_step(text.get())) == SQLITE_ROW) {
@@ -248,7 +249,7 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
     if (expected != texts)
         job.Fail("it is damaged (it holds " + std::to_string(expected) + " texts of " + std::to_string(texts) + ")");
 
-    snapshot.Reserve(static_cast<std::size_t>(objects), static_cast<std::size_t>(properties));
+    snapshot.Reserve(static_cast<std::size_t>(objects), static_cast<std::size_t>(properties), 0);
     TStatement object = job.Prepare(db, "SELECT id, parent, folder, caption, class, address FROM objects ORDER BY id");
     std::int64_t at = 0;
     while ((code = sqlite3_step(object.get())) == SQLITE_ROW) {

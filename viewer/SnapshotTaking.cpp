@@ -1,5 +1,6 @@
 #include "viewer/SnapshotTaking.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "vcl/Forms.h"
@@ -37,15 +38,13 @@ bool TCSnapshotTaking::Slice(std::int64_t deadline) {
     const TTreeNodes& nodes = FTree.Nodes();
     for (int n = 0; n < FSliceNodes && FNext < FTotal; ++n) {
         if (n > 0 && FClock() >= deadline) break;
+        TCObjectTree::PrefetchAhead(nodes, FNext);
         ReadNode(nodes.GetNodeFromIndex(FNext++));
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return false;
     }
     FSliceNodes = FSliceNodes > INT_MAX / 2 ? INT_MAX : FSliceNodes * 2;
-    if (FNext >= FTotal) {
-        FSnapshot->Compact();
-        FState = TState::Done;
-    }
+    if (FNext >= FTotal) FState = TState::Done;
     return Running();
 }
 
@@ -73,16 +72,36 @@ void TCSnapshotTaking::ReadNode(const TTreeNode* node) {
     }
     const TTreeNode* above = node->GetParent();
     const bool inFolder = above && !TCObjectTree::ObjectOf(above);
-    FNearest[level] =
-        FSnapshot->AddObject(parent, inFolder ? above->GetTextView() : std::string_view(), node->GetTextView(),
-                             object->ClassName().str(), reinterpret_cast<std::uintptr_t>(object));
-    FProperties.Fill(object, EveryKind());
-    for (int i = 0; i < FProperties.Count(); ++i) {
-        PPropInfo prop = FProperties.GetItem(i);
-        FSnapshot->AddProperty(prop->Name.View(), ReadValueText(object, prop).str());
+    const TClassTexts& texts = TextsOf(object->ClassType(), object);
+    TCTextPool& pool = FSnapshot->Texts();
+    const std::uint32_t added = FSnapshot->AddObjectIds(
+        {parent, inFolder ? pool.Intern(above->GetTextView()) : TTextId{0}, pool.Intern(node->GetTextView()),
+         texts.ClassName, 0, 0, reinterpret_cast<std::uintptr_t>(object)});
+    FNearest[level] = added;
+    for (std::size_t i = 0; i < texts.Properties.size(); ++i) {
+        const AnsiString value = ReadValueText(object, texts.Properties[i]);
         // A getter that destroyed the object took the tree with it.
         if (!FTree.IsCurrent(FGeneration)) return;
+        FSnapshot->AddPropertyTo(added, {texts.Names[i], pool.Intern(value.str())});
     }
+}
+
+// Objects of one class often come together: the last class is kept at hand.
+const TCSnapshotTaking::TClassTexts& TCSnapshotTaking::TextsOf(TClass cls, TObject* object) {
+    if (cls == FLastClass) return *FLastTexts;
+    auto [place, added] = FClasses.try_emplace(cls);
+    if (added) {
+        TClassTexts& texts = place->second;
+        FProperties.Fill(object, EveryKind());
+        for (int i = 0; i < FProperties.Count(); ++i) {
+            texts.Properties.push_back(FProperties.GetItem(i));
+            texts.Names.push_back(FSnapshot->Texts().Intern(FProperties.GetItem(i)->Name.View()));
+        }
+        texts.ClassName = FSnapshot->Texts().Intern(object->ClassName().str());
+    }
+    FLastClass = cls;
+    FLastTexts = &place->second;
+    return place->second;
 }
 
 std::unique_ptr<TCSnapshot> TCSnapshotTaking::TakeSnapshot() {

@@ -8,11 +8,13 @@
 // nothing.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "plist/PList.h"
@@ -63,6 +65,17 @@ private:
     // By level, the snapshot's object at or nearest above the node last
     // read there, and the folder text between.
     std::vector<std::uint32_t> FNearest;
+    // What every object of a class shares: its published properties in
+    // name order, their names' ids and the class name's, worked out once a
+    // class.
+    struct TClassTexts {
+        std::vector<PPropInfo> Properties;
+        std::vector<TTextId> Names;
+        TTextId ClassName;
+    };
+    const TClassTexts& TextsOf(TClass cls, TObject* object);
+    std::unordered_map<TClass, TClassTexts> FClasses;
+    TClass FLastClass = nullptr;
+    const TClassTexts* FLastTexts = nullptr;
     TCPropInfoList FProperties;
-    std::string FCaption;
 };

@@ -24,6 +24,12 @@ TEST(TextPool, EachTextIsKeptOnceUnderOneId) {
     const std::string withNul("a\0b", 3);
     EXPECT_EQ(pool.Text(pool.Intern(withNul)), withNul);
     EXPECT_NE(pool.Intern(withNul), pool.Intern("a"));
+    // Longer than the chunks texts are kept in, and the texts after it.
+    const std::string long3MB(3 << 20, 'x');
+    const TTextId big = pool.Intern(long3MB), after = pool.Intern("after");
+    EXPECT_EQ(pool.Text(big), long3MB);
+    EXPECT_EQ(pool.Text(after), "after");
+    EXPECT_EQ(pool.Intern(long3MB), big);
 }
 
 TEST(Snapshot, PathsRunFromTheRootThroughFolders) {

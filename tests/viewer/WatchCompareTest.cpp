@@ -157,9 +157,12 @@ TEST_F(SnapshotTakingTest, SlicesTakeWhatOneRunTakesAndAForgottenTreeDropsTheSna
         Driver.AdvanceTime(1);
         return Driver.Now();
     });
-    int slices = 0;
-    while (sliced.Slice(Driver.Now())) ++slices;
-    EXPECT_EQ(slices, sliced.Total() - 1);
+    for (bool more = true; more;) {
+        const int before = sliced.Position();
+        more = sliced.Slice(Driver.Now());
+        ASSERT_LE(sliced.Position() - before, 1);
+    }
+    EXPECT_EQ(sliced.Position(), sliced.Total());
     const std::unique_ptr<TCSnapshot> taken = sliced.TakeSnapshot();
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->Properties().size(), whole->Properties().size());
