@@ -13,6 +13,7 @@
 #include "vclimgui/MessagePoster.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelImages.h"
+#include "vclimgui/OverlayPainter.h"
 #include "vclimgui/PaintContext.h"
 #include "vclimgui/PointerTracker.h"
 #include "vclimgui/RowViews.h"
@@ -83,6 +84,7 @@ struct TDesktopRenderer::State {
     // pointer moves, or a control's request to repaint, since the last one.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
+    std::uint64_t overlayDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -97,8 +99,14 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
     try {
         PaintContext ctx{desktop.canvas(), fonts, images,           views, pointer,
                          faults,           tips,  desktop.dither(), now,   now / 1000.0};
-        for (int i = 0; i < Screen->GetFormCount(); ++i)
-            if (TCustomForm* form = Screen->GetForm(i); form->GetVisible()) paintForm(ctx, *form, menus);
+        const std::vector<TOutline> outlines = OverlayOutlines();
+        for (int i = 0; i < Screen->GetFormCount(); ++i) {
+            TCustomForm* form = Screen->GetForm(i);
+            if (!form->GetVisible()) continue;
+            paintForm(ctx, *form, menus);
+            paintOutlines(ctx.dl, fonts, outlines, form, desktop.size());
+        }
+        paintOutlines(ctx.dl, fonts, outlines, nullptr, desktop.size());
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
             paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
         if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
@@ -220,6 +228,7 @@ void TDesktopRenderer::RenderFrame() {
     }
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
+    FState->overlayDrawn = OverlayRevision();
     FState->faults.reportPending();
 }
 
@@ -244,6 +253,14 @@ void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
 
+void TDesktopRenderer::HoldKeys(TShiftState keys) {
+    int modifiers = KMOD_NONE;
+    if (keys.Contains(ssShift)) modifiers |= KMOD_LSHIFT;
+    if (keys.Contains(ssCtrl)) modifiers |= KMOD_LCTRL;
+    if (keys.Contains(ssAlt)) modifiers |= KMOD_LALT;
+    SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
+}
+
 TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {
     const Rect r = FState->drawnRect(item);
     return {r.left, r.top, r.right, r.bottom};
@@ -256,7 +273,8 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     if (s.closed || s.drawing) return false;
     // A pointer moving over the same thing with nothing else going on
     // changes nothing on screen, and a frame of a large window is costly.
-    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn) RenderFrame();
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || OverlayRevision() != s.overlayDrawn)
+        RenderFrame();
     const std::int64_t now = Now();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);
