@@ -43,8 +43,9 @@ void TControlOutline::SetControl(TControl* control) {
     Forget();
     if (!control) return;
     FControl = control;
+    FComponent = control;
     FListener = AddDestructionListener([this](TComponent* gone) {
-        if (gone == FControl) Forget();
+        if (gone == FComponent) Forget();
     });
     ++Revision;
 }
@@ -52,6 +53,7 @@ void TControlOutline::SetControl(TControl* control) {
 void TControlOutline::Forget() {
     if (!FControl) return;
     FControl = nullptr;
+    FComponent = nullptr;
     RemoveDestructionListener(FListener);
     ++Revision;
 }

@@ -49,6 +49,9 @@ private:
 
     TOutlineStyle FStyle;
     TControl* FControl = nullptr;
+    // The same, as the base that destruction notices name, so that comparing
+    // never converts a pointer to what is half destroyed.
+    const TComponent* FComponent = nullptr;
     int FListener = 0;  // hears of destructions while it holds a control
 };
 
