@@ -13,7 +13,7 @@ SUDO         := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-liberation2 \
-            libfreetype-dev
+            libfreetype-dev clang-format
 BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 

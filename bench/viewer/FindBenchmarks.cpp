@@ -9,6 +9,8 @@
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
+#include "plist/NodeCaption.h"
+#include "vcl/Forms.h"
 #include "viewer/ObjectSearch.h"
 
 namespace {
@@ -28,7 +30,7 @@ bool HasText(std::string_view text, std::string_view part) {
                        [](char a, char b) { return FoldChar(a) == FoldChar(b); }) != text.end();
 }
 
-// The nodes whose name (after "* ") holds the text, or whose class or an
+// The nodes whose name (NodeCaptionName) holds the text, or whose class or an
 // ancestor's name does; folders are not counted.
 std::size_t ScanNamesAndClasses(const std::string& text) {
     const TTreeNodes& nodes = *Viewer().TreeView1->GetItems();
@@ -37,8 +39,7 @@ std::size_t ScanNamesAndClasses(const std::string& text) {
         TTreeNode* node = nodes.GetNodeFromIndex(i);
         auto* object = static_cast<TObject*>(node->GetData());
         if (!object) continue;
-        std::string_view caption = node->GetTextView();
-        hits += HasText(caption.substr(caption.find("* ") + 2), text);
+        hits += HasText(NodeCaptionName(node->GetTextView()), text);
         for (TClass c = object->ClassType(); c; c = c->ClassParent())
             if (HasText(c->ClassName(), text)) {
                 ++hits;
@@ -59,7 +60,7 @@ TSearchQuery Query(const char* text, bool values) {
 
 // A name seen in every graph, and the classes of the controls.
 void FindNames(benchmark::State& state, TScenario& scenario) {
-    TCObjectSearch search(Viewer());
+    TCObjectSearch search(Viewer().ObjectTree(), [] { return Application->Now(); });
     const char* text = "Button12";
     for (auto _ : state) search.Find(Query(text, false));
     std::size_t expected = ScanNamesAndClasses(text);
@@ -89,7 +90,7 @@ void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::funct
         for (bool more = true; more;) {
             const TClock::time_point begun = TClock::now();
             const double worked = ThreadSeconds();
-            more = search.Slice();
+            more = search.Slice(Application->Now() + IdleWorkBudget);
             const double took = std::chrono::duration<double>(TClock::now() - begun).count();
             longest = std::max(longest, took);
             longestWorked = std::max(longestWorked, ThreadSeconds() - worked);
@@ -108,7 +109,7 @@ void RunSliced(benchmark::State& state, TCObjectSearch& search, const std::funct
 void FindValues(benchmark::State& state, TScenario& scenario) {
     TPropsView& view = Viewer();
     view.SetAllKindFilters(true);
-    TCObjectSearch search(view);
+    TCObjectSearch search(view.ObjectTree(), [] { return Application->Now(); });
     RunSliced(state, search, [&] { search.Find(Query("no object holds this", true)); });
     if (search.State() != TCObjectSearch::TState::Done || search.Position() != scenario.Graph->TreeNodes() ||
         !search.Hits().empty())
@@ -118,7 +119,7 @@ void FindValues(benchmark::State& state, TScenario& scenario) {
 // The component the first class-typed property of the one with 500 holds:
 // owned in one place, held by that property and maybe by others.
 void FindReferences(benchmark::State& state, TScenario& scenario) {
-    TCObjectSearch search(Viewer());
+    TCObjectSearch search(Viewer().ObjectTree(), [] { return Application->Now(); });
     TComponent* shared = scenario.Graph->Many()->Held(0);
     RunSliced(state, search, [&] { search.FindReferences(shared); });
     bool many = std::any_of(search.Hits().begin(), search.Hits().end(),

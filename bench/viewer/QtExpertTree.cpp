@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/viewer/GraphWalk.h"
+#include "plist/NodeCaption.h"
 
 // Appends items as the walk meets them; a caption is composed in UTF-8 in
 // one reused buffer and converted once.
@@ -18,7 +19,7 @@ struct TQtExpertBuilder {
         return static_cast<int>(Items.size()) - 1;
     }
     TNode Compose(TNode parent, std::string_view type, std::string_view value, TObject* data, int image) {
-        Caption.assign(type).append("* ").append(value);
+        WriteNodeCaption(Caption, type, value);
         return Add(parent, QString::fromUtf8(Caption.data(), static_cast<qsizetype>(Caption.size())), data, image);
     }
     TNode Root(TComponent* root) {

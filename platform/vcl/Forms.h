@@ -249,8 +249,7 @@ private:
 // Process-wide: told whenever Screen->Cursor changes, so that a renderer
 // shows the new cursor at once, even while a handler keeps the loop busy.
 // What a listener raises goes to HandleException.
-int AddCursorListener(std::function<void()> listener);
-void RemoveCursorListener(int id);
+TListenerHandle AddCursorListener(std::function<void()> listener);
 
 // Sets Screen->Cursor for its lifetime, then puts back the one before.
 class TScreenCursor {
@@ -396,20 +395,25 @@ private:
     TInputCapture* FInputCapture = nullptr;
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
+    TListenerHandle FDestructionListener;
 };
 
 // Process-wide: runs at every idle moment of the loop, before OnIdle, so
 // that code may act once the messages are done without taking over
 // Application's OnIdle. What a listener raises goes to HandleException.
-int AddIdleListener(std::function<void()> listener);
-void RemoveIdleListener(int id);
-// Work done in slices at idle moments (a long search): the slice runs with
+TListenerHandle AddIdleListener(std::function<void()> listener);
+// Work done in slices at idle moments (a long search): the slice runs after
 // the idle listeners and returns whether more is left. While some is, the
 // loop only looks for input instead of waiting for it (as it does when
 // OnIdle leaves Done false), so slices follow one another with the input
-// handled between them. Its owner removes it once it is done.
-int AddIdleWork(std::function<bool()> slice);
-void RemoveIdleWork(int id);
+// handled between them. Its owner lets the handle go once it is done.
+// The slices of one idle moment share one budget of IdleWorkBudget
+// milliseconds, well inside a frame of 16, however many there are: each is
+// handed the same deadline on Application->Now()'s clock, and stops once
+// the clock has passed it.
+constexpr int IdleWorkBudget = 8;
+using TIdleSlice = std::function<bool(std::int64_t deadline)>;
+TListenerHandle AddIdleWork(TIdleSlice slice);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

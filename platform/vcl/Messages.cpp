@@ -6,8 +6,7 @@ TMessageQueue& InputQueue() {
     static TMessageQueue queue;
     // Components announce their end process-wide; the queue drops what
     // would reach them.
-    static const int listener = AddDestructionListener([](TComponent* c) { queue.Forget(c); });
-    (void)listener;
+    static const TListenerHandle listener = AddDestructionListener([](TComponent* c) { queue.Forget(c); });
     return queue;
 }
 

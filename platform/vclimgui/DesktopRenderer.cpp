@@ -75,8 +75,9 @@ struct TDesktopRenderer::State {
     TTextMeasurer previousMeasurer;
     TItemLocator previousLocator;
     TInputSource* previousSource = nullptr;
-    int listener = 0;
-    int cursorListener = 0;
+    // After what they reach, so that they go before it.
+    TListenerHandle listener;
+    TListenerHandle cursorListener;
     Uint32 scriptButtons = 0;  // held by a script's pointer
     bool drawing = false;
     bool closed = false;
@@ -211,8 +212,6 @@ TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_uni
 }
 
 TDesktopRenderer::~TDesktopRenderer() {
-    RemoveDestructionListener(FState->listener);
-    RemoveCursorListener(FState->cursorListener);
     SetTextMeasurer(std::move(FState->previousMeasurer));
     SetItemLocator(std::move(FState->previousLocator));
     if (Application->GetInputSource() == this) Application->SetInputSource(FState->previousSource);

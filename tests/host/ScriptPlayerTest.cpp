@@ -17,7 +17,7 @@ struct TPlayed {
 TPlayed PlayWithIdleWork(const char* script, int slices) {
     TPlayed played;
     int left = slices;
-    const int work = AddIdleWork([&] {
+    TListenerHandle work = AddIdleWork([&](std::int64_t) {
         if (left == 0) return false;
         ++played.Slices;
         return --left != 0;
@@ -28,7 +28,7 @@ TPlayed PlayWithIdleWork(const char* script, int slices) {
         Application->Run();
         player.Finish();
     }
-    RemoveIdleWork(work);
+    work.Reset();
     played.Output = out.str();
     return played;
 }

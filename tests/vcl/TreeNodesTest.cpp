@@ -183,7 +183,7 @@ TEST(TreeNodes, DeleteTakesTheWholeSubtree) {
 // skip the free slots, and leave a tree that works as a new one.
 TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
     int destroyed = 0;
-    int listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+    TListenerHandle listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
     for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -212,7 +212,7 @@ TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
         EXPECT_EQ(Shape(items), "a(a1 a2) b");
         EXPECT_EQ(Find(tree, "b")->GetAbsoluteIndex(), 3);
     }
-    RemoveObjectDestructionListener(listener);
+    listener.Reset();
 }
 
 // Captions live in the tree's own store. Renames and deletes without end
