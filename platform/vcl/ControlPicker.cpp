@@ -160,7 +160,7 @@ void TControlPicker::ChooseFromMenu(const TComponent* item) {
 
 void TControlPicker::ForgetMenu() {
     if (!FMenu) return;
-    RemoveDestructionListener(FListener);
+    FListener.Reset();
     FMenuControls.clear();
     if (TPopupMenu::OpenMenu() == FMenu.get()) TPopupMenu::CloseOpenMenu();
     FMenu.reset();

@@ -60,5 +60,5 @@ private:
     // An item's control, null once freed; kept as the base that destruction
     // notices name.
     std::vector<TComponent*> FMenuControls;
-    int FListener = 0;  // hears of destructions while the menu lists controls
+    TListenerHandle FListener;  // hears of destructions while the menu lists controls
 };

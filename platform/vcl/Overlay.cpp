@@ -31,30 +31,18 @@ TOutline Drawn(const TControl& control, TOutlineStyle style) {
 
 }  // namespace
 
-TControlOutline::TControlOutline(TOutlineStyle style) : FStyle(style) { Outlines().push_back(this); }
+TControlOutline::TControlOutline(TOutlineStyle style) : FStyle(style), FControl(nullptr, [] { ++Revision; }) {
+    Outlines().push_back(this);
+}
 
 TControlOutline::~TControlOutline() {
-    Forget();
+    if (FControl) ++Revision;
     std::erase(Outlines(), this);
 }
 
 void TControlOutline::SetControl(TControl* control) {
-    if (control == FControl) return;
-    Forget();
-    if (!control) return;
+    if (control == FControl.get()) return;
     FControl = control;
-    FComponent = control;
-    FListener = AddDestructionListener([this](TComponent* gone) {
-        if (gone == FComponent) Forget();
-    });
-    ++Revision;
-}
-
-void TControlOutline::Forget() {
-    if (!FControl) return;
-    FControl = nullptr;
-    FComponent = nullptr;
-    RemoveDestructionListener(FListener);
     ++Revision;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "rtl/ObjectWatch.h"
 #include "vcl/Controls.h"
 
 enum TOutlineStyle {
@@ -41,18 +42,12 @@ public:
 
     // Null outlines nothing. A control destroyed is forgotten at once.
     void SetControl(TControl* control);
-    TControl* GetControl() const { return FControl; }
+    TControl* GetControl() const { return FControl.get(); }
     TOutlineStyle GetStyle() const { return FStyle; }
 
 private:
-    void Forget();
-
     TOutlineStyle FStyle;
-    TControl* FControl = nullptr;
-    // The same, as the base that destruction notices name, so that comparing
-    // never converts a pointer to what is half destroyed.
-    const TComponent* FComponent = nullptr;
-    int FListener = 0;  // hears of destructions while it holds a control
+    TObjectWatch<TControl> FControl;
 };
 
 // The outlines to draw now, in the order they were made: one for each
