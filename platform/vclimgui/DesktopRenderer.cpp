@@ -54,7 +54,7 @@ struct TDesktopRenderer::State {
     }
 
     Image drawFrame(bool capture, std::int64_t now);
-    void pointerEvent(Uint32 type, int x, int y, int clicks);
+    void pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button = SDL_BUTTON_LEFT);
     Rect drawnRect(const TPersistent& item);
     // False when the event leaves everything drawn as it was.
     bool route(const SDL_Event& event, std::int64_t now);
@@ -135,17 +135,17 @@ bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
 
 // A script's pointer event, handled as the window's own would be, its
 // messages posted at once.
-void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks) {
+void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button) {
     SDL_Event event{};
     event.type = type;
-    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON_LMASK;
-    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON_LMASK;
+    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON(button);
+    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON(button);
     if (type == SDL_MOUSEMOTION) {
         event.motion.state = scriptButtons;
         event.motion.x = x;
         event.motion.y = y;
     } else {
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = button;
         event.button.clicks = static_cast<Uint8>(clicks);
         event.button.x = x;
         event.button.y = y;
@@ -250,6 +250,11 @@ void TDesktopRenderer::PressPointer(int x, int y, int clicks) {
 
 void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
+}
+
+void TDesktopRenderer::RightClickPointer(int x, int y) {
+    FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, 1, SDL_BUTTON_RIGHT);
+    FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, 1, SDL_BUTTON_RIGHT);
 }
 
 void TDesktopRenderer::HoldKeys(TShiftState keys) {
