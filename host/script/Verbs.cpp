@@ -256,6 +256,14 @@ void PlayPick(TScriptPlayer& player, const TScriptCommand& c) { PlayPickWith(pla
 
 void PlayPickRight(TScriptPlayer& player, const TScriptCommand& c) { PlayPickWith(player, c, true); }
 
+void PlayChoose(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&c] {
+        TPopupMenu* menu = TPopupMenu::OpenMenu();
+        if (!menu) throw EScriptTarget("no popup menu is open");
+        Post(TKind::imChooseMenu, &Enabled(FindMenuItem(*menu->GetItems(), c.Path, "the open popup menu"), c.Path));
+    });
+}
+
 void PlayHold(TScriptPlayer& player, const TScriptCommand& c) {
     player.Then([&player, &c] {
         player.HoldKeys(c.Held);
@@ -358,6 +366,7 @@ constexpr TScriptVerb Verbs[] = {
     {"point", TScriptArgs::NameOrPoint, "point FORM.NAME", {}, PlayPoint},
     {"pick", TScriptArgs::NameOrPoint, "pick FORM.NAME", {}, PlayPick},
     {"pick right", TScriptArgs::NameOrPoint, "pick right FORM.NAME", {}, PlayPickRight},
+    {"choose", TScriptArgs::Path, "choose A|B", "a menu path", PlayChoose},
     {"hold", TScriptArgs::ShiftKeys, "hold KEYS", "the shift keys to hold, such as Ctrl+Shift, or none", PlayHold},
     {"dump overlay", TScriptArgs::None, "dump overlay", {}, PlayDumpOverlay},
 };

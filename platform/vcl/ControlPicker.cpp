@@ -70,9 +70,12 @@ void TControlPicker::Cancel() {
     if (OnCancel) OnCancel();
 }
 
+// What the pointer is over was the picker's alone: the forms hear of it
+// afresh when it next moves.
 void TControlPicker::End() {
     FOutline.SetControl(nullptr);
     FCursor.reset();
+    Application->CancelHint();
 }
 
 TPopupMenu* TControlPicker::GetControlsMenu() const {
@@ -138,6 +141,7 @@ void TControlPicker::OpenControlsMenu(TPoint point) {
     const std::vector<TControl*> controls = ControlsAtPoint(point);
     if (controls.empty()) return;
     FMenu = std::make_unique<TPopupMenu>(nullptr);
+    FMenu->SetName("ControlsMenu");
     for (TControl* control : controls) {
         auto* item = new TMenuItem(FMenu.get());
         item->SetCaption(ControlText(*control));
