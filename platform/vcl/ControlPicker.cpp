@@ -21,21 +21,18 @@ std::optional<TPoint> DesktopPoint(const TInputMessage& message) {
     return TPoint{origin.X + message.X, origin.Y + message.Y};
 }
 
-bool IsPointer(TKind kind) {
+// What pick mode leaves to the forms: menus (its own list of controls
+// among them), and the window messages and focus moves that no pointer of
+// its makes.
+bool LeftToForms(TKind kind) {
     switch (kind) {
-    case TKind::imHover:
-    case TKind::imClick:
-    case TKind::imDblClick:
-    case TKind::imRightClick:
-    case TKind::imPress:
-    case TKind::imDrag:
-    case TKind::imSelectNode:
-    case TKind::imExpandNode:
-    case TKind::imCollapseNode:
-    case TKind::imSelectRow:
-    case TKind::imDragSplitter:
-    case TKind::imResizeColumn:
-    case TKind::imFitColumn: return true;
+    case TKind::imChooseMenu:
+    case TKind::imCloseMenu:
+    case TKind::imFocus:
+    case TKind::imClose:
+    case TKind::imActivate:
+    case TKind::imResize:
+    case TKind::imMove: return true;
     default: return false;
     }
 }
@@ -104,7 +101,7 @@ bool TControlPicker::TakeInput(const TInputMessage& message) {
     return false;
 }
 
-// Every key and every pointer message is the picker's; only the menus are left alone.
+// Every key and every pointer message is the picker's.
 bool TControlPicker::TakeInPickMode(const TInputMessage& message) {
     switch (message.Kind) {
     case TKind::imKey:
@@ -122,7 +119,7 @@ bool TControlPicker::TakeInPickMode(const TInputMessage& message) {
     case TKind::imRightClick:
         if (const std::optional<TPoint> point = DesktopPoint(message)) OpenControlsMenu(*point);
         return true;
-    default: return IsPointer(message.Kind);
+    default: return !LeftToForms(message.Kind);
     }
 }
 
