@@ -8,13 +8,13 @@
 #   vcl        the component model: rtl
 #   designide  the tools API: rtl, vcl
 #   vclimgui   the renderer: rtl, vcl, and ImGui, SDL and the font and image libraries
-#   package    the platform below the renderer, and its own floors:
-#     plist      the run-time library only
-#     viewer     plist
-#     windows    plist, viewer
-#     wizard     plist, and of the viewer only its form, "viewer/PropViewMain.h",
-#                which it creates
-#     Quorvane6  all of the package
+#   the package, above the model (rtl, vcl, designide) and below the renderer:
+#   plist      rtl only
+#   viewer     the model, plist
+#   windows    the model, plist, viewer: they open from the viewer, never it them
+#   wizard     the model, plist, and of the viewer only its form
+#              ("viewer/PropViewMain.h"), which it creates
+#   Quorvane6  the model, all of the package
 #   host       the IDE: the platform, not the package it loads
 #
 # Without EXPECTED, any breach fails with a line for each. With EXPECTED
