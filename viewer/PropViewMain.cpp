@@ -39,6 +39,9 @@ RTL_PUBLISHED(TPropsView) {
                Findreferences1, Copy1, Copyall1, N16, Findreferences2, Copy2, Copyall2);
     RTL_METHODS(FindActionExecute, FindReferencesActionExecute, FindReferencesActionUpdate, CopyActionExecute,
                 CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+    // Picking and outlines, after Find and Copy.
+    RTL_FIELDS(ToolButton26, N17, PickControl1, N18, OutlineSelected1, PickAction, OutlineSelectedAction);
+    RTL_METHODS(PickActionExecute, OutlineSelectedActionExecute);
 }
 
 TPropsView::TPropsView(TComponent* Owner)
@@ -47,6 +50,7 @@ TPropsView::TPropsView(TComponent* Owner)
     FTree.emplace(*TreeView1);
     FPropInfoList = new TCPropInfoList;
     FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
+    FPickingListener = AddIdleListener([this] { UpdatePicking(); });
 }
 
 // Deaf before the list goes, which is an object too.

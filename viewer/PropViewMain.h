@@ -8,12 +8,14 @@
 // are defined by group in the files each group names.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "plist/PList.h"
 #include "rtl/ObjectWatch.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
+#include "vcl/ControlPicker.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
@@ -163,6 +165,14 @@ public:
     TMenuItem* Findreferences2 = nullptr;
     TMenuItem* Copy2 = nullptr;
     TMenuItem* Copyall2 = nullptr;
+    // Picking a control and outlining the selected one, after the rest.
+    TToolButton* ToolButton26 = nullptr;
+    TMenuItem* N17 = nullptr;
+    TMenuItem* PickControl1 = nullptr;
+    TMenuItem* N18 = nullptr;
+    TMenuItem* OutlineSelected1 = nullptr;
+    TAction* PickAction = nullptr;
+    TAction* OutlineSelectedAction = nullptr;
 
     // The handlers the form resource names, by the file that defines them.
     // The window (PropViewMain.cpp); ViewControlsActionExecute serves the
@@ -204,6 +214,9 @@ public:
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
     void CopyAllActionUpdate(TObject* Sender);
+    // Picking a control and the outlines of the controls shown (Picking.cpp).
+    void PickActionExecute(TObject* Sender);
+    void OutlineSelectedActionExecute(TObject* Sender);
 
     // The window (PropViewMain.cpp): "TClassName* Name", which names a
     // component in the tree and in the caption.
@@ -225,6 +238,14 @@ public:
     TTreeNode* FindObjectNode(TObject* object) { return FTree->FindObjectNode(object); }
     TTreeNode* OwnerObjectNode(TTreeNode* node) { return TCObjectTree::OwnerObjectNode(node); }
     bool IsReferenceNode(TTreeNode* node) { return TCObjectTree::IsReferenceNode(node); }
+
+    // Picking (Picking.cpp): selects the home node of the control, as a
+    // selection by hand does, brings the window to the front and focuses the
+    // tree; a control the tree does not show is not selected, and the status
+    // bar says why.
+    void SelectPicked(TControl* control);
+    // While the window is open; made when it shows.
+    TControlPicker* Picker() { return FPicker.get(); }
 
     // The property list (PropertyList.cpp).
     void ShowProperties(TObject* object);
@@ -277,6 +298,19 @@ private:
     TListenerHandle FDestructionListener;  // these two while a tree is shown
     TListenerHandle FObjectDestructionListener;
     TListenerHandle FIdleListener;
+
+    // Picking and outlines (Picking.cpp). At each idle moment the picker
+    // comes or goes with the window, and the outlines follow the selected
+    // node and the node or row under the pointer.
+    void UpdatePicking();
+    // Why the tree shows no node of the control, for the status bar.
+    AnsiString NotShownReason(const TControl& control) const;
+    // The control of the tree node or list row under the pointer, or null.
+    TControl* PointedControl() const;
+    std::unique_ptr<TControlPicker> FPicker;
+    TControlOutline FSelectedOutline{osSelection};
+    TControlOutline FPointedOutline{osSelection};
+    TListenerHandle FPickingListener;
 };
 
 // The unit's global, as each form unit of the package has one (TForm1's

@@ -55,6 +55,10 @@ void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
 void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer);
 // A class of 10,000 published properties made ready at its first use.
 void RegisterRegistration();
+// Picking (PickBenchmarks.cpp): a control's node selected, with the frame;
+// the hit test on a form of 1,000 controls.
+void RegisterPicking(TGraphShape shape, int size, TDesktopRenderer& renderer);
+void RegisterHitTest();
 
 // The scroll positions of the frame figures.
 inline constexpr const char* FramePlaces[] = {"top", "middle", "end"};

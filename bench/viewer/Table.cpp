@@ -145,6 +145,7 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
              [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
             {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
             {"pointer move that changes nothing, us CPU", counter("PointerMove", "cpu us"), "< 1000", under(1000)},
+            {"picking a control + frame, median ms", median("PickControl"), "< 16", under(16), true},
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
@@ -154,6 +155,12 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
                         return figure && figure->Error.empty() ? TValue(figure->Seconds * Ms) : std::nullopt;
                     },
                     "< 20", under(20), true, false, true});
+    rows.push_back({"hit test, 1,000 controls on a form, us",
+                    [](TGraphShape, int) {
+                        const TFigure* figure = FindFigure("HitTest/1000");
+                        return figure && figure->Error.empty() ? TValue(figure->Seconds * Us) : std::nullopt;
+                    },
+                    "< 100", under(100), true, false, true});
     return rows;
 }
 

@@ -72,10 +72,12 @@ int main(int argc, char** argv) {
                 RegisterFind(shape, size);
                 RegisterMemory(shape, size);
                 if (renderer) RegisterInteractions(shape, size, *renderer);
+                if (renderer) RegisterPicking(shape, size, *renderer);
             }
             if (renderer) RegisterFrames(shape, size, *renderer);
         }
     RegisterRegistration();
+    RegisterHitTest();
     TResultsReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
