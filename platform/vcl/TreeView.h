@@ -92,7 +92,8 @@ private:
     bool ChangeExpanded(bool expanded);
     void SetTextView(std::string_view text);
 
-    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2 };
+    // nfCounted: FAbsoluteIndex holds a count of descendants being summed.
+    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2, nfCounted = 4 };
 
     // A million nodes are common, so the layout is kept tight: 88 bytes in
     // an arena slot, beside the children's array, the caption in the
@@ -103,7 +104,7 @@ private:
     TNodeList<TTreeNode> FChildren;
     void* FData;
     std::uint32_t FTextLength;
-    std::int32_t FAbsoluteIndex = 0;  // valid while the owner's index is
+    std::int32_t FAbsoluteIndex = 0;  // valid while the owner's numbering is
     std::int32_t FIndex = 0;
     std::int32_t FLevel;
     std::int32_t FImageIndex = -1;
@@ -113,10 +114,12 @@ private:
 };
 
 // All nodes of a tree view (its Items). Nodes live in slots of the tree's
-// arena (NodeArena.h), which Clear frees in bulk, and are kept as child arrays;
-// the depth-first order is a flat array rebuilt in one pass when a change
-// invalidated it, so scanning by absolute index costs constant time a node.
-// Nothing here recurses: deep chains are fine.
+// arena (NodeArena.h), which Clear frees in bulk, and are kept as child arrays.
+// Each node knows its place in the depth-first order, numbered again when a
+// change invalidated it (a recursive AlphaSort numbers the nodes as it sorts
+// them); a flat array of that order is made from the numbers when a node is
+// asked for by absolute index, so scanning that way costs constant time a
+// node. Nothing here recurses: deep chains are fine.
 class TTreeNodes : public TPersistent {
     RTL_CLASS(TTreeNodes, TPersistent)
 public:
@@ -172,11 +175,15 @@ private:
     static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
     static TTreeNode** SortedPlace(TSiblings& siblings, const TTreeNode* node);
     static void Renumber(TSiblings& siblings, std::size_t from);
+    // Numbers each sibling among the siblings and in absolute order, the
+    // first at `first`, from the counts of descendants CountDescendants left.
+    static void NumberSiblings(const TSiblings& siblings, std::int32_t first);
     bool Sorting() const;
     void SortLater(TTreeNode* parent);
     void SortEverythingLater();
     void SortPending();
-    void SortSiblings(TSiblings& siblings);
+    // Sorts one sibling list; with `first` at 0 or more numbers it too (NumberSiblings).
+    void SortSiblings(TSiblings& siblings, std::int32_t first = -1);
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     void ReleaseText(const TTreeNode* node);
@@ -186,7 +193,17 @@ private:
     // True when a node added as the last child of parent is also the last
     // node in absolute order, so the flat index can simply grow.
     bool EndsTheOrder(const TTreeNode* parent) const;
+    // The absolute numbers, and the flat array made from them.
     void EnsureIndex() const;
+    void EnsureFlat() const;
+    // Whether every node lies in a later slot than its parent, so that the
+    // slots backwards meet every node's descendants before the node.
+    bool ParentsComeFirst() const { return FArena.InOrderMade(); }
+    // Each node's count of descendants in its FAbsoluteIndex: one pass
+    // backwards over the slots (ParentsComeFirst must hold).
+    void CountDescendants() const;
+    // The same numbers by walking the tree, for any order of the slots.
+    void NumberByWalk() const;
     void DropIndex();
     void StructureChanged();
     // Takes the node out of every reference to it and destroys it; true
@@ -200,7 +217,8 @@ private:
     TNodeArrays<TTreeNode> FArrays;  // of every child list, the roots' too
     TSiblings FRoots;
     mutable std::vector<TTreeNode*> FFlat;
-    mutable bool FIndexValid = true;
+    mutable bool FIndexValid = true;  // the nodes' FAbsoluteIndex
+    mutable bool FFlatValid = true;
     int FCount = 0;
     int FUpdateCount = 0;
     bool FSortPending = false;
