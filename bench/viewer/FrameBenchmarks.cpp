@@ -2,10 +2,12 @@
 // whole tree expanded, the component with 500 properties selected and its
 // properties listed, scrolled to the top, the middle and the end of the
 // rows; and in that state, pointer moves that change nothing on screen, as
-// the loop takes them. Apart, the expansion with its first frame.
+// the loop takes them. Apart, the whole tree expanded and collapsed, each
+// with its first frame.
 #include <SDL.h>
 
 #include <ctime>
+#include <utility>
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
@@ -27,6 +29,19 @@ void ExpandAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRendere
     }
     if (tree.VisibleRowCount() != scenario.Graph->TreeNodes())
         state.SkipWithError(("only " + std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
+}
+
+void CollapseAndDraw(benchmark::State& state, TScenario&, TDesktopRenderer& renderer) {
+    TTreeView& tree = *Viewer().TreeView1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.FullExpand();
+        renderer.RenderFrame();
+        state.ResumeTiming();
+        tree.FullCollapse();
+        renderer.RenderFrame();
+    }
+    if (tree.VisibleRowCount() != 1) state.SkipWithError("more than the root is visible");
 }
 
 // The whole tree expanded, the component with 500 properties selected.
@@ -100,10 +115,14 @@ void PointerMoves(benchmark::State& state, TScenario& scenario, TDesktopRenderer
 
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer) {
     TDesktopRenderer* drawer = &renderer;
-    benchmark::RegisterBenchmark(FigureName(shape, size, "ExpandAndDraw").c_str(),
-                                 [=](benchmark::State& state) { ExpandAndDraw(state, Scenario(shape, size), *drawer); })
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
+    using TBody = void (*)(benchmark::State&, TScenario&, TDesktopRenderer&);
+    const std::pair<const char*, TBody> whole[] = {{"ExpandAndDraw", ExpandAndDraw},
+                                                   {"CollapseAndDraw", CollapseAndDraw}};
+    for (auto [what, body] : whole)
+        benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
+                                     [=](benchmark::State& state) { body(state, Scenario(shape, size), *drawer); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     for (int place = 0; place < 3; ++place)
         benchmark::RegisterBenchmark(
             FigureName(shape, size, std::string("Frame/") + FramePlaces[place]).c_str(),

@@ -150,10 +150,17 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
             {"Goto Object + frame, median ms", median("GotoObject"), "< 16", under(16), true},
             {"Go back + frame, median ms", median("GoBack"), "< 16", under(16), true},
             {"filter toggle + frame, median ms", median("FilterToggle"), "< 16", under(16), true},
+            {"biggest folder's children", counter("ExpandFolder/Button", "children"), "", nullptr, true},
+            {"  expanded by MakeVisible, first, ms", median("ExpandFolder/MakeVisible"), "< 16", under(16), true},
+            {"  expanded by its button, first, ms", median("ExpandFolder/Button"), "< 16", under(16), true},
+            {"  expanded by keypad *, first, ms", median("ExpandFolder/Star"), "< 16", under(16), true},
+            {"  expanded by its button, later, ms", median("ExpandFolder/Later"), "< 16", under(16), true},
+            {"  collapsed by its button, ms", median("CollapseFolder"), "< 16", under(16), true},
             {"frame, used, median, worst place, ms", frame, "< 5", under(5)},
             {"  frame / frame at smallest N",
              [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
-            {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
+            {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "< 16", under(16)},
+            {"  collapsing all + first frame, ms", ms("CollapseAndDraw"), "< 16", under(16)},
             {"pointer move that changes nothing, us CPU", counter("PointerMove", "cpu us"), "< 1000", under(1000)},
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
