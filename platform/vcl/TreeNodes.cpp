@@ -63,9 +63,23 @@ TTreeNode* TTreeNode::GetNext() const {
     return next < FOwner->FCount ? FOwner->FFlat[static_cast<std::size_t>(next)] : nullptr;
 }
 
+bool TTreeNode::ComesBefore(const TTreeNode* other) const {
+    if (FOwner->FIndexValid) return FAbsoluteIndex < other->FAbsoluteIndex;
+    const TTreeNode *x = this, *y = other;
+    while (x->FLevel > y->FLevel) x = x->FParent;
+    while (y->FLevel > x->FLevel) y = y->FParent;
+    if (x == y) return FLevel < other->FLevel;  // one holds the other
+    while (x->FParent != y->FParent) {
+        x = x->FParent;
+        y = y->FParent;
+    }
+    return x->FIndex < y->FIndex;
+}
+
 bool TTreeNode::ChangeExpanded(bool expanded) {
     if (expanded == GetExpanded() || (expanded && FChildren.empty())) return false;
     FFlags ^= nfExpanded;
+    if (expanded && FParent) FParent->FFlags |= nfChildExpanded;
     return true;
 }
 
@@ -76,18 +90,23 @@ void TTreeNode::SetExpanded(bool expanded) {
 
 void TTreeNode::Expand(bool recursive) {
     bool changed = ChangeExpanded(true);
-    if (recursive)
-        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
-            changed |= n->ChangeExpanded(true);
-    if (changed) GetTreeView()->ExpansionChanged(false);
+    std::vector<TTreeNode*> below;
+    if (recursive) below = FOwner->ExpandBelow(this, true, changed);
+    if (!changed) return;
+    // Expanded all the way down, the node shows every node below it.
+    GetTreeView()->ShowBelow(this, recursive ? &below : nullptr);
+    GetTreeView()->ExpansionChanged(false);
 }
 
 void TTreeNode::Collapse(bool recursive) {
     bool changed = ChangeExpanded(false);
-    if (recursive)
-        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
-            changed |= n->ChangeExpanded(false);
-    if (changed) GetTreeView()->ExpansionChanged(true);
+    if (recursive) {
+        FOwner->ExpandBelow(this, false, changed);
+        FFlags &= static_cast<std::uint8_t>(~nfChildExpanded);
+    }
+    if (!changed) return;
+    GetTreeView()->ShowBelow(this);
+    GetTreeView()->ExpansionChanged(true);
 }
 
 bool TTreeNode::IsVisible() const {
@@ -96,10 +115,16 @@ bool TTreeNode::IsVisible() const {
     return true;
 }
 
+// The topmost ancestor expanded here was shown already: its rows take in
+// those of every ancestor expanded below it.
 void TTreeNode::MakeVisible() {
-    bool changed = false;
-    for (TTreeNode* p = FParent; p; p = p->FParent) changed |= p->ChangeExpanded(true);
-    if (changed) GetTreeView()->ExpansionChanged(false);
+    TTreeNode* top = nullptr;
+    for (TTreeNode* p = FParent; p; p = p->FParent)
+        if (p->ChangeExpanded(true)) top = p;
+    if (top) {
+        GetTreeView()->ShowBelow(top);
+        GetTreeView()->ExpansionChanged(false);
+    }
     GetTreeView()->RequestScroll(this);
 }
 
@@ -258,6 +283,36 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
 void TTreeNodes::DropIndex() {
     FFlat = std::vector<TTreeNode*>();  // not = {}, which assigns an empty list and keeps the room
     FIndexValid = FFlatValid = false;
+}
+
+std::vector<TTreeNode*> TTreeNodes::ExpandBelow(const TTreeNode* top, bool expanded, bool& changed) {
+    // Below this many children a walk of the subtree is cheap enough.
+    constexpr int ManyChildren = 1024;
+    const auto change = [&](TTreeNode* n) {
+        changed |= n->ChangeExpanded(expanded);
+        if (!expanded) n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfChildExpanded);
+    };
+    std::vector<TTreeNode*> below;
+    const bool many = !top || top->GetCount() >= ManyChildren;
+    if (many && (FIndexValid || ParentsComeFirst())) {
+        EnsureIndex();
+        const TTreeNode* after = top ? Following(top, nullptr, false) : nullptr;
+        const std::int32_t first = top ? top->FAbsoluteIndex + 1 : 0;
+        const std::int32_t end = after ? after->FAbsoluteIndex : FCount;
+        below.assign(static_cast<std::size_t>(end - first), nullptr);
+        FArena.ForEach([&](TTreeNode* n) {
+            const auto at = static_cast<std::size_t>(static_cast<std::uint32_t>(n->FAbsoluteIndex - first));
+            if (at >= below.size()) return;
+            change(n);
+            below[at] = n;
+        });
+        return below;
+    }
+    for (TTreeNode* n = top ? Following(top, top, true) : GetFirstNode(); n; n = Following(n, top, true)) {
+        change(n);
+        below.push_back(n);
+    }
+    return below;
 }
 
 void TTreeNodes::StructureChanged() {

@@ -62,6 +62,10 @@ public:
     TTreeNode* GetNextSibling() const;
     TTreeNode* GetPrevSibling() const;
     TTreeNode* GetNext() const;  // the next node in absolute order; null after the last
+    // Whether this node comes before the other in absolute order: by their
+    // numbers while they are valid, otherwise by their paths, so that no
+    // numbering is made for it. Both must be of one tree.
+    bool ComesBefore(const TTreeNode* other) const;
 
     // A node without children is never expanded; removing its last child collapses it.
     bool GetExpanded() const { return (FFlags & nfExpanded) != 0; }
@@ -93,7 +97,9 @@ private:
     void SetTextView(std::string_view text);
 
     // nfCounted: FAbsoluteIndex holds a count of descendants being summed.
-    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2, nfCounted = 4 };
+    // nfChildExpanded: a child may be expanded; without it the visible rows
+    // below an expanded node are its children, taken without reading them.
+    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2, nfCounted = 4, nfChildExpanded = 8 };
 
     // A million nodes are common, so the layout is kept tight: 88 bytes in
     // an arena slot, beside the children's array, the caption in the
@@ -109,7 +115,7 @@ private:
     std::int32_t FLevel;
     std::int32_t FImageIndex = -1;
     std::int32_t FSelectedIndex = -1;
-    mutable std::int32_t FRow = 0;  // among the view's visible rows, while they are valid and it is one
+    mutable std::int32_t FRow = 0;  // among the view's visible rows when they last were looked up
     std::uint8_t FFlags = 0;
 };
 
@@ -205,6 +211,10 @@ private:
     // The same numbers by walking the tree, for any order of the slots.
     void NumberByWalk() const;
     void DropIndex();
+    // Expands or collapses every node below top (null: every node) and
+    // returns them in absolute order: through the slots, by their numbers,
+    // when there are many, which reads memory from one end to the other.
+    std::vector<TTreeNode*> ExpandBelow(const TTreeNode* top, bool expanded, bool& changed);
     void StructureChanged();
     // Takes the node out of every reference to it and destroys it; true
     // when it was the selection.
@@ -336,7 +346,17 @@ private:
     void Change(TTreeNode* node);
     // A repaint, unless the items are inside BeginUpdate/EndUpdate.
     void Changed();
+    // The rows must be made again; RowsReplaced tells that they changed in place.
     void RowsChanged();
+    void RowsReplaced();
+    // The rows below top are replaced by what its expansion shows now (by
+    // `shown`, when it is given), without reading the rows of the rest;
+    // top's ancestors must be as they were.
+    void ShowBelow(TTreeNode* top, const std::vector<TTreeNode*>* shown = nullptr);
+    // Appends the rows an expanded node shows below it.
+    static void AppendShown(TTreeNode* top, std::vector<TTreeNode*>& rows);
+    // After the rows were brought up to date: the repaint, and a selection
+    // that collapsing hid moved to its collapsed ancestor.
     void ExpansionChanged(bool collapsed);
     void RequestScroll(TTreeNode* node);
     void MoveTo(TTreeNode* node);
