@@ -27,6 +27,7 @@
 #include "vclimgui/ImGuiSession.h"
 #include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
+#include "vclimgui/SurfacePresenter.h"
 #include "vclimgui/TextureCache.h"
 
 namespace vclimgui {
@@ -107,6 +108,7 @@ private:
     };
 
     void renderFrame();
+    void present();
     void uploadAtlas();
     void requireFrame(bool open, const char* operation) const;
 
@@ -120,6 +122,8 @@ private:
     FontCache fonts_;
     TextureCache textures_;
     ImDrawList* canvas_ = nullptr;
+    SurfacePresenter presenter_;  // of the software renderer
+    bool wholeFrameDue_ = true;
 };
 
 }  // namespace vclimgui
