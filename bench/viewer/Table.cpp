@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 
 #include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/DisplayFigures.h"
 #include "bench/viewer/Machine.h"
 #include "bench/viewer/Results.h"
 
@@ -59,7 +61,7 @@ std::string Cell(const std::string& text, std::size_t width) {
 
 constexpr double Ns = 1e9, Us = 1e6, Ms = 1e3;
 
-std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
+std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display) {
     auto ns = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ns); }; };
     auto ms = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ms); }; };
     auto rebuild = ns("RebuildTree");
@@ -165,6 +167,21 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
+    if (display)
+        for (const char* action : DisplayActions) {
+            const auto figure = [action](const char* counter) {
+                return [action, counter](TGraphShape, int) {
+                    const TFigure* f = FindFigure(std::string("Display/") + action);
+                    return f && f->Error.empty() && f->Counters.count(counter) ? TValue(f->Counters.at(counter))
+                                                                               : std::nullopt;
+                };
+            };
+            const std::string what = std::strcmp(action, "Wheel") == 0    ? "wheel step"
+                                     : std::strcmp(action, "Select") == 0 ? "selection by a click"
+                                                                          : "key (Down, Up)";
+            rows.push_back({"on Xvfb, " + what + ", ms CPU", figure(DisplayCpuMs), "< 5", under(5), true, false, true});
+            rows.push_back({"  Xvfb's own, ms CPU", figure(ServerCpuMs), "", nullptr, true, false, true});
+        }
     rows.push_back({"registering 10,000 properties, ms",
                     [](TGraphShape, int) {
                         const TFigure* figure = FindFigure("Registration/10000");
@@ -207,14 +224,14 @@ std::string Comma(int n) {
 
 }  // namespace
 
-std::string MakeTable(const std::vector<int>& sizes, bool frames) {
+std::string MakeTable(const std::vector<int>& sizes, bool frames, bool display) {
     const std::size_t label = 40, shape = 10, value = 12, goal = 11;
     std::string out = DescribeMachine() + "\n\n";
     std::string header = Cell("figure", label) + Cell("shape", shape);
     for (int size : sizes) header += Cell("N=" + Comma(size), value);
     header += Cell("goal", goal) + "verdict\n";
     out += header + std::string(header.size() - 1, '-') + "\n";
-    for (const TRow& row : Rows(sizes, frames)) {
+    for (const TRow& row : Rows(sizes, frames, display)) {
         for (std::size_t s = 0; s < (row.OneValue ? 1 : std::size(Shapes)); ++s) {
             std::string line =
                 Cell(s == 0 ? row.Label : "", label) + Cell(row.OneValue ? "" : ShapeName(Shapes[s]), shape);
