@@ -1,7 +1,6 @@
 #include "bench/viewer/QtExpertTree.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "bench/viewer/GraphWalk.h"
@@ -10,12 +9,12 @@
 // one reused buffer and converted once.
 struct TQtExpertBuilder {
     using TNode = int;
-    std::vector<TQtExpertModel::TItem>& Items;
+    TQtExpertModel& Model;
     std::string Caption;
 
     TNode Add(TNode parent, QString text, TObject* data, int image) {
-        Items.push_back({std::move(text), data, parent, image});
-        return static_cast<int>(Items.size()) - 1;
+        Model.FItems.push_back({std::move(text), data, image});
+        return Model.AddItem(parent);
     }
     TNode Compose(TNode parent, std::string_view type, std::string_view value, TObject* data, int image) {
         Caption.assign(type).append("* ").append(value);
@@ -39,32 +38,11 @@ struct TQtExpertBuilder {
 void TQtExpertModel::Build(TComponent* root) {
     beginResetModel();
     FItems.clear();
-    TQtExpertBuilder builder{FItems, {}};
+    ClearItems();
+    TQtExpertBuilder builder{*this, {}};
     WalkGraph(root, builder);
-    Arrange();
+    Arrange([this](int* first, int* last) { SortChildren(first, last); });
     endResetModel();
-}
-
-// Every item's children gathered into one array by a counting pass, in the
-// order they were met, then each range sorted.
-void TQtExpertModel::Arrange() {
-    const int count = static_cast<int>(FItems.size());
-    FFirst.assign(static_cast<std::size_t>(count) + 1, 0);
-    for (const TItem& item : FItems)
-        if (item.Parent >= 0) ++FFirst[static_cast<std::size_t>(item.Parent) + 1];
-    std::partial_sum(FFirst.begin(), FFirst.end(), FFirst.begin());
-    FChildren.resize(static_cast<std::size_t>(std::max(FFirst.back(), 0)));
-    std::vector<int> next(FFirst.begin(), FFirst.end() - 1);
-    for (int i = 0; i < count; ++i)
-        if (int parent = FItems[static_cast<std::size_t>(i)].Parent; parent >= 0)
-            FChildren[static_cast<std::size_t>(next[static_cast<std::size_t>(parent)]++)] = i;
-    FRow.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i) {
-        int* first = FChildren.data() + FFirst[static_cast<std::size_t>(i)];
-        int* last = FChildren.data() + FFirst[static_cast<std::size_t>(i) + 1];
-        SortChildren(first, last);
-        for (int* c = first; c != last; ++c) FRow[static_cast<std::size_t>(*c)] = static_cast<int>(c - first);
-    }
 }
 
 // Short ranges by insertion with QString's case-insensitive comparison; a
@@ -89,29 +67,6 @@ void TQtExpertModel::SortChildren(int* first, int* last) {
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t k = 0; k < keyed.size(); ++k) first[k] = keyed[k].second;
 }
-
-QModelIndex TQtExpertModel::index(int row, int column, const QModelIndex& parent) const {
-    int item = ItemOf(parent);
-    if (column != 0 || row < 0 || row >= rowCount(parent)) return {};
-    int child = item < 0 ? 0 : FChildren[static_cast<std::size_t>(FFirst[static_cast<std::size_t>(item)] + row)];
-    return createIndex(row, 0, static_cast<quintptr>(child));
-}
-
-QModelIndex TQtExpertModel::parent(const QModelIndex& child) const {
-    int item = ItemOf(child);
-    if (item < 0) return {};
-    int parent = FItems[static_cast<std::size_t>(item)].Parent;
-    if (parent < 0) return {};
-    return createIndex(FRow[static_cast<std::size_t>(parent)], 0, static_cast<quintptr>(parent));
-}
-
-int TQtExpertModel::rowCount(const QModelIndex& parent) const {
-    int item = ItemOf(parent);
-    if (item < 0) return FItems.empty() ? 0 : 1;
-    return FFirst[static_cast<std::size_t>(item) + 1] - FFirst[static_cast<std::size_t>(item)];
-}
-
-int TQtExpertModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TQtExpertModel::data(const QModelIndex& index, int role) const {
     int item = ItemOf(index);
