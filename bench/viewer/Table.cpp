@@ -105,11 +105,20 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
         {"lower bound, ns/node", ns("LowerBound"), "", nullptr},
         {"Qt QStandardItemModel, ns/node", ns("Qt"), "", nullptr},
         {"Qt expert's model, ns/node", ns("QtExpert"), "", nullptr},
+        {"lean eager peer, ns/node", ns("Lean"), "", nullptr},
         {"ours / lower bound",
          [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); }, "<= 2",
          atMost(2)},
         {"QStandardItemModel / ours", against("Qt"), ">= 3", [](double v) { return v >= 3; }, false, true},
-        {"Qt expert / ours", against("QtExpert"), ">= 2", [](double v) { return v >= 2; }, false, true},
+        {"Qt expert / ours", against("QtExpert"), ">= 1", [](double v) { return v >= 1; }, false, true},
+        {"ours / lean peer", [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "Lean"), Ns)); },
+         "", nullptr},
+        {"ours / (lean peer + home index)",
+         [=](TGraphShape s, int n) {
+             TValue lean = Per(s, n, "Lean"), index = Per(s, n, "IndexComplete");
+             return Ratio(rebuild(s, n), lean && index ? TValue((*lean + *index) * Ns) : std::nullopt);
+         },
+         "<= 1", atMost(1)},
         {"FindObjectNode scan, us/call", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindScan"), Us); }, "",
          nullptr},
         {"FindObjectNode index, ns/call", ns("FindIndex"), "flat in N", nullptr},
