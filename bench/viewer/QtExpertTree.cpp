@@ -45,27 +45,29 @@ void TQtExpertModel::Build(TComponent* root) {
     endResetModel();
 }
 
-// Short ranges by insertion with QString's case-insensitive comparison; a
-// long one by keys folded once (toCaseFolded), compared as plain strings,
-// which is the order of that comparison.
+// Keys folded once (QChar::toCaseFolded) into one buffer and compared as
+// plain UTF-16, which is the order of QString's case-insensitive
+// comparison, sorted by std::sort with ties broken by the order of adding,
+// so that it is stable.
 void TQtExpertModel::SortChildren(int* first, int* last) {
-    constexpr std::ptrdiff_t Short = 64;
+    if (last - first < 2) return;
     auto text = [this](int item) -> const QString& { return FItems[static_cast<std::size_t>(item)].Text; };
-    if (last - first < Short) {
-        for (int* i = first; i != last; ++i) {
-            int item = *i;
-            int* j = i;
-            for (; j != first && QString::compare(text(item), text(*(j - 1)), Qt::CaseInsensitive) < 0; --j)
-                *j = *(j - 1);
-            *j = item;
-        }
-        return;
+    qsizetype length = 0;
+    for (int* i = first; i != last; ++i) length += text(*i).size();
+    FFolded.resize(length);
+    QChar* out = FFolded.data();
+    FKeyed.clear();
+    for (int* i = first; i != last; ++i) {
+        const QChar* key = out;
+        for (QChar c : text(*i)) *out++ = c.toCaseFolded();
+        FKeyed.push_back({QStringView(key, out - key), *i});
     }
-    std::vector<std::pair<QString, int>> keyed;
-    keyed.reserve(static_cast<std::size_t>(last - first));
-    for (int* i = first; i != last; ++i) keyed.emplace_back(text(*i).toCaseFolded(), *i);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < keyed.size(); ++k) first[k] = keyed[k].second;
+    const auto before = [](const TKeyed& a, const TKeyed& b) {
+        const int order = a.Key.compare(b.Key);
+        return order != 0 ? order < 0 : a.Item < b.Item;
+    };
+    std::sort(FKeyed.begin(), FKeyed.end(), before);
+    for (std::size_t k = 0; k < FKeyed.size(); ++k) first[k] = FKeyed[k].Item;
 }
 
 QVariant TQtExpertModel::data(const QModelIndex& index, int role) const {

@@ -3,10 +3,12 @@
 // type information (GraphWalk.h) into QString captions, held by a custom
 // QAbstractItemModel over plain vectors (RangeTreeModel.h): the items in
 // the order they were met, each item's children as one range of a single
-// array, each range sorted stably and case-insensitively.
+// array, each range sorted stably and case-insensitively, a long one by
+// keys folded once and std::sort.
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 #include "bench/viewer/RangeTreeModel.h"
@@ -29,7 +31,14 @@ private:
     };
     friend struct TQtExpertBuilder;
 
+    struct TKeyed {
+        QStringView Key;  // in FFolded
+        int Item;
+    };
     void SortChildren(int* first, int* last);
 
     std::vector<TItem> FItems;
+    // A long range's folded captions, kept for the next.
+    QString FFolded;
+    std::vector<TKeyed> FKeyed;
 };
