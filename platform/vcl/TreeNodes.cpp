@@ -293,10 +293,12 @@ std::vector<TTreeNode*> TTreeNodes::ExpandBelow(const TTreeNode* top, bool expan
         if (!expanded) n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfChildExpanded);
     };
     std::vector<TTreeNode*> below;
-    const bool many = !top || top->GetCount() >= ManyChildren;
+    const TTreeNode* after = top ? Following(top, nullptr, false) : nullptr;
+    // With the numbers at hand a branch tells its size, however few its children.
+    const bool many = !top || top->GetCount() >= ManyChildren ||
+                      (FIndexValid && (after ? after->FAbsoluteIndex : FCount) - top->FAbsoluteIndex > FCount / 8);
     if (many && (FIndexValid || ParentsComeFirst())) {
         EnsureIndex();
-        const TTreeNode* after = top ? Following(top, nullptr, false) : nullptr;
         const std::int32_t first = top ? top->FAbsoluteIndex + 1 : 0;
         const std::int32_t end = after ? after->FAbsoluteIndex : FCount;
         below.assign(static_cast<std::size_t>(end - first), nullptr);
