@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/vclimgui/RenderHarness.h"
 #include "vclimgui/SurfacePresenter.h"
 
 namespace vclimgui {
@@ -16,9 +17,8 @@ struct Pixel {
 // Frames drawn into an offscreen window's surface one after another; each
 // must send exactly the rectangles of the bands its pixels changed in.
 TEST(SurfacePresenter, SendsOnlyTheBandsThatChangedAsWideAsTheirChanges) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("presented", 0, 0, 100, 60, 0);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+    testing::RenderHarness harness(100, 60);
+    SDL_Window* window = &harness.desktop().window();
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(surface->format->BytesPerPixel, 4);
@@ -48,8 +48,6 @@ TEST(SurfacePresenter, SendsOnlyTheBandsThatChangedAsWideAsTheirChanges) {
         ASSERT_EQ(presenter.sent().size(), frame.sent.size());
         for (std::size_t i = 0; i < frame.sent.size(); ++i) EXPECT_TRUE(presenter.sent()[i] == frame.sent[i]) << i;
     }
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
