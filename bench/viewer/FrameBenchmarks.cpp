@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <ctime>
-#include <utility>
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/Scenario.h"
@@ -17,31 +16,21 @@ namespace {
 
 constexpr int Frames = 200;
 
-void ExpandAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+// The whole tree expanded (or collapsed) from the other state, with the first frame.
+void WholeTreeAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer, bool expand) {
     TTreeView& tree = *Viewer().TreeView1;
+    const auto change = [&tree](bool expanded) { expanded ? tree.FullExpand() : tree.FullCollapse(); };
     for (auto _ : state) {
         state.PauseTiming();
-        tree.FullCollapse();
+        change(!expand);
         renderer.RenderFrame();
         state.ResumeTiming();
-        tree.FullExpand();
+        change(expand);
         renderer.RenderFrame();
     }
-    if (tree.VisibleRowCount() != scenario.Graph->TreeNodes())
-        state.SkipWithError(("only " + std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
-}
-
-void CollapseAndDraw(benchmark::State& state, TScenario&, TDesktopRenderer& renderer) {
-    TTreeView& tree = *Viewer().TreeView1;
-    for (auto _ : state) {
-        state.PauseTiming();
-        tree.FullExpand();
-        renderer.RenderFrame();
-        state.ResumeTiming();
-        tree.FullCollapse();
-        renderer.RenderFrame();
-    }
-    if (tree.VisibleRowCount() != 1) state.SkipWithError("more than the root is visible");
+    const int rows = expand ? scenario.Graph->TreeNodes() : 1;
+    if (tree.VisibleRowCount() != rows)
+        state.SkipWithError((std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
 }
 
 // The whole tree expanded, the component with 500 properties selected.
@@ -115,12 +104,10 @@ void PointerMoves(benchmark::State& state, TScenario& scenario, TDesktopRenderer
 
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer) {
     TDesktopRenderer* drawer = &renderer;
-    using TBody = void (*)(benchmark::State&, TScenario&, TDesktopRenderer&);
-    const std::pair<const char*, TBody> whole[] = {{"ExpandAndDraw", ExpandAndDraw},
-                                                   {"CollapseAndDraw", CollapseAndDraw}};
-    for (auto [what, body] : whole)
-        benchmark::RegisterBenchmark(FigureName(shape, size, what).c_str(),
-                                     [=](benchmark::State& state) { body(state, Scenario(shape, size), *drawer); })
+    for (bool expand : {true, false})
+        benchmark::RegisterBenchmark(
+            FigureName(shape, size, expand ? "ExpandAndDraw" : "CollapseAndDraw").c_str(),
+            [=](benchmark::State& state) { WholeTreeAndDraw(state, Scenario(shape, size), *drawer, expand); })
             ->Iterations(3)
             ->Unit(benchmark::kMillisecond);
     for (int place = 0; place < 3; ++place)

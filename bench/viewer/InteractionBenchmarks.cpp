@@ -206,27 +206,23 @@ void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& rendere
     add("GoBack", GoBack, 10);
     add("FilterToggle", FilterToggle, 10);
     // Each first expansion follows a rebuild of its own.
-    add(
-        "ExpandFolder/MakeVisible",
-        [](benchmark::State& s, TScenario&, TDesktopRenderer& r) {
-            ExpandBiggestFolder(s, r, TExpandWay::MakeVisible, true);
-        },
-        5);
-    add(
-        "ExpandFolder/Button",
-        [](benchmark::State& s, TScenario&, TDesktopRenderer& r) {
-            ExpandBiggestFolder(s, r, TExpandWay::Button, true);
-        },
-        5);
-    add(
-        "ExpandFolder/Star",
-        [](benchmark::State& s, TScenario&, TDesktopRenderer& r) { ExpandBiggestFolder(s, r, TExpandWay::Star, true); },
-        5);
-    add(
-        "ExpandFolder/Later",
-        [](benchmark::State& s, TScenario&, TDesktopRenderer& r) {
-            ExpandBiggestFolder(s, r, TExpandWay::Button, false);
-        },
-        10);
+    struct TExpansion {
+        const char* What;
+        TExpandWay Way;
+        bool First;
+        int Iterations;
+    };
+    for (TExpansion e : {TExpansion{"ExpandFolder/MakeVisible", TExpandWay::MakeVisible, true, 5},
+                         TExpansion{"ExpandFolder/Button", TExpandWay::Button, true, 5},
+                         TExpansion{"ExpandFolder/Star", TExpandWay::Star, true, 5},
+                         TExpansion{"ExpandFolder/Later", TExpandWay::Button, false, 10}})
+        benchmark::RegisterBenchmark(FigureName(shape, size, e.What).c_str(),
+                                     [=](benchmark::State& state) {
+                                         Viewer().SetAllKindFilters(true);
+                                         Scenario(shape, size);
+                                         ExpandBiggestFolder(state, *drawer, e.Way, e.First);
+                                     })
+            ->Iterations(e.Iterations)
+            ->Unit(benchmark::kMillisecond);
     add("CollapseFolder", CollapseBiggestFolder, 10);
 }
