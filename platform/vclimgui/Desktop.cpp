@@ -75,6 +75,7 @@ Desktop::SdlVideo::~SdlVideo() {
 Desktop::Desktop(const DesktopOptions& options)
     : background_(options.background),
       window_(createWindow(options)),
+      offscreen_(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       renderer_(createRenderer(*window_, software_)),
       session_(*window_, *renderer_, software_),
       ditherTile_(*ImGui::GetIO().Fonts),
@@ -170,7 +171,8 @@ void Desktop::renderFrame() {
 }
 
 void Desktop::present() {
-    if (!software_) return SDL_RenderPresent(renderer_.get());
+    // Offscreen there is no window to send anything to: comparing would be for nothing.
+    if (!software_ || offscreen_) return SDL_RenderPresent(renderer_.get());
     // The software renderer's present would send the whole surface.
     SDL_RenderFlush(renderer_.get());
     presenter_.present(*window_, std::exchange(wholeFrameDue_, false));

@@ -116,6 +116,7 @@ private:
     SdlVideo video_;
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
     bool software_ = false;
+    bool offscreen_;  // SDL's offscreen driver: no display
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     ImGuiSession session_;
     DitherTile ditherTile_;
