@@ -104,7 +104,14 @@ std::string ReadAll(int fd, bool untilLine) {
 }
 
 void Fail(const std::string& why) {
+    std::fprintf(stderr, "The figures on a display are left out: %s.\n", why.c_str());
     for (const char* action : DisplayActions) AddFigure(std::string("Display/") + action, {0, {}, why});
+}
+
+std::string HowItEnded(int status) {
+    if (WIFEXITED(status)) return "it exited with " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "it ended by signal " + std::to_string(WTERMSIG(status));
+    return "it could not be started";
 }
 
 }  // namespace
@@ -192,7 +199,8 @@ void MeasureOnDisplay(const std::string& program, const std::string& display) {
     setenv("SDL_VIDEODRIVER", videoDriver.c_str(), 1);
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Fail("the run on the display failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return Fail("the run on the display failed: " + HowItEnded(status));
     std::istringstream in(lines);
     std::string action;
     double cpu = 0, serverCpu = 0;
