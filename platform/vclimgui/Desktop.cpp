@@ -6,7 +6,6 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
 #include "vclimgui/Screenshot.h"
 #include "vclimgui/SdlError.h"
@@ -175,7 +174,8 @@ void Desktop::present() {
     if (!software_ || offscreen_) return SDL_RenderPresent(renderer_.get());
     // The software renderer's present would send the whole surface.
     SDL_RenderFlush(renderer_.get());
-    presenter_.present(*window_, std::exchange(wholeFrameDue_, false));
+    // Like SDL's own present, a failure is no error of the frame: the next one goes whole.
+    wholeFrameDue_ = !presenter_.present(*window_, wholeFrameDue_);
 }
 
 void Desktop::endFrame() {

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "vclimgui/SdlError.h"
-
 namespace vclimgui {
 
-void SurfacePresenter::present(SDL_Window& window, bool whole) {
-    SDL_Surface* surface = SDL_GetWindowSurface(&window);
-    if (!surface) throwSdlError("SDL_GetWindowSurface");
+bool SurfacePresenter::present(SDL_Window& window, bool whole) {
     sent_.clear();
+    SDL_Surface* surface = SDL_GetWindowSurface(&window);
+    if (!surface) return false;
     const bool comparable = surface->format->BytesPerPixel == 4 && !SDL_MUSTLOCK(surface);
     if (!comparable) {
         // Nothing to compare with: the whole surface goes each time.
@@ -29,9 +27,7 @@ void SurfacePresenter::present(SDL_Window& window, bool whole) {
     } else {
         compare(*surface);
     }
-    if (sent_.empty()) return;
-    if (SDL_UpdateWindowSurfaceRects(&window, sent_.data(), static_cast<int>(sent_.size())) != 0)
-        throwSdlError("SDL_UpdateWindowSurfaceRects");
+    return sent_.empty() || SDL_UpdateWindowSurfaceRects(&window, sent_.data(), static_cast<int>(sent_.size())) == 0;
 }
 
 // A row that differs is told by memcmp, which compares many pixels a step;

@@ -20,8 +20,9 @@ public:
     static constexpr int bandRows = 16;
 
     // Presents the window's surface; `whole` sends all of it (the window was
-    // exposed or resized, so what it showed is not known).
-    void present(SDL_Window& window, bool whole);
+    // exposed or resized, so what it showed is not known). False when SDL
+    // failed (SDL_GetError tells why): what the window shows is not known.
+    bool present(SDL_Window& window, bool whole);
     // The rectangles the last present sent.
     const std::vector<SDL_Rect>& sent() const { return sent_; }
 
