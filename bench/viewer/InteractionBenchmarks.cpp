@@ -154,9 +154,15 @@ void ExpandFolder(TTreeNode* folder, TExpandWay way) {
     }
 }
 
-// Later: expanded and collapsed again since a rebuild, as by the iteration before.
-void ExpandBiggestFolder(benchmark::State& state, TDesktopRenderer& renderer, TExpandWay way, bool first) {
+// The first time after a rebuild; later, expanded and collapsed again
+// since one, as by the iteration before; or later after keypad * expanded
+// its whole branch once, so that each child has rows of its own to show.
+enum class TWhen { First, Later, AfterBranch };
+
+void ExpandBiggestFolder(benchmark::State& state, TDesktopRenderer& renderer, TExpandWay way, TWhen when) {
+    const bool first = when == TWhen::First;
     if (!first) Viewer().RebuildTree();
+    if (when == TWhen::AfterBranch) BiggestFolder()->Expand(true);
     TTreeNode* folder = nullptr;
     TimeWithFrames(
         state, renderer,
@@ -209,18 +215,19 @@ void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& rendere
     struct TExpansion {
         const char* What;
         TExpandWay Way;
-        bool First;
+        TWhen When;
         int Iterations;
     };
-    for (TExpansion e : {TExpansion{"ExpandFolder/MakeVisible", TExpandWay::MakeVisible, true, 5},
-                         TExpansion{"ExpandFolder/Button", TExpandWay::Button, true, 5},
-                         TExpansion{"ExpandFolder/Star", TExpandWay::Star, true, 5},
-                         TExpansion{"ExpandFolder/Later", TExpandWay::Button, false, 10}})
+    for (TExpansion e : {TExpansion{"ExpandFolder/MakeVisible", TExpandWay::MakeVisible, TWhen::First, 5},
+                         TExpansion{"ExpandFolder/Button", TExpandWay::Button, TWhen::First, 5},
+                         TExpansion{"ExpandFolder/Star", TExpandWay::Star, TWhen::First, 5},
+                         TExpansion{"ExpandFolder/Later", TExpandWay::Button, TWhen::Later, 10},
+                         TExpansion{"ExpandFolder/AfterBranch", TExpandWay::Button, TWhen::AfterBranch, 10}})
         benchmark::RegisterBenchmark(FigureName(shape, size, e.What).c_str(),
                                      [=](benchmark::State& state) {
                                          Viewer().SetAllKindFilters(true);
                                          Scenario(shape, size);
-                                         ExpandBiggestFolder(state, *drawer, e.Way, e.First);
+                                         ExpandBiggestFolder(state, *drawer, e.Way, e.When);
                                      })
             ->Iterations(e.Iterations)
             ->Unit(benchmark::kMillisecond);

@@ -166,6 +166,7 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
             {"  expanded by its button, first, ms", median("ExpandFolder/Button"), "< 16", under(16), true},
             {"  expanded by keypad *, first, ms", median("ExpandFolder/Star"), "< 16", under(16), true},
             {"  expanded by its button, later, ms", median("ExpandFolder/Later"), "< 16", under(16), true},
+            {"  the same after its branch was, ms", median("ExpandFolder/AfterBranch"), "< 16", under(16), true},
             {"  collapsed by its button, ms", median("CollapseFolder"), "< 16", under(16), true},
             {"frame, used, median, worst place, ms", frame, "< 5", under(5)},
             {"  frame / frame at smallest N",
