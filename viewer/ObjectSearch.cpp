@@ -15,7 +15,8 @@ const AnsiString NameMatch = "Name";
 
 }  // namespace
 
-TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock) : FTree(tree), FClock(std::move(clock)) {}
+TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped)
+    : FTree(tree), FClock(std::move(clock)), FDropped(std::move(dropped)) {}
 
 TCObjectSearch::~TCObjectSearch() = default;
 
@@ -116,6 +117,7 @@ void TCObjectSearch::Drop(bool forDestruction) {
     FHits.shrink_to_fit();
     FDroppedForDestruction = forDestruction;
     FState = TState::Dropped;
+    if (FDropped) FDropped();
 }
 
 // In absolute order the nodes of a big sorted tree lie anywhere in memory:

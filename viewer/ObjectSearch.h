@@ -10,7 +10,9 @@
 //
 // Hits point into the tree: once the tree is forgotten (a rebuild, or a
 // shown object destroyed) the search ends and its hits are dropped,
-// whichever comes first, before anything reads the freed nodes.
+// whichever comes first, before anything reads the freed nodes. Whoever
+// shows the hits hears of each drop as it happens, so that no copy of a hit
+// outlives it, whatever the search was doing then.
 #pragma once
 
 #include <cstdint>
@@ -57,7 +59,8 @@ public:
     // Milliseconds on the clock that slices' deadlines are set on: the loop's.
     using TClock = std::function<std::int64_t()>;
 
-    TCObjectSearch(const TCObjectTree& tree, TClock clock);
+    // `dropped` is called each time the hits are dropped, once they are gone.
+    TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped = {});
     ~TCObjectSearch();
     TCObjectSearch(const TCObjectSearch&) = delete;
     TCObjectSearch& operator=(const TCObjectSearch&) = delete;
@@ -111,6 +114,7 @@ private:
 
     const TCObjectTree& FTree;
     TClock FClock;
+    std::function<void()> FDropped;
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;

@@ -16,17 +16,21 @@ RTL_PUBLISHED(TFindForm) {
                 CopyAllActionUpdate);
 }
 TFindForm::TFindForm(TPropsView* Viewer)
-    : TForm(Viewer), FViewer(Viewer), FSearch(Viewer->ObjectTree(), [] { return Application->Now(); }) {
+    : TForm(Viewer),
+      FViewer(Viewer),
+      FSearch(
+          Viewer->ObjectTree(), [] { return Application->Now(); }, [this] { ResultsDropped(); }) {
     ReadFormResource();
     // Results that point into a tree the viewer has let go are dropped at
-    // once, shown or not.
-    FIdleListener = AddIdleListener([this] { DropIfStale(); });
+    // the next idle moment, shown or not; every command that reads a
+    // result's node asks first.
+    FIdleListener = AddIdleListener([this] { FSearch.DropIfStale(); });
 }
 
 TFindForm::~TFindForm() = default;
 
 TTreeNode* TFindForm::ShowForChoice() {
-    DropIfStale();
+    FSearch.DropIfStale();
     struct TClosed {
         TFindForm* Form;
         ~TClosed() {
@@ -36,7 +40,7 @@ TTreeNode* TFindForm::ShowForChoice() {
         }
     } closed{this};
     if (ShowModal() != mrOk) return nullptr;
-    DropIfStale();
+    FSearch.DropIfStale();
     TListItem* row = ResultList->GetSelected();
     return row ? TCObjectTree::RowNode(row) : nullptr;
 }
@@ -82,8 +86,10 @@ bool TFindForm::SearchSlice(std::int64_t deadline) {
     return more;
 }
 
-void TFindForm::DropIfStale() {
-    if (!FSearch.DropIfStale()) return;
+// However the hits went (the tree let go, the object whose references were
+// listed destroyed, the search running or done, the window shown or not),
+// their rows go with them and the status line says why.
+void TFindForm::ResultsDropped() {
     StopSlicing();
     ShowSearch();
 }
@@ -139,7 +145,7 @@ void TFindForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
 void TFindForm::GoToActionUpdate(TObject*) { GoToAction->SetEnabled(ResultList->GetSelected() != nullptr); }
 
 void TFindForm::GoToActionExecute(TObject*) {
-    DropIfStale();
+    FSearch.DropIfStale();
     if (ResultList->GetSelected()) SetModalResult(mrOk);
 }
 

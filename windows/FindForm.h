@@ -78,7 +78,7 @@ private:
     // drops every row once the hits are dropped.
     void ShowSearch();
     AnsiString StatusText() const;
-    void DropIfStale();
+    void ResultsDropped();
 
     TPropsView* FViewer;
     TCObjectSearch FSearch;

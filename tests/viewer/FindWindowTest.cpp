@@ -143,4 +143,73 @@ TEST_F(FindWindowTest, AResultChosenAfterItsTreeWentIsNotGoneToAndTheWindowSaysW
     EXPECT_FALSE(Enabled(View->GoBackAction));
 }
 
+// The object whose references are listed goes, in every order of events:
+// while the search runs or once it is done, with the window shown or
+// hidden and opened again with F3. The rows go at once with the hits they
+// copy, the status line says why, and Go to has nothing left to go to.
+TEST_F(FindWindowTest, TheReferencesOfAnObjectThatGoesAreDroppedFromTheWindowInEveryOrderOfEvents) {
+    struct Case {
+        const char* Name;
+        bool Running;  // the object goes before the search has read a node
+        bool Hidden;   // it goes while the window is closed; F3 opens it again
+    } cases[] = {
+        {"done, shown", false, false},
+        {"running, shown", true, false},
+        {"done, hidden", false, true},
+        {"running, hidden", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        auto* held = new TPart(&Root, "Held");
+        Beta.Other = held;
+        Open(&Root);
+        Click(Node("TPart* Root|Components|TPart* Held"));
+        TFindForm* window = nullptr;
+        int rowsBefore = -1;
+        const auto look = [&](THeadlessDriver& d) {
+            window = dynamic_cast<TFindForm*>(d.ActiveForm());
+            ASSERT_NE(window, nullptr);
+            if (c.Running) window->ListReferences(held, "TPart* Held");
+            ASSERT_EQ(window->Search().Running(), c.Running);
+            rowsBefore = window->ResultList->GetItems()->GetCount();
+            if (!c.Running) window->ResultList->SetSelected(window->ResultList->GetItems()->GetItem(0));
+        };
+        const auto dropped = [&](TFindForm* w) {
+            EXPECT_EQ(w->ResultList->GetItems()->GetCount(), 0);
+            EXPECT_EQ(w->StatusBar->GetSimpleText(), "An object shown was destroyed: the results were dropped");
+            EXPECT_FALSE(Enabled(w->GoToAction));
+        };
+        if (c.Hidden) {
+            Driver.Then([&](THeadlessDriver& d) {
+                look(d);
+                d.Key(VK_ESCAPE);
+            });
+            View->FindReferencesAction->Execute();
+            Beta.Other = nullptr;
+            delete held;
+            dropped(window);
+            Driver.Then([&](THeadlessDriver& d) {
+                dropped(window);
+                d.Focus(window->ResultList);
+                d.Key(VK_RETURN);
+                d.Key(VK_ESCAPE);
+            });
+            View->FindAction->Execute();
+        } else {
+            Driver.Then([&](THeadlessDriver& d) {
+                look(d);
+                Beta.Other = nullptr;
+                delete held;
+                dropped(window);
+                window->GoToAction->Execute();
+                d.Key(VK_ESCAPE);
+            });
+            View->FindReferencesAction->Execute();
+        }
+        EXPECT_EQ(rowsBefore, c.Running ? 0 : 1);
+        EXPECT_EQ(FormsOfClass("TFindForm"), 1);
+        EXPECT_EQ(View->TreeView1->GetSelected(), nullptr) << "nothing was gone to";
+    }
+}
+
 }  // namespace
