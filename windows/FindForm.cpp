@@ -63,7 +63,9 @@ void TFindForm::FindButtonClick(TObject*) {
     Continue();
 }
 
+// The query of an earlier Find has nothing to do with these results.
 void TFindForm::ListReferences(TObject* object, const AnsiString& what) {
+    QueryEdit->SetText(AnsiString());
     FSubject = what;
     FSearch.FindReferences(object);
     Continue();

@@ -61,7 +61,7 @@ public:
     void CopyAllActionUpdate(TObject* Sender);
 
     // Starts listing the nodes whose objects hold the object; `what` names
-    // it in the status line.
+    // it in the status line. The query box is cleared.
     void ListReferences(TObject* object, const AnsiString& what);
     // Shows the window modally; a running search stops when it closes.
     // Returns the node of the result chosen with Go to, or null.

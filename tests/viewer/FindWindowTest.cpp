@@ -143,6 +143,25 @@ TEST_F(FindWindowTest, AResultChosenAfterItsTreeWentIsNotGoneToAndTheWindowSaysW
     EXPECT_FALSE(Enabled(View->GoBackAction));
 }
 
+// Find references lists no query: the one of an earlier Find goes, so that
+// it does not stand above results it did not find.
+TEST_F(FindWindowTest, FindReferencesClearsTheQueryOfAnEarlierFind) {
+    Click(Node(AlphaPath));
+    Driver.Then([&](THeadlessDriver& d) {
+        d.Type("Deep");
+        d.Key(VK_RETURN);
+    });
+    Driver.Then([&](THeadlessDriver& d) {
+        EXPECT_EQ(dynamic_cast<TFindForm*>(d.ActiveForm())->StatusBar->GetSimpleText(), "2 found") << "Deep and Deeper";
+        d.Key(VK_ESCAPE);
+    });
+    View->FindAction->Execute();
+    InFindWindow(View->FindReferencesAction, [](TFindForm* window) {
+        EXPECT_EQ(window->QueryEdit->GetText(), "");
+        EXPECT_EQ(window->StatusBar->GetSimpleText(), "References to TPart* Alpha: 1 found");
+    });
+}
+
 // The object whose references are listed goes, in every order of events:
 // while the search runs or once it is done, with the window shown or
 // hidden and opened again with F3. The rows go at once with the hits they
