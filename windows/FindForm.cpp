@@ -39,7 +39,10 @@ TTreeNode* TFindForm::ShowForChoice() {
             Form->ShowSearch();
         }
     } closed{this};
-    if (ShowModal() != mrOk) return nullptr;
+    const TModalResult result = ShowModal();
+    // Centred over the viewer the first time; from then on where it was left.
+    SetPosition(poDesigned);
+    if (result != mrOk) return nullptr;
     FSearch.DropIfStale();
     TListItem* row = ResultList->GetSelected();
     return row ? TCObjectTree::RowNode(row) : nullptr;

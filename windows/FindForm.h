@@ -63,8 +63,9 @@ public:
     // Starts listing the nodes whose objects hold the object; `what` names
     // it in the status line. The query box is cleared.
     void ListReferences(TObject* object, const AnsiString& what);
-    // Shows the window modally; a running search stops when it closes.
-    // Returns the node of the result chosen with Go to, or null.
+    // Shows the window modally, where it was left the time before (centred
+    // over the viewer the first time); a running search stops when it
+    // closes. Returns the node of the result chosen with Go to, or null.
     TTreeNode* ShowForChoice();
 
     const TCObjectSearch& Search() const { return FSearch; }

@@ -143,6 +143,26 @@ TEST_F(FindWindowTest, AResultChosenAfterItsTreeWentIsNotGoneToAndTheWindowSaysW
     EXPECT_FALSE(Enabled(View->GoBackAction));
 }
 
+// Closed and opened again with F3, the window is where it was left, at the
+// size it was left; the first time it is centred over the viewer.
+TEST_F(FindWindowTest, TheWindowOpensAgainWhereItWasLeftAtTheSizeItWasLeft) {
+    View->SetBounds(100, 100, 600, 500);
+    TRect first, again;
+    Driver.Then([&](THeadlessDriver& d) {
+        first = d.ActiveForm()->BoundsRect();
+        d.ActiveForm()->SetBounds(30, 40, 500, 300);
+        d.Key(VK_ESCAPE);
+    });
+    View->FindAction->Execute();
+    Driver.Then([&](THeadlessDriver& d) {
+        again = d.ActiveForm()->BoundsRect();
+        d.Key(VK_ESCAPE);
+    });
+    View->FindAction->Execute();
+    EXPECT_EQ(first.Left + first.Width() / 2, 400) << "centred over the viewer";
+    EXPECT_EQ(again, (TRect{30, 40, 530, 340}));
+}
+
 // Find references lists no query: the one of an earlier Find goes, so that
 // it does not stand above results it did not find.
 TEST_F(FindWindowTest, FindReferencesClearsTheQueryOfAnEarlierFind) {
