@@ -15,6 +15,7 @@
 RTL_PUBLISHED(TListColumn) {
     p.Property("Alignment", &TListColumn::GetAlignment, &TListColumn::SetAlignment).Default(taLeftJustify);
     p.Property("Caption", &TListColumn::GetCaption, &TListColumn::SetCaption);
+    p.Property("CutStart", &TListColumn::GetCutStart, &TListColumn::SetCutStart).Default(false);
     p.Property("Tag", &TListColumn::GetTag, &TListColumn::SetTag).Default(0);
     p.Property("Width", &TListColumn::GetWidth, &TListColumn::SetWidth).Default(50);
 }
@@ -41,6 +42,11 @@ void TListColumn::SetAlignment(TAlignment alignment) {
     Changed();
 }
 
+void TListColumn::SetCutStart(bool cutStart) {
+    FCutStart = cutStart;
+    Changed();
+}
+
 void TListColumn::Assign(TPersistent* source) {
     auto* other = dynamic_cast<TListColumn*>(source);
     if (!other) return TCollectionItem::Assign(source);
@@ -48,6 +54,7 @@ void TListColumn::Assign(TPersistent* source) {
     FWidth = other->FWidth;
     FTag = other->FTag;
     FAlignment = other->FAlignment;
+    FCutStart = other->FCutStart;
     Changed();
 }
 

@@ -33,6 +33,11 @@ public:
     void SetTag(int tag) { FTag = tag; }
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
+    // Whether a text too wide for the column loses its start rather than
+    // its end ("...| TPanel* Level5"): for texts whose end tells them apart,
+    // such as paths.
+    bool GetCutStart() const { return FCutStart; }
+    void SetCutStart(bool cutStart);
     void Assign(TPersistent* source) override;
 
 private:
@@ -42,6 +47,7 @@ private:
     int FWidth = 50;
     int FTag = 0;
     TAlignment FAlignment = taLeftJustify;
+    bool FCutStart = false;
 };
 
 class TListColumns : public TCollection {

@@ -94,8 +94,9 @@ struct ListPaint {
     // or reaching out of the view, is offered whole to the tool tip while
     // the pointer is over it.
     void paintCell(const TListItem& item, int column, const Rect& cell, const Rect& text, const std::string& whole,
-                   const TextStyle& style) const {
-        const std::string shown = fitWithEllipsis(*style.font, whole, text.width());
+                   const TextStyle& style, bool cutStart) const {
+        const std::string shown = cutStart ? fitWithLeadingEllipsis(*style.font, whole, text.width())
+                                           : fitWithEllipsis(*style.font, whole, text.width());
         drawText(ctx.dl, text, shown, style);
         const Rect visible = cell.intersected(view.rowArea());
         const bool cut = shown.size() != whole.size() || visible != cell;
@@ -135,11 +136,12 @@ struct ListPaint {
                 const std::string text = column == 0                     ? item.GetCaption().str()
                                          : column <= subItems.GetCount() ? subItems[column - 1].str()
                                                                          : std::string();
-                style.hAlign = report ? hAlignOf(list.GetColumns()->GetItem(column)->GetAlignment()) : HAlign::Left;
+                const TListColumn* shape = report ? list.GetColumns()->GetItem(column) : nullptr;
+                style.hAlign = shape ? hAlignOf(shape->GetAlignment()) : HAlign::Left;
                 const Rect cell{left, row.top, rights[i], row.bottom};
                 const Rect textRect{left + ReportLayout::TextLeft(column, metrics.imageWidth), row.top,
                                     rights[i] - ReportLayout::TextEndInset, row.bottom};
-                paintCell(item, column, cell, textRect, text, style);
+                paintCell(item, column, cell, textRect, text, style, shape && shape->GetCutStart());
                 left = rights[i];
             }
         }

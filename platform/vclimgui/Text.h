@@ -28,5 +28,7 @@ Size measureText(ImFont& font, std::string_view utf8);
 // The text if it fits `width` pixels; otherwise as much of it as fits with
 // "..." after it, cut between characters (nothing when not even the dots fit).
 std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width);
+// The same with "..." before as much of its end as fits.
+std::string fitWithLeadingEllipsis(ImFont& font, std::string_view utf8, int width);
 
 }  // namespace vclimgui

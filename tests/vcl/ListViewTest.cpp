@@ -203,6 +203,8 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
     SetStrProp(name, GetPropInfo(name, "Caption"), "Name");
     SetOrdProp(name, GetPropInfo(name, "Width"), 170);
     SetEnumProp(columns->Add(), GetPropInfo(name, "Alignment"), "taRightJustify");
+    EXPECT_FALSE(List->GetColumns()->GetItem(1)->GetCutStart()) << "a text too wide loses its end";
+    SetOrdProp(List->GetColumns()->GetItem(1), GetPropInfo(name, "CutStart"), 1);
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetCaption(), "Name");
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 170);
     EXPECT_EQ(List->GetColumns()->GetItem(1)->GetAlignment(), taRightJustify);
@@ -212,6 +214,7 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
     copy.SetColumns(List->GetColumns());
     ASSERT_EQ(copy.GetColumns()->GetCount(), 2);
     EXPECT_EQ(copy.GetColumns()->GetItem(0)->GetWidth(), 170);
+    EXPECT_TRUE(copy.GetColumns()->GetItem(1)->GetCutStart());
 }
 
 // Columns of 100, 0 and 50 pixels in a header told at (2, 2), 198 wide.
