@@ -13,3 +13,5 @@ AnsiString RowText(TListItem& row);
 // A header line of the column captions, then a line a row of its caption
 // and sub-items, all separated by tabs.
 AnsiString RowsText(TCustomListView& list);
+// The same for one row of the list.
+AnsiString RowsText(TCustomListView& list, TListItem& row);

@@ -110,9 +110,12 @@ void TFindForm::ShowSearch() {
         TItemsUpdate<TListItems> update(rows);
         for (; FShownHits < static_cast<int>(hits.size()); ++FShownHits) {
             const TSearchHit& hit = hits[static_cast<std::size_t>(FShownHits)];
+            // The node's own caption first, where rows differ; its path,
+            // whose end tells nodes of one caption apart, last.
             TListItem* row = rows->Add();
-            row->SetCaption(TCObjectTree::NodePath(hit.Node));
+            row->SetCaption(hit.Node->GetText());
             row->GetSubItems()->Add(hit.Match);
+            row->GetSubItems()->Add(TCObjectTree::NodePath(hit.Node));
             row->SetData(hit.Node);
         }
     }
@@ -170,14 +173,15 @@ void TFindForm::ResultListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shif
     GoToActionExecute(this);
 }
 
-// What has the focus: an edit box's selection, or the result's node path.
+// What has the focus: an edit box's selection, or the result's columns as
+// Copy all gives them.
 void TFindForm::CopyActionUpdate(TObject*) {
     CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || ResultList->GetSelected());
 }
 
 void TFindForm::CopyActionExecute(TObject*) {
     if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (TListItem* row = ResultList->GetSelected()) Clipboard()->SetAsText(row->GetCaption());
+    if (TListItem* row = ResultList->GetSelected()) Clipboard()->SetAsText(RowsText(*ResultList, *row));
 }
 
 void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(ResultList->GetItems()->GetCount() > 0); }

@@ -79,12 +79,18 @@ object FindForm: TFindForm
     Columns = <
       item
         Caption = 'Node'
-        Width = 470
+        Width = 200
       end
       item
         Caption = 'Match'
         Tag = 1
         Width = 170
+      end
+      item
+        Caption = 'Path'
+        CutStart = True
+        Tag = 2
+        Width = 270
       end>
     HideSelection = False
     PopupMenu = ResultMenu

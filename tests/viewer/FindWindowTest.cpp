@@ -61,6 +61,8 @@ TEST_F(FindWindowTest, TheWindowHoldsEveryComponentInItsFieldAndStartsAsTheResou
     EXPECT_TRUE(window.CloseButton->GetCancel());
     EXPECT_EQ(window.ResultList->GetColumns()->GetItem(0)->GetCaption(), "Node");
     EXPECT_EQ(window.ResultList->GetColumns()->GetItem(1)->GetCaption(), "Match");
+    EXPECT_EQ(window.ResultList->GetColumns()->GetItem(2)->GetCaption(), "Path");
+    EXPECT_TRUE(window.ResultList->GetColumns()->GetItem(2)->GetCutStart()) << "paths differ at their ends";
     EXPECT_FALSE(window.ProgressBar->GetVisible());
 }
 
