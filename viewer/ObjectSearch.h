@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -39,10 +40,12 @@ struct TSearchQuery {
 };
 
 // A node and what matched there: "Name", "Class TButton", "Caption = Cancel",
-// "Property DataSource".
+// "Property DataSource"; for a property's name or value, and for the
+// property that holds a referenced object, that property's name.
 struct TSearchHit {
-    TTreeNode* Node;
+    TTreeNode* Node = nullptr;
     AnsiString Match;
+    AnsiString Property;  // empty for a name or a class
 };
 
 class TCObjectSearch {
@@ -110,7 +113,7 @@ private:
     // "Class TWinControl" for the first of the class and its ancestors that
     // matches, or empty; worked out once a class.
     const AnsiString& ClassMatch(TClass cls);
-    void Hit(TTreeNode* node, AnsiString match);
+    void Hit(TTreeNode* node, AnsiString match, std::string_view property = {});
 
     const TCObjectTree& FTree;
     TClock FClock;

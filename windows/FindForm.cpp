@@ -29,7 +29,7 @@ TFindForm::TFindForm(TPropsView* Viewer)
 
 TFindForm::~TFindForm() = default;
 
-TTreeNode* TFindForm::ShowForChoice() {
+TSearchHit TFindForm::ShowForChoice() {
     FSearch.DropIfStale();
     struct TClosed {
         TFindForm* Form;
@@ -42,10 +42,18 @@ TTreeNode* TFindForm::ShowForChoice() {
     const TModalResult result = ShowModal();
     // Centred over the viewer the first time; from then on where it was left.
     SetPosition(poDesigned);
-    if (result != mrOk) return nullptr;
+    if (result != mrOk) return {};
     FSearch.DropIfStale();
     TListItem* row = ResultList->GetSelected();
-    return row ? TCObjectTree::RowNode(row) : nullptr;
+    return row ? HitOf(*row) : TSearchHit();
+}
+
+TSearchHit TFindForm::HitOf(TListItem& row) const {
+    TTreeNode* node = TCObjectTree::RowNode(&row);
+    const AnsiString& match = row.GetSubItems()->Get(0);
+    for (const TSearchHit& hit : FSearch.Hits())
+        if (hit.Node == node && hit.Match == match) return hit;
+    return {};
 }
 
 void TFindForm::FindButtonClick(TObject*) {

@@ -65,8 +65,8 @@ public:
     void ListReferences(TObject* object, const AnsiString& what);
     // Shows the window modally, where it was left the time before (centred
     // over the viewer the first time); a running search stops when it
-    // closes. Returns the node of the result chosen with Go to, or null.
-    TTreeNode* ShowForChoice();
+    // closes. Returns the result chosen with Go to, or one without a node.
+    TSearchHit ShowForChoice();
 
     const TCObjectSearch& Search() const { return FSearch; }
 
@@ -80,6 +80,8 @@ private:
     void ShowSearch();
     AnsiString StatusText() const;
     void ResultsDropped();
+    // The hit a row shows: the first of its node with its match.
+    TSearchHit HitOf(TListItem& row) const;
 
     TPropsView* FViewer;
     TCObjectSearch FSearch;

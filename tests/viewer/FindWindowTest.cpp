@@ -184,6 +184,60 @@ TEST_F(FindWindowTest, FindReferencesClearsTheQueryOfAnEarlierFind) {
     });
 }
 
+// Go to a result of a property selects that property's row as well,
+// scrolled into view, or says in the status line that the filters hide it.
+TEST_F(FindWindowTest, GoToAPropertysResultSelectsItsRowOrSaysTheFiltersHideIt) {
+    struct Case {
+        const char* Name;
+        bool References;  // Find references on Alpha, otherwise a value search for it
+        bool HideStrings;
+        const char* Match;  // of the result gone to
+        const char* Node;   // gone to
+        const char* Row;    // selected there, or null
+        const char* Status;
+    } cases[] = {
+        {"a value", false, false, "Name = Alpha", "TPart* Alpha", "Name", ""},
+        {"a value hidden", false, true, "Name = Alpha", "TPart* Alpha", nullptr, "The property filters hide Name"},
+        {"a reference", true, false, "Property Link", "TPart* Beta", "Link", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!View->StringAction->GetChecked()) View->StringAction->Execute();
+        View->StatusBar1->SetSimpleText("");
+        View->SetActiveControl(View->TreeView1);
+        Click(Node(AlphaPath));
+        Driver.Then([&](THeadlessDriver& d) {
+            auto* window = dynamic_cast<TFindForm*>(d.ActiveForm());
+            ASSERT_NE(window, nullptr);
+            if (!c.References) {
+                window->PropertyValuesCheckBox->SetChecked(true);
+                window->QueryEdit->SetText("Alpha");
+                window->FindButton->Click();
+            }
+        });
+        Driver.Then([&](THeadlessDriver& d) {
+            auto* window = dynamic_cast<TFindForm*>(d.ActiveForm());
+            ASSERT_FALSE(window->Search().Running()) << "one slice reads the whole small tree";
+            TListItems* rows = window->ResultList->GetItems();
+            for (int i = rows->GetCount() - 1; i >= 0; --i)  // the first that matches
+                if (rows->GetItem(i)->GetSubItems()->Get(0) == c.Match)
+                    window->ResultList->SetSelected(rows->GetItem(i));
+            ASSERT_NE(window->ResultList->GetSelected(), nullptr);
+            if (c.HideStrings) View->StringAction->Execute();  // the filter's command, which refills the list
+            window->GoToAction->Execute();
+        });
+        (c.References ? View->FindReferencesAction : View->FindAction)->Execute();
+        ASSERT_NE(View->TreeView1->GetSelected(), nullptr);
+        EXPECT_EQ(View->TreeView1->GetSelected()->GetText(), c.Node);
+        TListItem* row = View->ListView1->GetSelected();
+        EXPECT_EQ(row ? row->GetCaption().str() : "none", c.Row ? c.Row : "none");
+        if (c.Row) EXPECT_EQ(View->GetActiveControl(), View->ListView1);
+        if (c.Row) EXPECT_EQ(View->ListView1->GetScrollRequest(), row) << "scrolled into view";
+        EXPECT_EQ(View->StatusBar1->GetSimpleText(), c.Status);
+        dynamic_cast<TFindForm*>(View->FindComponent("FindForm"))->PropertyValuesCheckBox->SetChecked(false);
+    }
+}
+
 // The object whose references are listed goes, in every order of events:
 // while the search runs or once it is done, with the window shown or
 // hidden and opened again with F3. The rows go at once with the hits they
