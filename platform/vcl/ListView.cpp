@@ -103,11 +103,17 @@ void TListItem::SetImageIndex(int index) {
     Changed();
 }
 
-bool TListItem::GetSelected() const { return GetListView()->GetSelected() == this; }
+bool TListItem::GetSelected() const { return FAlsoSelected || GetListView()->GetSelected() == this; }
 
 void TListItem::SetSelected(bool selected) {
-    if (selected) GetListView()->SetSelected(this);
-    else if (GetSelected()) GetListView()->SetSelected(nullptr);
+    TCustomListView* list = GetListView();
+    if (selected) return list->SetSelected(this);
+    if (FAlsoSelected) {
+        FAlsoSelected = false;
+        --list->FAlsoSelected;
+        return list->Changed();
+    }
+    if (list->GetSelected() == this) list->SetSelected(nullptr);
 }
 
 void TListItem::MakeVisible() { GetListView()->RequestScroll(this); }
@@ -204,7 +210,28 @@ void TCustomListView::SetFlatScrollBars(bool flat) { SetDrawing(FFlatScrollBars,
 void TCustomListView::SetHideSelection(bool hide) { SetDrawing(FHideSelection, hide); }
 
 void TCustomListView::SetMultiSelect(bool multiSelect) {
-    if (multiSelect) throw EInvalidOperation("This list view selects one row at most: MultiSelect stays False");
+    FMultiSelect = multiSelect;
+    if (!multiSelect) DeselectOthers();
+}
+
+void TCustomListView::SelectAll() {
+    if (!FMultiSelect || FItems->GetCount() == 0) return;
+    // The first row becomes the selected row, as a selection does; its
+    // handler may have deleted rows.
+    if (!FSelected) SetSelected(FItems->GetItem(0));
+    for (int i = 0; i < FItems->GetCount(); ++i)
+        if (TListItem* item = FItems->GetItem(i); item != FSelected && !item->FAlsoSelected) {
+            item->FAlsoSelected = true;
+            ++FAlsoSelected;
+        }
+    Changed();
+}
+
+void TCustomListView::DeselectOthers() {
+    if (FAlsoSelected == 0) return;
+    for (int i = 0; i < FItems->GetCount(); ++i) FItems->GetItem(i)->FAlsoSelected = false;
+    FAlsoSelected = 0;
+    Changed();
 }
 
 // One image list may serve both sizes; it stays watched while either slot holds it.
@@ -232,6 +259,7 @@ void TCustomListView::CheckOwn(const TListItem* item, const char* what) const {
 
 void TCustomListView::SetSelected(TListItem* item) {
     CheckOwn(item, "row to select");
+    DeselectOthers();
     if (item == FSelected) return;
     TListItem* old = std::exchange(FSelected, item);
     if (item) FItemFocused = item;
@@ -247,8 +275,10 @@ void TCustomListView::SetItemFocused(TListItem* item) {
     Changed();
 }
 
-void TCustomListView::ItemRemoved(const TListItem* item) {
+void TCustomListView::ItemRemoved(TListItem* item) {
     if (FSelected == item) FSelected = nullptr;
+    if (item->FAlsoSelected) --FAlsoSelected;
+    item->FAlsoSelected = false;
     if (FItemFocused == item) FItemFocused = nullptr;
     if (FScrollRequest == item) FScrollRequest = nullptr;
 }
@@ -307,7 +337,7 @@ TCursor TCustomListView::CursorAt(int x, int y) const {
 TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
     if (!item) throw EInvalidOperation("No row to paint");
     CheckOwn(item, "row to paint");
-    bool selected = item == FSelected;
+    bool selected = item->GetSelected();
     PrepareRowCanvas(GetCanvas(), GetFont(), GetColor(), selected);
     TCustomDrawState state;
     if (selected) state << cdsSelected;
@@ -317,13 +347,18 @@ TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
     return ReadRowCanvas(GetCanvas(), true, defaultDraw);
 }
 
+namespace {
+bool IsSelectAllKey(std::uint16_t key, TShiftState shift) { return key == 'A' && shift == TShiftState{ssCtrl}; }
+}  // namespace
+
 bool TCustomListView::WantsKey(std::uint16_t key, TShiftState shift) const {
-    return !shift.Contains(ssAlt) && IsRowKey(key);
+    return (!shift.Contains(ssAlt) && IsRowKey(key)) || (FMultiSelect && IsSelectAllKey(key, shift));
 }
 
 void TCustomListView::KeyDown(std::uint16_t& key, TShiftState shift) {
     if (!WantsKey(key, shift)) return TCustomControl::KeyDown(key, shift);
     std::uint16_t pressed = std::exchange(key, 0);
+    if (IsSelectAllKey(pressed, shift)) return SelectAll();
     int count = FItems->GetCount();
     if (count == 0) return;
     TListItem* from = FItemFocused ? FItemFocused : FSelected;

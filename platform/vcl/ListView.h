@@ -85,6 +85,9 @@ public:
     // Owned by the item; SetText(lines) gives one sub-item a line.
     TStrings* GetSubItems() { return &FSubItems; }
     void SetSubItems(TStrings* subItems) { FSubItems.Assign(subItems); }
+    // Selected: the list's selected row, or with MultiSelect one of the
+    // rows selected with it. Selecting one makes it the list's only
+    // selected row; deselecting takes it alone out of the selection.
     bool GetSelected() const;
     void SetSelected(bool selected);
     int GetIndex() const { return FIndex; }
@@ -96,6 +99,7 @@ public:
 
 private:
     friend class TListItems;
+    friend class TCustomListView;
     explicit TListItem(int index);
     void Changed();
 
@@ -105,6 +109,7 @@ private:
     void* FData = nullptr;
     int FIndex;
     int FImageIndex = -1;
+    bool FAlsoSelected = false;  // selected beside the list's selected row (MultiSelect)
 };
 
 // The rows of a list view (its Items).
@@ -166,10 +171,14 @@ public:
     // Whether the renderer hides the highlight while the list is not focused.
     bool GetHideSelection() const { return FHideSelection; }
     void SetHideSelection(bool hide);
-    // Always false: this list selects one row at most. Setting true raises
-    // EInvalidOperation.
-    bool GetMultiSelect() const { return false; }
+    // Whether more rows than one can be selected: all of them by Ctrl+A or
+    // SelectAll. Clicks and keys select one row, as without it. Set false,
+    // the list keeps its selected row alone.
+    bool GetMultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool multiSelect);
+    // With MultiSelect every row; the selected row stays (the first row when
+    // there was none). Nothing without MultiSelect.
+    void SelectAll();
     // Cleared when the image list is destroyed.
     TCustomImageList* GetSmallImages() const { return FSmallImages; }
     void SetSmallImages(TCustomImageList* images);
@@ -180,12 +189,13 @@ public:
     TListItems* GetItems() const { return FItems; }
 
     TListItem* GetSelected() const { return FSelected; }
-    // Selects the row (null: none) and makes it the focused row. OnSelectItem
-    // fires for the row that loses the selection, then for the one that
-    // gains it, before this returns; selecting the selected row again fires
-    // nothing. Raises EInvalidOperation for a row of another list.
+    // Selects the row (null: none) alone and makes it the focused row.
+    // OnSelectItem fires for the row that loses the selection, then for the
+    // one that gains it, before this returns; selecting the selected row
+    // again fires nothing (the rows selected beside it are deselected
+    // quietly). Raises EInvalidOperation for a row of another list.
     void SetSelected(TListItem* item);
-    int GetSelCount() const { return FSelected ? 1 : 0; }
+    int GetSelCount() const { return (FSelected ? 1 : 0) + FAlsoSelected; }
     // The row the keyboard moves from; the selection sets it.
     TListItem* GetItemFocused() const { return FItemFocused; }
     void SetItemFocused(TListItem* item);
@@ -228,7 +238,7 @@ public:
 
     // Up/Down, Home/End, PgUp/PgDn (RowKeys.h) move from the focused row,
     // select and ask for a scroll; without a focused row, any of them
-    // selects the first row.
+    // selects the first row. Ctrl+A selects all with MultiSelect.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     // Typed characters select the next row whose caption starts with them
     // (TypeAhead.h).
@@ -252,7 +262,9 @@ private:
     friend class TListColumns;
     // A repaint, unless the items are inside BeginUpdate/EndUpdate.
     void Changed();
-    void ItemRemoved(const TListItem* item);
+    void ItemRemoved(TListItem* item);
+    // The rows selected beside the selected row go out of the selection.
+    void DeselectOthers();
     void RequestScroll(TListItem* item);
     // Selects the row a key moved to and has the view follow it.
     void MoveTo(TListItem* item);
@@ -264,6 +276,7 @@ private:
     TListColumns* FColumns;
     TListItems* FItems;
     TListItem* FSelected = nullptr;
+    int FAlsoSelected = 0;  // rows whose FAlsoSelected is set
     TListItem* FItemFocused = nullptr;
     TListItem* FScrollRequest = nullptr;
     TCustomImageList* FSmallImages = nullptr;
@@ -278,6 +291,7 @@ private:
     bool FFlatScrollBars = false;
     bool FReadOnly = false;
     bool FHideSelection = true;
+    bool FMultiSelect = false;
 };
 
 class TListView : public TCustomListView {

@@ -55,7 +55,7 @@ struct ListPaint {
     void colours(const TListItem& item, const TCustomDrawResult& drawn, TColor& brush, TColor& ink) const {
         brush = drawn.BrushColor;
         ink = drawn.FontColor;
-        if (&item != list.GetSelected() || focused) return;
+        if (!item.GetSelected() || focused) return;
         const bool shown = !list.GetHideSelection();
         if (brush == clHighlight) brush = shown ? clBtnFace : list.GetColor();
         if (ink == clHighlightText) ink = shown ? clWindowText : list.GetFont()->GetColor();
@@ -65,8 +65,7 @@ struct ListPaint {
     // reads badly on the highlight (navy for references) is marked with a
     // light tint of the highlight and a dotted frame instead.
     bool tintsSelection(const TListItem& item, TColor brush, ImU32 ink) const {
-        return &item == list.GetSelected() && brush == clHighlight &&
-               contrastRatio(ink, palette::highlight) < readableContrast;
+        return item.GetSelected() && brush == clHighlight && contrastRatio(ink, palette::highlight) < readableContrast;
     }
 
     // The header scrolls across with the rows and stays inside its area.

@@ -52,7 +52,41 @@ TEST_F(ListView, OneRowIsSelectedAtATime) {
     EXPECT_EQ(List->GetSelCount(), 0);
     EXPECT_EQ(Log.RowSelects.size(), 4u);
     EXPECT_FALSE(GetOrdProp(List, GetPropInfo(List, "MultiSelect")));
-    EXPECT_THROW(List->SetMultiSelect(true), EInvalidOperation);
+    List->SelectAll();
+    EXPECT_EQ(List->GetSelCount(), 0) << "one row at most without MultiSelect";
+}
+
+// With MultiSelect, Ctrl+A (or SelectAll) selects every row, the selected
+// row staying, or the first becoming it; a click or a key selects one row
+// again, and a row deleted or deselected leaves the others selected.
+TEST_F(ListView, MultiSelectSelectsAllByCtrlAAndOneRowAgainByAClickOrKey) {
+    AddRows(4);
+    List->SetMultiSelect(true);
+    std::uint16_t key = 'A';
+    List->KeyDown(key, TShiftState{ssCtrl});
+    EXPECT_EQ(key, 0) << "the list takes Ctrl+A";
+    EXPECT_EQ(List->GetSelCount(), 4);
+    EXPECT_EQ(List->GetSelected(), Row(0));
+    ASSERT_EQ(Log.RowSelects.size(), 1u) << "the first row became the selected row";
+    EXPECT_TRUE(Row(3)->GetSelected());
+    EXPECT_TRUE(List->PaintItem(Row(3)).BrushColor == clHighlight) << "drawn selected";
+
+    Row(1)->SetSelected(false);
+    Row(2)->Delete();
+    EXPECT_EQ(List->GetSelCount(), 2);
+    EXPECT_FALSE(Row(1)->GetSelected());
+    EXPECT_TRUE(Row(2)->GetSelected()) << "the row that was the fourth";
+
+    key = VK_DOWN;
+    List->KeyDown(key, {});
+    EXPECT_EQ(List->GetSelCount(), 1);
+    EXPECT_EQ(List->GetSelected(), Row(1));
+    List->SelectAll();
+    List->SetMultiSelect(false);
+    EXPECT_EQ(List->GetSelCount(), 1) << "the selected row alone";
+    key = 'A';
+    List->KeyDown(key, TShiftState{ssCtrl});
+    EXPECT_EQ(List->GetSelCount(), 1);
 }
 
 TEST_F(ListView, AHandlerMayDeleteTheRowBeingSelected) {
