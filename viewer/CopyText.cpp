@@ -52,17 +52,11 @@ std::string CellsLine(TListItem& row) {
 
 }  // namespace
 
-AnsiString RowsText(TCustomListView& list) {
+AnsiString RowsText(TCustomListView& list, bool selectedOnly) {
     std::string text;
     AddLine(text, HeaderLine(list));
     TListItems* rows = list.GetItems();
-    for (int i = 0; i < rows->GetCount(); ++i) AddLine(text, CellsLine(*rows->GetItem(i)));
-    return text;
-}
-
-AnsiString RowsText(TCustomListView& list, TListItem& row) {
-    std::string text;
-    AddLine(text, HeaderLine(list));
-    AddLine(text, CellsLine(row));
+    for (int i = 0; i < rows->GetCount(); ++i)
+        if (TListItem* row = rows->GetItem(i); !selectedOnly || row->GetSelected()) AddLine(text, CellsLine(*row));
     return text;
 }

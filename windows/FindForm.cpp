@@ -175,21 +175,27 @@ void TFindForm::StopActionExecute(TObject*) {
 
 void TFindForm::ResultListDblClick(TObject*) { GoToActionExecute(this); }
 
+// Enter goes to the result; Ctrl+C copies as Copy's own Ctrl+Ins does (the
+// list itself takes Ctrl+A, which selects every result).
 void TFindForm::ResultListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
+    if (Key == 'C' && Shift == TShiftState{ssCtrl}) {
+        Key = 0;
+        return CopyActionExecute(this);
+    }
     if (Key != VK_RETURN || !Shift.Empty()) return;
     Key = 0;
     GoToActionExecute(this);
 }
 
-// What has the focus: an edit box's selection, or the result's columns as
-// Copy all gives them.
+// What has the focus: an edit box's selection, or the results selected
+// (Ctrl+A selects them all), their columns as Copy all gives them.
 void TFindForm::CopyActionUpdate(TObject*) {
     CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || ResultList->GetSelected());
 }
 
 void TFindForm::CopyActionExecute(TObject*) {
     if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (TListItem* row = ResultList->GetSelected()) Clipboard()->SetAsText(RowsText(*ResultList, *row));
+    if (ResultList->GetSelected()) Clipboard()->SetAsText(RowsText(*ResultList, true));
 }
 
 void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(ResultList->GetItems()->GetCount() > 0); }

@@ -93,6 +93,7 @@ object FindForm: TFindForm
         Width = 270
       end>
     HideSelection = False
+    MultiSelect = True
     PopupMenu = ResultMenu
     ReadOnly = True
     RowSelect = True
