@@ -74,6 +74,31 @@ std::string fitWithLeadingEllipsis(ImFont& font, std::string_view utf8, int widt
     return fitWithDots(font, utf8, width, true);
 }
 
+// Greedy: each line takes characters while they fit, and gives back what
+// follows its last blank when a character does not.
+std::vector<std::string> wrapToWidth(ImFont& font, std::string_view utf8, int width) {
+    const std::vector<const char*> starts = characterStarts(utf8);
+    const char* const end = utf8.data() + utf8.size();
+    std::vector<std::string> lines;
+    std::size_t first = 0;  // of the line, among the characters
+    const std::size_t count = starts.size() - 1;
+    while (first < count) {
+        float advanced = 0.0f;
+        std::size_t next = first;
+        std::size_t afterBlank = first;
+        for (; next < count; ++next) {
+            const float wider = advanced + advanceOf(font, starts[next], end);
+            if (std::ceil(wider) > static_cast<float>(width) && next > first) break;
+            advanced = wider;
+            if (*starts[next] == ' ') afterBlank = next + 1;
+        }
+        if (next < count && afterBlank > first) next = afterBlank;
+        lines.emplace_back(starts[first], starts[next]);
+        first = next;
+    }
+    return lines;
+}
+
 namespace {
 
 int place(int start, int room, int extent, HAlign a) {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vclimgui/Rect.h"
 
@@ -30,5 +31,9 @@ Size measureText(ImFont& font, std::string_view utf8);
 std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width);
 // The same with "..." before as much of its end as fits.
 std::string fitWithLeadingEllipsis(ImFont& font, std::string_view utf8, int width);
+// The text in lines that each fit `width` pixels, broken after blanks, a
+// word wider than a line between its characters; the lines, joined, are
+// the text again.
+std::vector<std::string> wrapToWidth(ImFont& font, std::string_view utf8, int width);
 
 }  // namespace vclimgui
