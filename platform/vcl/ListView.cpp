@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtl/SysUtils.h"
+#include "rtl/TextSort.h"
 #include "vcl/Forms.h"
 #include "vcl/ReportLayout.h"
 
@@ -290,6 +291,37 @@ void TCustomListView::RequestScroll(TListItem* item) {
 
 TListItem* TCustomListView::TakeScrollRequest() { return std::exchange(FScrollRequest, nullptr); }
 
+void TCustomListView::ScrollToLeft() {
+    FScrollToLeft = true;
+    Changed();
+}
+
+void TCustomListView::SortByColumn(int index, bool descending) {
+    FColumns->GetItem(index);
+    // The sort reads each text where it stays: a sub-item comes as a copy.
+    struct TKeyed {
+        AnsiString Text;
+        TListItem* Row;
+    };
+    std::vector<TListItem*>& rows = FItems->FItems;
+    std::vector<TKeyed> keyed;
+    keyed.reserve(rows.size());
+    for (TListItem* row : rows) {
+        const TStrings& subItems = *row->GetSubItems();
+        keyed.push_back({index == 0                     ? row->GetCaption()
+                         : index <= subItems.GetCount() ? subItems[index - 1]
+                                                        : AnsiString(),
+                         row});
+    }
+    StableSortByText(keyed.begin(), keyed.end(), [](const TKeyed& k) -> std::string_view { return k.Text; });
+    if (descending) std::reverse(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = keyed[i].Row;
+        rows[i]->FIndex = static_cast<int>(i);
+    }
+    Changed();
+}
+
 void TCustomListView::SetPageSize(int rows) { FWindow.Rows = std::max(rows, 1); }
 
 void TCustomListView::SetTopRow(int row) { FWindow.Top = std::max(row, 0); }
@@ -313,6 +345,18 @@ int TCustomListView::ColumnDividerAt(int x, int y) const {
         if (right - ReportLayout::DividerReach <= x && x <= right + ReportLayout::DividerReach) found = i;
     }
     return found;
+}
+
+int TCustomListView::ColumnAt(int x, int y) const {
+    const TRect header = GetHeaderRect();
+    if (FViewStyle != vsReport || y < header.Top || y >= header.Bottom || x < header.Left || x >= header.Right)
+        return -1;
+    int right = header.Left - FScrollX;
+    for (int i = 0; i < FColumns->GetCount(); ++i) {
+        right += FColumns->GetItem(i)->GetWidth();
+        if (x < right) return i;
+    }
+    return -1;
 }
 
 int TCustomListView::FitColumnWidth(int index, bool withCaption) const {
@@ -390,6 +434,9 @@ void TCustomListView::HandleInput(const TInputMessage& message) {
         FColumns->GetItem(message.X)->SetWidth(fit ? FitColumnWidth(message.X, true) : std::max(message.Y, 0));
         return;
     }
+    if (message.Kind == TInputMessage::imClick && ColumnDividerAt(message.X, message.Y) < 0)
+        if (const int column = ColumnAt(message.X, message.Y); column >= 0)
+            return OnColumnClick(this, FColumns->GetItem(column));
     if (message.Kind != TInputMessage::imSelectRow || !message.Item) return TCustomControl::HandleInput(message);
     auto* item = dynamic_cast<TListItem*>(message.Item);
     if (!item) throw EInvalidOperation("The item of a list message is not a list row");
@@ -416,5 +463,6 @@ RTL_PUBLISHED(TListView) {
     p.Property("TabStop", &TListView::GetTabStop, &TListView::SetTabStop).Default(true);
     p.Property("ViewStyle", &TListView::GetViewStyle, &TListView::SetViewStyle).Default(vsIcon);
     p.Property("OnAdvancedCustomDrawItem", &TListView::OnAdvancedCustomDrawItem, &TListView::OnAdvancedCustomDrawItem);
+    p.Property("OnColumnClick", &TListView::OnColumnClick, &TListView::OnColumnClick);
     p.Property("OnSelectItem", &TListView::OnSelectItem, &TListView::OnSelectItem);
 }

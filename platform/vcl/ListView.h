@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -149,6 +150,7 @@ private:
 };
 
 RTL_EVENT(TLVSelectItemEvent, void(TObject* Sender, TListItem* Item, bool Selected));
+RTL_EVENT(TLVColumnClickEvent, void(TObject* Sender, TListColumn* Column));
 RTL_EVENT(TLVAdvancedCustomDrawItemEvent, void(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
                                                TCustomDrawStage Stage, bool& DefaultDraw));
 
@@ -203,6 +205,14 @@ public:
     // The row the renderer should scroll into view; Take also forgets the request.
     TListItem* GetScrollRequest() const { return FScrollRequest; }
     TListItem* TakeScrollRequest();
+    // Asks the renderer to show the report's first column, scrolled all the
+    // way to the left; Take tells whether it was asked and forgets it.
+    void ScrollToLeft();
+    bool TakeScrollToLeft() { return std::exchange(FScrollToLeft, false); }
+    // Puts the rows in CompareText order of the column's texts (the caption,
+    // or a sub-item; none is empty), or the other way round, rows of equal
+    // texts keeping their order. Raises EListError for no such column.
+    void SortByColumn(int index, bool descending);
     // The rows that show wholly, which PgUp and PgDn go by: the renderer
     // tells how many fit and which is first as it draws. A page below 1
     // counts as 1.
@@ -224,6 +234,9 @@ public:
     // The column whose right-hand divider lies at a point of the header
     // (client coordinates), the later one where dividers meet; -1 for none.
     int ColumnDividerAt(int x, int y) const;
+    // The column whose header cell holds a point of the header (client
+    // coordinates); -1 for none.
+    int ColumnAt(int x, int y) const;
     // The width that shows the column's texts whole, its caption's with
     // `withCaption`, as the report lays them out (ReportLayout.h).
     int FitColumnWidth(int index, bool withCaption) const;
@@ -245,7 +258,9 @@ public:
     void KeyPress(char& key) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectRow focuses the list and selects the row; imResizeColumn
-    // sets a column's width, imFitColumn fits it to its texts and caption.
+    // sets a column's width, imFitColumn fits it to its texts and caption;
+    // a click on a column's header cell, off its dividers, fires
+    // OnColumnClick (and no OnClick).
     void HandleInput(const TInputMessage& message) override;
     // A header divider shows the column-resize cursor.
     TCursor CursorAt(int x, int y) const override;
@@ -254,6 +269,7 @@ public:
     TPoint PopupPoint() const override;
 
     TLVSelectItemEvent OnSelectItem;
+    TLVColumnClickEvent OnColumnClick;
     TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
 
 private:
@@ -292,6 +308,7 @@ private:
     bool FReadOnly = false;
     bool FHideSelection = true;
     bool FMultiSelect = false;
+    bool FScrollToLeft = false;
 };
 
 class TListView : public TCustomListView {

@@ -171,6 +171,7 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     view.layout(inside, list.GetItems()->GetCount(), metrics.rowHeight, metrics.headerHeight,
                 VirtualScrollView::Bar::AsNeeded, report ? columnsWidth(list) : 0);
     if (TListItem* wanted = list.TakeScrollRequest()) view.scrollIntoView(wanted->GetIndex());
+    if (list.TakeScrollToLeft()) view.scrollXTo(0);
     if (view.scroller().pageRows() != list.GetPageSize())
         list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
 

@@ -305,6 +305,62 @@ TEST_F(ReportColumns, DividersAreFoundWithinReachAndTheLaterOneWinsWhereTheyMeet
     EXPECT_EQ(List->ColumnDividerAt(102, 5), -1) << "only a report has a header";
 }
 
+// A click on a header cell, off the dividers, names its column; the rows'
+// own OnClick does not fire.
+TEST_F(ReportColumns, AClickOnAHeaderCellNamesItsColumn) {
+    List->SetHeaderRect({2, 2, 200, 18});
+    struct Case {
+        int ScrollX, X, Y, Column;
+    } cases[] = {
+        {0, 50, 5, 0},   {0, 120, 10, 2}, {0, 102, 5, -1},  // the divider of the empty column
+        {0, 160, 5, -1},                                    // past the last column
+        {0, 50, 30, -1},                                    // below the header: a row's click
+        {30, 60, 5, 0},  {30, 90, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scrolled " << c.ScrollX << " at " << c.X << ", " << c.Y);
+        Log.ColumnClicks.clear();
+        Log.Clicks = 0;
+        List->SetScrollX(c.ScrollX);
+        List->HandleInput(InputMessage(TInputMessage::imClick, List, c.X, c.Y));
+        if (c.Column < 0) {
+            EXPECT_TRUE(Log.ColumnClicks.empty());
+            continue;
+        }
+        EXPECT_EQ(List->ColumnAt(c.X, c.Y), c.Column);
+        ASSERT_EQ(Log.ColumnClicks.size(), 1u);
+        EXPECT_EQ(Log.ColumnClicks[0], List->GetColumns()->GetItem(c.Column));
+        EXPECT_EQ(Log.Clicks, 0) << "no click of the rows";
+    }
+}
+
+// Sorted by a column's texts in CompareText order, or the other way round;
+// rows of equal texts keep their order, and the selected row stays selected.
+TEST_F(ReportColumns, RowsSortByAColumnEitherWay) {
+    const char* rows[][2] = {{"beta", "2"}, {"Alpha", "1"}, {"gamma", ""}, {"alpha", "1"}};
+    for (auto [caption, value] : rows) {
+        TListItem* row = Add(caption);
+        if (*value) row->GetSubItems()->Add(value);
+    }
+    Row(2)->SetSelected(true);
+    const auto captions = [this] {
+        std::string out;
+        for (int i = 0; i < List->GetItems()->GetCount(); ++i) {
+            EXPECT_EQ(Row(i)->GetIndex(), i);
+            out += Row(i)->GetCaption().str() + " ";
+        }
+        return out;
+    };
+    List->SortByColumn(0, false);
+    EXPECT_EQ(captions(), "Alpha alpha beta gamma ");
+    List->SortByColumn(0, true);
+    EXPECT_EQ(captions(), "gamma beta alpha Alpha ");
+    List->SortByColumn(1, false);
+    EXPECT_EQ(captions(), "gamma alpha Alpha beta ") << "gamma's empty value first; equal ones as they were";
+    EXPECT_EQ(List->GetSelected()->GetCaption(), "gamma");
+    EXPECT_THROW(List->SortByColumn(3, false), EListError);
+}
+
 TEST_F(ReportColumns, AColumnFitsItsWidestTextAsTheCellsLayItOut) {
     TListItem* shortRow = Add("ab");
     shortRow->GetSubItems()->SetText("\nxyz\n");  // an empty cell, then one of three characters

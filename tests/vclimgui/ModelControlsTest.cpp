@@ -107,6 +107,23 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     shot("controls_wide_columns_scrolled");
 }
 
+// Asked by the model (new rows, say), the report shows its first column
+// again, scrolled all the way to the left, once.
+TEST_F(ModelControls, AReportScrolledAcrossGoesBackToTheLeftWhenAsked) {
+    column(1).SetWidth(600);
+    pump();
+    renderer->RenderFrame();
+    const Rect inside = screenRect(*form->ListView1).inflated(-2);
+    wheel(inside.left + 100, inside.top + 60, 0.0f, 3.0f);
+    pump();
+    renderer->RenderFrame();
+    ASSERT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
+    form->ListView1->ScrollToLeft();
+    renderer->RenderFrame();
+    EXPECT_EQ(form->ListView1->GetScrollX(), 0);
+    EXPECT_FALSE(form->ListView1->TakeScrollToLeft()) << "the renderer took the request";
+}
+
 TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
     column(1).SetWidth(24);  // "alLeft" no longer fits
     pump();
