@@ -13,7 +13,7 @@ RTL_PUBLISHED(TFindForm) {
                Copy1, Copyall1);
     RTL_METHODS(FormKeyDown, FindButtonClick, GoToActionExecute, GoToActionUpdate, StopActionExecute, StopActionUpdate,
                 ResultListDblClick, ResultListKeyDown, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute,
-                CopyAllActionUpdate);
+                CopyAllActionUpdate, ResultListColumnClick);
 }
 TFindForm::TFindForm(TPropsView* Viewer)
     : TForm(Viewer),
@@ -82,9 +82,12 @@ void TFindForm::ListReferences(TObject* object, const AnsiString& what) {
     Continue();
 }
 
+// Each new result set comes in the tree's order, from its first column.
 void TFindForm::Continue() {
     FShownHits = 0;
+    FSortColumn = -1;
     ResultList->GetItems()->Clear();
+    ResultList->ScrollToLeft();
     ShowSearch();
     if (FSearch.Running() && !FIdleWork)
         FIdleWork = AddIdleWork([this](std::int64_t deadline) { return SearchSlice(deadline); });
@@ -126,6 +129,8 @@ void TFindForm::ShowSearch() {
             row->GetSubItems()->Add(TCObjectTree::NodePath(hit.Node));
             row->SetData(hit.Node);
         }
+        // Rows that come while the results are sorted go where the sort puts them.
+        if (FSortColumn >= 0) ResultList->SortByColumn(FSortColumn, FSortDescending);
     }
     ProgressBar->SetVisible(FSearch.Running());
     ProgressBar->SetMax(FSearch.Total());
@@ -174,6 +179,14 @@ void TFindForm::StopActionExecute(TObject*) {
 }
 
 void TFindForm::ResultListDblClick(TObject*) { GoToActionExecute(this); }
+
+// A click on a header sorts by that column, a click again the other way.
+void TFindForm::ResultListColumnClick(TObject*, TListColumn* Column) {
+    const int index = Column->GetIndex();
+    FSortDescending = index == FSortColumn && !FSortDescending;
+    FSortColumn = index;
+    ResultList->SortByColumn(FSortColumn, FSortDescending);
+}
 
 // Enter goes to the result; Ctrl+C copies as Copy's own Ctrl+Ins does (the
 // list itself takes Ctrl+A, which selects every result).

@@ -99,6 +99,7 @@ object FindForm: TFindForm
     RowSelect = True
     TabOrder = 6
     ViewStyle = vsReport
+    OnColumnClick = ResultListColumnClick
     OnDblClick = ResultListDblClick
     OnKeyDown = ResultListKeyDown
   end

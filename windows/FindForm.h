@@ -55,6 +55,7 @@ public:
     void StopActionUpdate(TObject* Sender);
     void ResultListDblClick(TObject* Sender);
     void ResultListKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    void ResultListColumnClick(TObject* Sender, TListColumn* Column);
     void CopyActionExecute(TObject* Sender);
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
@@ -87,6 +88,9 @@ private:
     TCObjectSearch FSearch;
     AnsiString FSubject;  // what the references were listed for
     int FShownHits = 0;
+    // The column the results are sorted by (-1: in the tree's order), and which way.
+    int FSortColumn = -1;
+    bool FSortDescending = false;
     TListenerHandle FIdleWork;
     TListenerHandle FIdleListener;
 };

@@ -238,6 +238,43 @@ TEST_F(FindWindowTest, GoToAPropertysResultSelectsItsRowOrSaysTheFiltersHideIt) 
     }
 }
 
+// A header click sorts the results by its column, again the other way;
+// a new search comes in the tree's order, scrolled back to the left.
+TEST_F(FindWindowTest, AHeaderClickSortsTheResultsAndANewSearchStartsInTheTreesOrderAtTheLeft) {
+    std::vector<std::string> orders;
+    bool scrolledLeft = false;
+    Driver.Then([&](THeadlessDriver& d) {
+        auto* window = dynamic_cast<TFindForm*>(d.ActiveForm());
+        const auto order = [&] {
+            std::string out;
+            for (int i = 0; i < window->ResultList->GetItems()->GetCount(); ++i)
+                out += window->ResultList->GetItems()->GetItem(i)->GetCaption().str() + ";";
+            orders.push_back(out);
+        };
+        window->ClassNamesCheckBox->SetChecked(false);
+        window->QueryEdit->SetText("e");  // Deep, Deeper, Beta
+        window->FindButton->Click();
+        order();
+        TListColumn* node = window->ResultList->GetColumns()->GetItem(0);
+        window->ResultListColumnClick(window->ResultList, node);
+        order();
+        window->ResultListColumnClick(window->ResultList, node);
+        order();
+        window->ResultList->TakeScrollToLeft();
+        window->FindButton->Click();
+        order();
+        scrolledLeft = window->ResultList->TakeScrollToLeft();
+        d.Key(VK_ESCAPE);
+    });
+    View->FindAction->Execute();
+    ASSERT_EQ(orders.size(), 4u);
+    EXPECT_EQ(orders[0], "TPart* Deep;TPart* Deeper;TPart* Beta;") << "the tree's order";
+    EXPECT_EQ(orders[1], "TPart* Beta;TPart* Deep;TPart* Deeper;");
+    EXPECT_EQ(orders[2], "TPart* Deeper;TPart* Deep;TPart* Beta;");
+    EXPECT_EQ(orders[3], orders[0]);
+    EXPECT_TRUE(scrolledLeft);
+}
+
 // The object whose references are listed goes, in every order of events:
 // while the search runs or once it is done, with the window shown or
 // hidden and opened again with F3. The rows go at once with the hits they
