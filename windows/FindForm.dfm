@@ -84,7 +84,7 @@ object FindForm: TFindForm
       item
         Caption = 'Match'
         Tag = 1
-        Width = 170
+        Width = 150
       end
       item
         Caption = 'Path'
