@@ -26,6 +26,8 @@
 #include "vcl/TreeView.h"
 #include "viewer/ObjectTree.h"
 
+struct TSearchHit;
+
 class TPropsView : public TForm {
     RTL_CLASS(TPropsView, TForm)
 public:
@@ -266,6 +268,9 @@ private:
     // selected before.
     void JumpTo(TTreeNode* node);
 
+    // Goes to the node of a Find result, and to its property's row
+    // (windows/FindCommands.cpp).
+    void GoToResult(const TSearchHit& hit);
     // What Find references looks for (windows/FindCommands.cpp). The
     // selected row when the list has the focus and the row is class-typed
     // and not NULL, or null; its value is not read.

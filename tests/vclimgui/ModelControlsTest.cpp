@@ -107,6 +107,23 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     shot("controls_wide_columns_scrolled");
 }
 
+// Asked by the model (new rows, say), the report shows its first column
+// again, scrolled all the way to the left, once.
+TEST_F(ModelControls, AReportScrolledAcrossGoesBackToTheLeftWhenAsked) {
+    column(1).SetWidth(600);
+    pump();
+    renderer->RenderFrame();
+    const Rect inside = screenRect(*form->ListView1).inflated(-2);
+    wheel(inside.left + 100, inside.top + 60, 0.0f, 3.0f);
+    pump();
+    renderer->RenderFrame();
+    ASSERT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
+    form->ListView1->ScrollToLeft();
+    renderer->RenderFrame();
+    EXPECT_EQ(form->ListView1->GetScrollX(), 0);
+    EXPECT_FALSE(form->ListView1->TakeScrollToLeft()) << "the renderer took the request";
+}
+
 TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
     column(1).SetWidth(24);  // "alLeft" no longer fits
     pump();
@@ -127,6 +144,30 @@ TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
     pump();
     renderer->Clock += Application->GetHintPause();
     EXPECT_EQ(countPixels(shot("controls_whole_cell"), tip, px(palette::infoBackground)), 0);
+}
+
+// A cut text wider than the desktop shows whole in a tip of several lines,
+// each on the desktop, rather than on one line cut at the desktop's edge.
+TEST_F(ModelControls, ACutTextWiderThanTheDesktopShowsOnTheLinesItNeeds) {
+    std::string path = "TApplication* IdeHost";
+    for (int level = 1; level <= 60; ++level) path += " | TPanel* Level" + std::to_string(level);
+    form->PlainRow->GetSubItems()->Put(0, AnsiString(path));
+    column(1).SetWidth(24);
+    pump();
+    const Rect row = modelRect(renderer->DrawnRect(*form->PlainRow));
+    const int valueLeft = header().divider(*form->ListView1, 0);
+    move(valueLeft + 10, centreY({row.left, row.top, row.right, row.bottom}));
+    pump();
+    renderer->RenderFrame();  // the text is offered to the tip
+    renderer->Clock += Application->GetHintPause();
+    const Image image = shot("controls_cut_cell_tip_lines");
+    // The tip's rows of pixels at the desktop's width: its lines.
+    int tipRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (countPixels(image, {0, y, image.width(), y + 1}, px(palette::infoBackground)) > image.width() / 2)
+            ++tipRows;
+    EXPECT_GT(tipRows, 3 * row.height()) << "more than three lines";
+    EXPECT_LT(tipRows, image.height());
 }
 
 TEST_F(ModelControls, ADeepNodeIsScrolledAcrossToAndItsCutTextShownInATip) {
