@@ -144,7 +144,8 @@ void TCustomEdit::TextInput(const AnsiString& text) {
     InsertTyped(text.str());
 }
 
-// Control characters other than the line breaks of a memo are not typed.
+// Control characters other than the line breaks of a memo are not typed,
+// DEL among them.
 void TCustomEdit::InsertTyped(const std::string& text) {
     std::string typed;
     for (char c : text) {
@@ -152,7 +153,7 @@ void TCustomEdit::InsertTyped(const std::string& text) {
             InsertText(typed);
             typed.clear();
             InsertBreak();
-        } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
+        } else if ((static_cast<unsigned char>(c) >= 0x20 && c != '\x7F') || c == '\t') {
             typed += c;
         }
     }

@@ -186,6 +186,39 @@ TEST_F(EditSelectionTest, TheClipboardKeysCopyCutAndPaste) {
     }
 }
 
+TEST_F(EditSelectionTest, ControlCharactersTypedOrPastedAreDropped) {
+    struct Case {
+        const char* Name;
+        bool Paste;
+        bool IntoEdit;
+    } cases[] = {
+        {"typed into the memo", false, false},
+        {"pasted into the memo", true, false},
+        {"typed into the edit box", false, true},
+        {"pasted into the edit box", true, true},
+    };
+    // DEL, NUL, BEL, BS and ESC among the letters, and DEL once more at the end.
+    const std::string input(
+        "a\x7F"
+        "b\0c\x07\x08\x1B"
+        "d\x7F",
+        10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Memo->GetLines()->Clear();
+        Edit->SetText("");
+        Form.SetActiveControl(c.IntoEdit ? static_cast<TWinControl*>(Edit) : Memo);
+        if (c.Paste) {
+            Clipboard()->SetAsText(input);
+            Keys({'V'}, {ssCtrl});
+        } else {
+            Driver.Type(input);
+            Application->ProcessMessages();
+        }
+        EXPECT_EQ(c.IntoEdit ? Edit->GetText().str() : Text(), c.IntoEdit ? "abcd" : "abcd\n");
+    }
+}
+
 TEST_F(EditSelectionTest, ReadOnlyTextOnlyCopies) {
     Memo->SetReadOnly(true);
     Memo->Select({0, 0}, {0, 3});
