@@ -107,6 +107,46 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     shot("controls_wide_columns_scrolled");
 }
 
+// Dividers dragged two billion pixels away, further than the columns could
+// sum to as ints: they stop at the widest, and scrolled to the end the
+// header's last divider is drawn where the model finds it, on the pixel.
+TEST_F(ModelControls, ColumnsDraggedFarStopAtTheWidestAndTheHeaderStaysInLine) {
+    const Header h = header();
+    const int typeLeftBefore = h.divider(*form->ListView1, 1);
+    const std::vector<Rgba> edgeBefore = [&] {
+        const Image image = shot("controls_columns_before_far");
+        std::vector<Rgba> edge;
+        for (int x = typeLeftBefore - 2; x < typeLeftBefore + 2; ++x) edge.push_back(image.pixel(x, h.middle()));
+        return edge;
+    }();
+    constexpr int far = 2'000'000'000;
+    for (int divided : {1, 0}) {
+        const int divider = h.divider(*form->ListView1, divided);
+        press(divider + 1, h.middle());
+        move(far, h.middle());
+        release(far, h.middle());
+        pump();
+        EXPECT_EQ(column(divided).GetWidth(), TListColumn::MaxWidth);
+    }
+
+    const Rect inside = screenRect(*form->ListView1).inflated(-2);
+    const int across = inside.bottom - 8;
+    press(inside.left + 16 + 2, across);  // on the thumb, at the track's left end
+    pump();
+    move(inside.right + 200, across);
+    pump();
+    release(inside.right + 200, across);
+    pump();
+    renderer->RenderFrame();
+    const int content = 2 * TListColumn::MaxWidth + 90;
+    ASSERT_EQ(form->ListView1->GetScrollX(), content - inside.width());
+    const int typeLeft = inside.left + content - 90 - form->ListView1->GetScrollX();
+    EXPECT_EQ(form->ListView1->ColumnDividerAt(typeLeft - screenRect(*form->ListView1).left, 8), 1);
+    const Image image = shot("controls_columns_far");
+    for (int x = typeLeft - 2; x < typeLeft + 2; ++x)
+        EXPECT_EQ(image.pixel(x, h.middle()), edgeBefore[static_cast<std::size_t>(x - typeLeft + 2)]) << x;
+}
+
 TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
     column(1).SetWidth(24);  // "alLeft" no longer fits
     pump();
