@@ -15,6 +15,59 @@ std::size_t Next(std::string_view text, std::size_t offset) {
     return offset;
 }
 
+// The first character boundary at or after an offset, and the last at or
+// before it (but not before `floor`, a boundary).
+std::size_t BoundaryFrom(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    while (offset < text.size() && IsContinuationByte(text[offset])) ++offset;
+    return offset;
+}
+
+std::size_t BoundaryBefore(std::string_view text, std::size_t offset, std::size_t floor) {
+    while (offset > floor && offset < text.size() && IsContinuationByte(text[offset])) --offset;
+    return offset;
+}
+
+// The furthest character boundary after `at` whose text from `at` fits, or
+// `at` when not even one character does. Widths grow with the text, so it is
+// searched for: from a guess (what the row before took) by steps that double
+// away from it, then by halves. A row costs a few measurements of about its
+// own length however long the line, where trying every end would cost the
+// square of the line's length for a word as long as the line.
+std::size_t FurthestFit(std::string_view line, std::size_t at, std::size_t guess,
+                        const std::function<bool(std::size_t end)>& fits) {
+    const std::size_t size = line.size();
+    std::size_t fit = at;         // known to fit
+    std::size_t over = size + 1;  // the nearest boundary known not to; none yet
+    const auto probe = [&](std::size_t end) { (fits(end) ? fit : over) = end; };
+    probe(BoundaryFrom(line, at + std::max<std::size_t>(guess, 1)));
+    if (fit > at) {
+        for (std::size_t step = 1; fit < size && over > size; step *= 2) probe(BoundaryFrom(line, fit + step));
+    } else {
+        for (std::size_t step = 1; over - at > step && fit == at; step *= 2) {
+            const std::size_t end = BoundaryBefore(line, over - step, at);
+            if (end == at) break;
+            probe(end);
+        }
+    }
+    while (over <= size) {
+        const std::size_t half = fit + (over - fit) / 2;
+        std::size_t middle = BoundaryFrom(line, half);
+        if (middle >= over) middle = BoundaryBefore(line, half, fit);
+        if (middle <= fit) break;
+        probe(middle);
+    }
+    return fit;
+}
+
+// The end of the last word that ends in (at, limit]: a blank after a
+// non-blank; `at` when there is none.
+std::size_t LastWordEnd(std::string_view line, std::size_t at, std::size_t limit) {
+    for (std::size_t end = limit; end > at; --end)
+        if (line[end] == ' ' && line[end - 1] != ' ') return end;
+    return at;
+}
+
 }  // namespace
 
 TTextWidth MeasuredWidth(const TFont& font) {
@@ -72,25 +125,18 @@ TEditLine::TEditLine(std::string_view text, TTextWidth width, int wrapWidth) : F
 std::vector<TTextRow> TEditLine::Wrap(int wrapWidth) const {
     const std::string_view line = FDrawn;
     const std::size_t size = line.size();
-    const auto fits = [&](std::size_t begin, std::size_t end) {
-        return FWidth(line.substr(begin, end - begin)) <= wrapWidth;
-    };
     std::vector<TTextRow> rows;
     std::size_t at = 0;
+    std::size_t room = 1;  // the bytes the last row had room for
     do {
-        // Whole words while they fit, the blanks before each with it.
-        std::size_t fit = at;
-        for (std::size_t end = at; end < size;) {
-            while (end < size && line[end] == ' ') ++end;
-            while (end < size && line[end] != ' ') ++end;
-            if (!fits(at, end)) break;
-            fit = end;
-        }
-        if (fit == at && at < size) {
-            // Not even one word fits: as many characters as do, at least one.
-            fit = Next(line, at);
-            while (fit < size && fits(at, Next(line, fit))) fit = Next(line, fit);
-        }
+        const std::size_t limit = FurthestFit(
+            line, at, room, [&](std::size_t end) { return FWidth(line.substr(at, end - at)) <= wrapWidth; });
+        room = std::max<std::size_t>(limit - at, 1);
+        // Whole words while they fit, the blanks before each with it; the
+        // line's end (its last blanks too) when it fits.
+        std::size_t fit = limit == size ? size : LastWordEnd(line, at, limit);
+        // Not even one word fits: as many characters as do, at least one.
+        if (fit == at && at < size) fit = std::max(limit, Next(line, at));
         rows.push_back({at, fit});
         at = fit;
         while (at < size && line[at] == ' ') ++at;
