@@ -328,6 +328,7 @@ void TStringList::Clear() {
 }
 
 void TStringList::Changed() {
+    ++FRevision;
     if (UpdateCount() == 0 && OnChange) OnChange();
 }
 

@@ -153,6 +153,9 @@ public:
 
     // Called after every change that is not inside BeginUpdate/EndUpdate.
     std::function<void()> OnChange;
+    // Grows with every change of the items, inside an update or not, with
+    // OnChange or without: what is made from the items knows when to make it again.
+    std::uint64_t Revision() const { return FRevision; }
 
 protected:
     void Changed() override;
@@ -164,6 +167,7 @@ private:
         TObject* Object = nullptr;
     };
     std::vector<TItem> FItems;
+    std::uint64_t FRevision = 0;
 };
 
 class TCollection;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "rtl/Classes.h"
@@ -48,6 +50,37 @@ TEST(Strings, GetTextEndsEveryLineAndReportsOneChange) {
     EXPECT_EQ(Lines(list), (std::vector<AnsiString>{"x", "y", "z"}));
     list.Clear();
     EXPECT_EQ(list.GetText(), "");
+}
+
+TEST(Strings, TheRevisionGrowsWithEveryChangeInsideAnUpdateOrNot) {
+    TStringList list;
+    struct Case {
+        const char* Name;
+        std::function<void(TStringList&)> Change;
+    } cases[] = {
+        {"Add", [](TStringList& l) { l.Add("a"); }},
+        {"Put", [](TStringList& l) { l.Put(0, "b"); }},
+        {"Insert", [](TStringList& l) { l.Insert(0, "c"); }},
+        {"Delete", [](TStringList& l) { l.Delete(0); }},
+        {"SetText", [](TStringList& l) { l.SetText("d\ne"); }},
+        {"Clear", [](TStringList& l) { l.Clear(); }},
+        {"Put inside an update",
+         [](TStringList& l) {
+             l.Add("f");
+             l.BeginUpdate();
+             l.Put(0, "g");
+         }},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = list.Revision();
+        c.Change(list);
+        EXPECT_GT(list.Revision(), before) << c.Name;
+    }
+    list.EndUpdate();
+    const std::uint64_t after = list.Revision();
+    list.Get(0);
+    list.GetText();
+    EXPECT_EQ(list.Revision(), after) << "reading changes nothing";
 }
 
 TEST(Strings, IndexOutOfRangeRaisesListError) {
