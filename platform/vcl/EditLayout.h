@@ -47,6 +47,8 @@ public:
     // A wrap width of 0 keeps the line in one row, however wide.
     TEditLine(std::string_view text, TTextWidth width, int wrapWidth = 0);
 
+    // The line as given, and as drawn.
+    const std::string& Text() const { return FText; }
     const std::string& Drawn() const { return FDrawn; }
     const std::vector<TTextRow>& Rows() const { return FRows; }
     int RowCount() const { return static_cast<int>(FRows.size()); }

@@ -190,6 +190,8 @@ public:
     ~TMemo() override;
     TStrings* GetLines() const { return FLines; }
     void SetLines(TStrings* lines) { FLines->Assign(lines); }
+    // Grows with every change of the lines, for what is made from them.
+    std::uint64_t LinesRevision() const { return FLines->Revision(); }
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wrap) { FWordWrap = wrap; }
     TScrollStyle GetScrollBars() const { return FScrollBars; }
