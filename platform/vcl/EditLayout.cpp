@@ -39,15 +39,19 @@ std::size_t FurthestFit(std::string_view line, std::size_t at, std::size_t guess
     const std::size_t size = line.size();
     std::size_t fit = at;         // known to fit
     std::size_t over = size + 1;  // the nearest boundary known not to; none yet
-    const auto probe = [&](std::size_t end) { (fits(end) ? fit : over) = end; };
-    probe(BoundaryFrom(line, at + std::max<std::size_t>(guess, 1)));
-    if (fit > at) {
-        for (std::size_t step = 1; fit < size && over > size; step *= 2) probe(BoundaryFrom(line, fit + step));
+    // Whether the text up to the end fits, which moves one of the two.
+    const auto probe = [&](std::size_t end) {
+        const bool fitting = fits(end);
+        (fitting ? fit : over) = end;
+        return fitting;
+    };
+    if (probe(BoundaryFrom(line, at + std::max<std::size_t>(guess, 1)))) {
+        for (std::size_t step = 1; fit < size; step *= 2)
+            if (!probe(BoundaryFrom(line, fit + step))) break;
     } else {
-        for (std::size_t step = 1; over - at > step && fit == at; step *= 2) {
+        for (std::size_t step = 1; over - at > step; step *= 2) {
             const std::size_t end = BoundaryBefore(line, over - step, at);
-            if (end == at) break;
-            probe(end);
+            if (end == at || probe(end)) break;
         }
     }
     while (over <= size) {
