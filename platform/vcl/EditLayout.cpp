@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "rtl/Utf8.h"
+
 namespace {
 
 constexpr int TabStopCharacters = 8;
 constexpr std::string_view AverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool Starts(std::string_view text, int offset) { return StartsUtf8Character(text, static_cast<std::size_t>(offset)); }
 
 std::size_t Next(std::string_view text, std::size_t offset) {
     do ++offset;
-    while (offset < text.size() && IsContinuationByte(text[offset]));
+    while (offset < text.size() && !StartsUtf8Character(text, offset));
     return offset;
 }
 
@@ -19,12 +21,12 @@ std::size_t Next(std::string_view text, std::size_t offset) {
 // before it (but not before `floor`, a boundary).
 std::size_t BoundaryFrom(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
-    while (offset < text.size() && IsContinuationByte(text[offset])) ++offset;
+    while (offset < text.size() && !StartsUtf8Character(text, offset)) ++offset;
     return offset;
 }
 
 std::size_t BoundaryBefore(std::string_view text, std::size_t offset, std::size_t floor) {
-    while (offset > floor && offset < text.size() && IsContinuationByte(text[offset])) --offset;
+    while (offset > floor && !StartsUtf8Character(text, offset)) --offset;
     return offset;
 }
 
@@ -84,19 +86,20 @@ int NextCharacter(std::string_view text, int offset) {
 
 int PreviousCharacter(std::string_view text, int offset) {
     do --offset;
-    while (offset > 0 && IsContinuationByte(text[static_cast<std::size_t>(offset)]));
+    while (offset > 0 && !Starts(text, offset));
     return offset;
 }
 
 int CharacterStart(std::string_view text, int offset) {
     offset = std::clamp(offset, 0, static_cast<int>(text.size()));
-    const auto inside = [&] { return offset > 0 && offset < static_cast<int>(text.size()); };
-    while (inside() && IsContinuationByte(text[static_cast<std::size_t>(offset)])) --offset;
+    while (offset > 0 && !Starts(text, offset)) --offset;
     return offset;
 }
 
 int CharacterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char c) { return !IsContinuationByte(c); }));
+    int count = 0;
+    for (std::size_t at = 0; at < text.size(); at = Next(text, at)) ++count;
+    return count;
 }
 
 int AlignedLeft(TAlignment alignment, int room, int width) {

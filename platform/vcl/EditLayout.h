@@ -18,7 +18,8 @@ using TTextWidth = std::function<int(std::string_view text)>;
 // Widths from the installed text measurer (see Graphics.h).
 TTextWidth MeasuredWidth(const TFont& font);
 
-// Character boundaries of UTF-8 text, as byte offsets.
+// Character boundaries of UTF-8 text, as byte offsets; what a character is
+// says rtl/Utf8.h (a byte that starts no well-formed sequence is one).
 int NextCharacter(std::string_view text, int offset);
 int PreviousCharacter(std::string_view text, int offset);
 // The offset itself when a character starts there, else the start of the

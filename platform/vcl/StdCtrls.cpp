@@ -128,6 +128,10 @@ void TCustomEdit::HandleInput(const TInputMessage& message) {
 }
 
 void TCustomEdit::Changed() {
+    // Bytes that start no character may make one once what stood between
+    // them goes: the caret and the anchor then go to its start.
+    FCaret.Column = CharacterStart(LineAt(FCaret.Line).str(), FCaret.Column);
+    FAnchor.Column = CharacterStart(LineAt(FAnchor.Line).str(), FAnchor.Column);
     Invalidate();
     if (OnChange) OnChange(this);
 }

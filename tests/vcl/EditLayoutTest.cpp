@@ -151,6 +151,12 @@ TEST(EditLayout, CharacterBoundariesAndAlignment) {
     EXPECT_EQ(CharacterStart(text, 2), 1);
     EXPECT_EQ(CharacterStart(text, 9), 4);
     EXPECT_EQ(CharacterCount(text), 3);
+    const std::string_view stray = "a\x8F\xC3z";  // a continuation byte astray, a lead byte cut short
+    EXPECT_EQ(NextCharacter(stray, 0), 1);
+    EXPECT_EQ(NextCharacter(stray, 1), 2);
+    EXPECT_EQ(PreviousCharacter(stray, 3), 2);
+    EXPECT_EQ(CharacterStart(stray, 1), 1);
+    EXPECT_EQ(CharacterCount(stray), 4);
     EXPECT_EQ(AlignedLeft(taLeftJustify, 100, 40), 0);
     EXPECT_EQ(AlignedLeft(taCenter, 100, 41), 29);
     EXPECT_EQ(AlignedLeft(taRightJustify, 100, 40), 60);
