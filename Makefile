@@ -25,7 +25,7 @@ BENCH_ARGS ?=
 FUZZ_DIR     ?= build-fuzz
 FUZZ_CXX     ?= clang++-14
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := form script pattern
+FUZZ_TARGETS := form script pattern edit
 
 # $(call install-missing,<Debian packages>)
 install-missing = missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
