@@ -35,6 +35,19 @@ protected:
         const Rect inside = screenRect(*form->ListView1).inflated(-2);
         return {{inside.left, inside.top, inside.right, inside.top + form->ListView1->GetHeaderHeight()}};
     }
+    // The list's bar across, pressed at x on its thumb and dragged past the
+    // list's right end, then a frame.
+    void dragThumbToTheEnd(int x) {
+        const Rect inside = screenRect(*form->ListView1).inflated(-2);
+        const int across = inside.bottom - 8;  // the bar across, 16 high
+        press(x, across);
+        pump();
+        move(inside.right + 200, across);
+        pump();
+        release(inside.right + 200, across);
+        pump();
+        renderer->RenderFrame();
+    }
     // The pointer moved there and the loop told.
     TCursor cursorAt(int x, int y) {
         move(x, y);
@@ -92,13 +105,7 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     pump();
     renderer->RenderFrame();
     EXPECT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
-    press(inside.left + 16 + 60, across);  // on the thumb, which is half the track long
-    pump();
-    move(inside.right + 200, across);
-    pump();
-    release(inside.right + 200, across);
-    pump();
-    renderer->RenderFrame();
+    dragThumbToTheEnd(inside.left + 16 + 60);  // on the thumb, which is half the track long
     const int content = 130 + 600 + 90;
     EXPECT_EQ(form->ListView1->GetScrollX(), content - inside.width());
     // The model hears where the header's dividers went.
@@ -130,14 +137,7 @@ TEST_F(ModelControls, ColumnsDraggedFarStopAtTheWidestAndTheHeaderStaysInLine) {
     }
 
     const Rect inside = screenRect(*form->ListView1).inflated(-2);
-    const int across = inside.bottom - 8;
-    press(inside.left + 16 + 2, across);  // on the thumb, at the track's left end
-    pump();
-    move(inside.right + 200, across);
-    pump();
-    release(inside.right + 200, across);
-    pump();
-    renderer->RenderFrame();
+    dragThumbToTheEnd(inside.left + 16 + 2);  // on the thumb, at the track's left end
     const int content = 2 * TListColumn::MaxWidth + 90;
     ASSERT_EQ(form->ListView1->GetScrollX(), content - inside.width());
     const int typeLeft = inside.left + content - 90 - form->ListView1->GetScrollX();
