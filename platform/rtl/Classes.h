@@ -150,6 +150,10 @@ public:
     void Insert(int index, const AnsiString& text, TObject* object = nullptr) override;
     void Delete(int index) override;
     void Clear() override;
+    // Several items at once, as one change: one by one, each would move
+    // every item after it.
+    void InsertItems(int index, const std::vector<AnsiString>& texts);
+    void DeleteItems(int index, int count);
 
     // Called after every change that is not inside BeginUpdate/EndUpdate.
     std::function<void()> OnChange;
