@@ -78,12 +78,14 @@ public:
         Clipboard()->Clear();
     }
 
+    // Copying and pasting again and again doubles the text as often; past a
+    // size that is no longer editing but waiting, the steps end.
     void Play() {
+        constexpr std::size_t Most = 16 * 1024;
         TReader in{FInput};
         while (in.More()) {
             Step(in);
-            Check(*FEdit, "edit box");
-            Check(*FMemo, "memo");
+            if (Check(*FEdit, "edit box") + Check(*FMemo, "memo") > Most) return;
         }
     }
 
@@ -210,7 +212,9 @@ private:
             Finding("typing went past the maximum length", FInput);
     }
 
-    void Check(TCustomEdit& control, const std::string& name) {
+    // Returns the size of the control's text.
+    std::size_t Check(TCustomEdit& control, const std::string& name) {
+        const std::string text = TextOf(control);
         for (const TCaretPos place : {control.GetSelStart(), control.GetSelEnd(), control.GetCaretPos()}) {
             if (place.Line < 0 || place.Line >= LineCount(control))
                 Finding(name + ": a caret on line " + std::to_string(place.Line), FInput);
@@ -225,13 +229,13 @@ private:
                             std::to_string(line.size()),
                         FInput);
         }
-        if (FRaw) return;
-        const std::string text = TextOf(control);
+        if (FRaw) return text.size();
         if (!IsUtf8(text)) Finding(name + ": a character cut in the text", FInput);
         for (char c : text)
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n') || c == '\x7F')
                 Finding(name + ": control character " + std::to_string(static_cast<int>(c)) + " in the text", FInput);
         if (!IsUtf8(Clipboard()->GetAsText().str())) Finding("a character cut on the clipboard", FInput);
+        return text.size();
     }
 
     std::string_view FInput;
