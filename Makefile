@@ -13,8 +13,8 @@ SUDO         := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-liberation2 \
-            libfreetype-dev
-BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
+            libfreetype-dev clang-format
+BENCH_PACKAGES := libbenchmark-dev qt6-base-dev xvfb
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 
 # The benchmarks: Release in a directory of their own, built only there.
@@ -71,11 +71,13 @@ test-valgrind: build
 	cd $(BUILD) && E2E_VALGRIND=1 ctest --output-on-failure -j $(JOBS) -R '^e2e\.'
 
 # Prints Google Benchmark's report, then the table of figures, ratios and
-# goals (kept in $(BENCH_DIR)/bench-table.txt). BENCH_ARGS passes options,
-# e.g. BENCH_ARGS=--sizes=10000,100000 or --no-frames.
+# goals (kept in $(BENCH_DIR)/bench-table.txt); the costs on a real display
+# are measured on an Xvfb the run starts. It builds the two programs run by
+# hand beside it (docs/performance.md). BENCH_ARGS passes options, e.g.
+# BENCH_ARGS=--sizes=10000,100000, --no-frames, --no-xvfb or --xvfb=N.
 bench: bench-deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target viewer_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target viewer_bench treeview_bench vclimgui_bench
 	$(BENCH_DIR)/bin/viewer_bench --table=$(BENCH_DIR)/bench-table.txt $(BENCH_ARGS)
 
 $(FUZZ_DIR)/build.ninja:

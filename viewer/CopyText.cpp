@@ -1,7 +1,6 @@
 #include "viewer/CopyText.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -11,17 +10,6 @@ void AddLine(std::string& text, std::string_view line) {
 }
 
 }  // namespace
-
-AnsiString NodePath(const TTreeNode* node) {
-    std::vector<const TTreeNode*> chain;
-    for (; node; node = node->GetParent()) chain.push_back(node);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!path.empty()) path += " | ";
-        path += (*it)->GetText().str();
-    }
-    return path;
-}
 
 // Depth first without recursion: the next node below `top`, skipping what
 // collapsed branches hold.
@@ -39,6 +27,11 @@ AnsiString ShownBranchText(const TTreeNode* top) {
         node = node == top ? nullptr : node->GetNextSibling();
     }
     return text;
+}
+
+AnsiString RowText(TListItem& row) {
+    TStrings* subItems = row.GetSubItems();
+    return row.GetCaption() + " = " + (subItems->GetCount() > 0 ? subItems->Get(0) : AnsiString());
 }
 
 AnsiString RowsText(TCustomListView& list) {

@@ -23,7 +23,7 @@ void TPropsView::GotoSourceActionExecute(TObject*) {
     TListItem* row = ListView1->GetSelected();
     if (!row || !row->GetData()) return;
     // Taken before the selection refills the list and so frees the row.
-    JumpTo(static_cast<TTreeNode*>(row->GetData()));
+    JumpTo(TCObjectTree::RowNode(row));
 }
 
 void TPropsView::GoBackActionUpdate(TObject*) { GoBackAction->SetEnabled(FBackNode != nullptr); }

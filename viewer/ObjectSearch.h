@@ -1,27 +1,28 @@
-// A search of the viewer's tree as it is shown: every node once, in
+// A search of the viewer's object tree as it is shown: every node once, in
 // absolute order, home nodes and reference nodes alike, folders never. It
 // matches the node's name (its caption after the class name), its object's
 // class or any ancestor class, and the names and value texts of the
 // object's published properties of the kinds asked for; or it lists the
 // nodes whose objects hold a given object in a class-typed published
 // property. Names and classes are answered at once; reading properties
-// goes in slices, each a share of the loop's time, so that the window
-// stays responsive while it runs.
+// goes in slices, each until a deadline the loop's idle moment sets, so
+// that the window stays responsive while it runs.
 //
-// Hits point into the tree: once the viewer's tree is forgotten (a rebuild,
-// or a shown object destroyed) the search ends and its hits are dropped,
+// Hits point into the tree: once the tree is forgotten (a rebuild, or a
+// shown object destroyed) the search ends and its hits are dropped,
 // whichever comes first, before anything reads the freed nodes.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "plist/PList.h"
+#include "rtl/ObjectWatch.h"
 #include "vcl/TreeView.h"
+#include "viewer/ObjectTree.h"
 #include "viewer/TextPattern.h"
-
-class TPropsView;
 
 // What a search looks for.
 struct TSearchQuery {
@@ -48,20 +49,20 @@ public:
 
     // The most hits kept; the search ends when it has them.
     static constexpr int MaxHits = 10'000;
-    // A slice ends once this many milliseconds of the loop's clock have
-    // passed, well inside a frame of 16.
-    static constexpr int SliceMilliseconds = 8;
     // The first slice reads at most this many nodes, each further one twice
     // as many as the one before: results come at once, and a clock that
     // stands still (a script's) still ends every slice at the same place.
     static constexpr int FirstSliceNodes = 16;
 
-    explicit TCObjectSearch(TPropsView& view);
+    // Milliseconds on the clock that slices' deadlines are set on: the loop's.
+    using TClock = std::function<std::int64_t()>;
+
+    TCObjectSearch(const TCObjectTree& tree, TClock clock);
     ~TCObjectSearch();
     TCObjectSearch(const TCObjectSearch&) = delete;
     TCObjectSearch& operator=(const TCObjectSearch&) = delete;
 
-    // Starts a search of the viewer's tree; what needs no property is done
+    // Starts a search of the tree; what needs no property is done
     // when this returns. An empty query finds nothing.
     void Find(const TSearchQuery& query);
     // Starts listing the nodes whose objects hold the object in a
@@ -69,8 +70,9 @@ public:
     // object need not be shown in the tree; if it goes meanwhile, the hits
     // are dropped as for a shown object.
     void FindReferences(TObject* object);
-    // One slice of a running search; true while more is left.
-    bool Slice();
+    // One slice of a running search: it reads at least one node and stops
+    // once the clock has passed the deadline; true while more is left.
+    bool Slice(std::int64_t deadline);
     // Ends a running search where it is, keeping its hits.
     void Stop();
     // Drops the hits once the tree they point into is gone; true when it did.
@@ -90,7 +92,6 @@ public:
 
 private:
     void Begin();
-    void StopListening();
     void Drop(bool forDestruction);
     // Reads nodes from the next one on, up to `count` or until the clock
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
@@ -107,15 +108,15 @@ private:
     // matches, or empty; worked out once a class.
     const AnsiString& ClassMatch(TClass cls);
     void Hit(TTreeNode* node, AnsiString match);
-    bool TreeIsCurrent() const;
 
-    TPropsView& FView;
+    const TCObjectTree& FTree;
+    TClock FClock;
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;
-    TObject* FReferenced = nullptr;  // set: a references search
-    int FReferencedListener = 0;     // hears of its end while it is set
-    unsigned FGeneration = 0;        // of the tree the hits point into
+    // Set: a references search, whose hits go when the object does.
+    TObjectWatch<TObject> FReferenced{nullptr, [this] { Drop(true); }};
+    unsigned FGeneration = 0;  // of the tree the hits point into
     int FNext = 0;
     int FTotal = 0;
     int FSliceNodes = FirstSliceNodes;

@@ -99,6 +99,9 @@ object PropsView: TPropsView
     object ToolButton25: TToolButton
       Action = FindAction
     end
+    object ToolButton26: TToolButton
+      Action = PickAction
+    end
   end
   object TreeView1: TTreeView
     Left = 0
@@ -775,7 +778,28 @@ object PropsView: TPropsView
          '....KKKK.nnnn...'
          '..........nnnn..'
          '...........nnnn.'
-         '............nnk.'))
+         '............nnk.')
+        // 25-pick
+        ('16 16 3 1'
+         '. c None'
+         'k c #000000'
+         'r c #D02020'
+         '.......kk.......'
+         '.......kk.......'
+         '.....rrkkrr.....'
+         '....rr.kk.rr....'
+         '...rr..kk..rr...'
+         '..rr...kk...rr..'
+         '..r..........r..'
+         'kkkkkk.rr.kkkkkk'
+         'kkkkkk.rr.kkkkkk'
+         '..r..........r..'
+         '..rr...kk...rr..'
+         '...rr..kk..rr...'
+         '....rr.kk.rr....'
+         '.....rrkkrr.....'
+         '.......kk.......'
+         '.......kk.......'))
   end
   object MainMenu1: TMainMenu
     Images = ImageList1
@@ -807,6 +831,12 @@ object PropsView: TPropsView
         Hint = 'Close'
         ShortCut = 27
         OnClick = CloseMenuItemClick
+      end
+      object N18: TMenuItem
+        Caption = '-'
+      end
+      object OutlineSelected1: TMenuItem
+        Action = OutlineSelectedAction
       end
     end
     object Properties1: TMenuItem
@@ -917,6 +947,12 @@ object PropsView: TPropsView
       end
       object Find1: TMenuItem
         Action = FindAction
+      end
+      object N17: TMenuItem
+        Caption = '-'
+      end
+      object PickControl1: TMenuItem
+        Action = PickAction
       end
     end
     object Help1: TMenuItem
@@ -1136,6 +1172,21 @@ object PropsView: TPropsView
       Hint = 'Copy all|Copy every row, or the nodes shown below the selected one'
       OnExecute = CopyAllActionExecute
       OnUpdate = CopyAllActionUpdate
+    end
+    object PickAction: TAction
+      Category = 'Actions'
+      Caption = 'Pick control'
+      Hint = 'Pick control|Point at a control of any window to select it in the tree'
+      ImageIndex = 25
+      ShortCut = 'Ctrl+P'
+      OnExecute = PickActionExecute
+    end
+    object OutlineSelectedAction: TAction
+      Category = 'View'
+      Caption = 'Outline selected control'
+      Checked = True
+      Hint = 'Outline selected control|Outline the selected control in its window'
+      OnExecute = OutlineSelectedActionExecute
     end
   end
   object ActionList2: TActionList

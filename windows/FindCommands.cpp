@@ -29,12 +29,12 @@ TListItem* TPropsView::ReferenceRow() const {
 TObject* TPropsView::ReferencedObject() {
     if (TListItem* row = ReferenceRow()) return FPropInfoList->GetObject(row->GetIndex());
     TTreeNode* node = TreeView1->GetSelected();
-    return node ? NodeObject(node) : nullptr;
+    return node ? TCObjectTree::NodeObject(node) : nullptr;
 }
 
 void TPropsView::FindReferencesActionUpdate(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();
-    FindReferencesAction->SetEnabled(ReferenceRow() || (node && NodeObject(node)));
+    FindReferencesAction->SetEnabled(ReferenceRow() || (node && TCObjectTree::NodeObject(node)));
 }
 
 // The status line names the object as its node or its property's row does.

@@ -1,14 +1,10 @@
 #include "windows/FindForm.h"
 
-#include <utility>
-
 #include "rtl/SysUtils.h"
 #include "vcl/Clipbrd.h"
 #include "viewer/CopyText.h"
 #include "viewer/ItemsUpdate.h"
 #include "viewer/PropViewMain.h"
-
-TFindForm* FindForm = nullptr;
 
 RTL_PUBLISHED(TFindForm) {
     RTL_FIELDS(QueryLabel, QueryEdit, LookInLabel, NamesCheckBox, ClassNamesCheckBox, PropertyNamesCheckBox,
@@ -19,34 +15,30 @@ RTL_PUBLISHED(TFindForm) {
                 ResultListDblClick, ResultListKeyDown, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute,
                 CopyAllActionUpdate);
 }
-TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSearch(*Viewer) {
+TFindForm::TFindForm(TPropsView* Viewer)
+    : TForm(Viewer), FViewer(Viewer), FSearch(Viewer->ObjectTree(), [] { return Application->Now(); }) {
     ReadFormResource();
     // Results that point into a tree the viewer has let go are dropped at
     // once, shown or not.
     FIdleListener = AddIdleListener([this] { DropIfStale(); });
 }
 
-TFindForm::~TFindForm() {
-    StopSlicing();
-    RemoveIdleListener(FIdleListener);
-}
+TFindForm::~TFindForm() = default;
 
 TTreeNode* TFindForm::ShowForChoice() {
     DropIfStale();
-    FindForm = this;
     struct TClosed {
         TFindForm* Form;
         ~TClosed() {
             Form->FSearch.Stop();
             Form->StopSlicing();
             Form->ShowSearch();
-            FindForm = nullptr;
         }
     } closed{this};
     if (ShowModal() != mrOk) return nullptr;
     DropIfStale();
     TListItem* row = ResultList->GetSelected();
-    return row ? static_cast<TTreeNode*>(row->GetData()) : nullptr;
+    return row ? TCObjectTree::RowNode(row) : nullptr;
 }
 
 void TFindForm::FindButtonClick(TObject*) {
@@ -77,15 +69,14 @@ void TFindForm::Continue() {
     FShownHits = 0;
     ResultList->GetItems()->Clear();
     ShowSearch();
-    if (FSearch.Running() && !FIdleWork) FIdleWork = AddIdleWork([this] { return SearchSlice(); });
+    if (FSearch.Running() && !FIdleWork)
+        FIdleWork = AddIdleWork([this](std::int64_t deadline) { return SearchSlice(deadline); });
 }
 
-void TFindForm::StopSlicing() {
-    if (FIdleWork) RemoveIdleWork(std::exchange(FIdleWork, 0));
-}
+void TFindForm::StopSlicing() { FIdleWork.Reset(); }
 
-bool TFindForm::SearchSlice() {
-    bool more = FSearch.Slice();
+bool TFindForm::SearchSlice(std::int64_t deadline) {
+    bool more = FSearch.Slice(deadline);
     ShowSearch();
     if (!more) StopSlicing();
     return more;
@@ -109,7 +100,7 @@ void TFindForm::ShowSearch() {
         for (; FShownHits < static_cast<int>(hits.size()); ++FShownHits) {
             const TSearchHit& hit = hits[static_cast<std::size_t>(FShownHits)];
             TListItem* row = rows->Add();
-            row->SetCaption(NodePath(hit.Node));
+            row->SetCaption(TCObjectTree::NodePath(hit.Node));
             row->GetSubItems()->Add(hit.Match);
             row->SetData(hit.Node);
         }

@@ -73,7 +73,7 @@ private:
     // Starts slicing a search that is still running.
     void Continue();
     void StopSlicing();
-    bool SearchSlice();
+    bool SearchSlice(std::int64_t deadline);
     // Rows for the hits not shown yet, the progress and the status line;
     // drops every row once the hits are dropped.
     void ShowSearch();
@@ -84,9 +84,6 @@ private:
     TCObjectSearch FSearch;
     AnsiString FSubject;  // what the references were listed for
     int FShownHits = 0;
-    int FIdleWork = 0;
-    int FIdleListener = 0;
+    TListenerHandle FIdleWork;
+    TListenerHandle FIdleListener;
 };
-
-// The viewer's Find window while it is open.
-extern TFindForm* FindForm;

@@ -55,6 +55,10 @@ void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
 void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer);
 // A class of 10,000 published properties made ready at its first use.
 void RegisterRegistration();
+// Picking (PickBenchmarks.cpp): a control's node selected, with the frame;
+// the hit test on a form of 1,000 controls.
+void RegisterPicking(TGraphShape shape, int size, TDesktopRenderer& renderer);
+void RegisterHitTest();
 // Frames of a memo holding a megabyte of text, in one word or in lines,
 // with nothing changed or a character typed; named as MemoFigureName says.
 void RegisterMemoFrames(TDesktopRenderer& renderer);

@@ -10,13 +10,13 @@ TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) {
     FIdleListener = AddIdleListener([this] { ShowCaretPos(); });
 }
 
-TCodeEditor::~TCodeEditor() { RemoveIdleListener(FIdleListener); }
+TCodeEditor::~TCodeEditor() = default;
 
 // Both counted from 1, the column in characters.
 void TCodeEditor::ShowCaretPos() {
     const TCaretPos caret = SourceMemo->GetCaretPos();
-    const AnsiString line = caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line)
-                                                                            : AnsiString();
+    const AnsiString line =
+        caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line) : AnsiString();
     const int column = CharacterCount(line.str().substr(0, static_cast<std::size_t>(caret.Column)));
     EditorStatusBar->SetSimpleText(Format("%d: %d      Insert", caret.Line + 1, column + 1));
 }

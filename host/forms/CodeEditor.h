@@ -19,5 +19,5 @@ public:
 private:
     // Run when the loop is idle, after whatever moved the caret.
     void ShowCaretPos();
-    int FIdleListener = 0;
+    TListenerHandle FIdleListener;
 };

@@ -46,9 +46,9 @@ std::vector<TComponent*>& WaitingDestruction() {
 }
 }  // namespace
 
-int AddDestructionListener(TDestructionListener listener) { return DestructionListeners().Add(std::move(listener)); }
-
-void RemoveDestructionListener(int id) { DestructionListeners().Remove(id); }
+TListenerHandle AddDestructionListener(TDestructionListener listener) {
+    return DestructionListeners().Add(std::move(listener));
+}
 
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);

@@ -104,8 +104,7 @@ private:
 // Process-wide: hears of every component's destruction, before its owned
 // components go. A listener must not throw.
 using TDestructionListener = std::function<void(TComponent*)>;
-int AddDestructionListener(TDestructionListener listener);
-void RemoveDestructionListener(int id);
+TListenerHandle AddDestructionListener(TDestructionListener listener);
 
 class TStrings : public TPersistent {
     RTL_CLASS(TStrings, TPersistent)

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "rtl/Listeners.h"
 #include "rtl/SysUtils.h"
@@ -26,9 +27,9 @@ TListenerList<>& IdleListeners() {
     return *listeners;
 }
 
-// Each sets its argument when more of its work is left.
-TListenerList<bool&>& IdleWork() {
-    static auto* work = new TListenerList<bool&>;
+// Each is handed the deadline and sets `busy` when more of its work is left.
+TListenerList<std::int64_t, bool&>& IdleWork() {
+    static auto* work = new TListenerList<std::int64_t, bool&>;
     return *work;
 }
 
@@ -51,7 +52,7 @@ RTL_PUBLISHED(TApplication) {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(program_invocation_short_name) {
     // What the loop keeps pointers to must not outlive its component.
-    AddDestructionListener([this](TComponent* c) {
+    FDestructionListener = AddDestructionListener([this](TComponent* c) {
         if (c == FHintControl) {
             FHintControl = nullptr;
             FToolTip = AnsiString();
@@ -68,6 +69,8 @@ TInputSource* TApplication::SetInputSource(TInputSource* source) {
     for (TTimer* timer : FTimers) timer->Restart();
     return before;
 }
+
+TInputCapture* TApplication::SetInputCapture(TInputCapture* capture) { return std::exchange(FInputCapture, capture); }
 
 std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
 
@@ -110,23 +113,21 @@ void TApplication::Run() {
     while (!FTerminated) HandleMessage();
 }
 
-int AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
+TListenerHandle AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
 
-void RemoveIdleListener(int id) { IdleListeners().Remove(id); }
-
-int AddIdleWork(std::function<bool()> slice) {
-    return IdleWork().Add([slice = std::move(slice)](bool& busy) {
-        if (slice()) busy = true;
+TListenerHandle AddIdleWork(TIdleSlice slice) {
+    return IdleWork().Add([slice = std::move(slice)](std::int64_t deadline, bool& busy) {
+        if (slice(deadline)) busy = true;
     });
 }
-
-void RemoveIdleWork(int id) { IdleWork().Remove(id); }
 
 bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     bool busy = false;
-    IdleWork().ForEach([&](const std::function<void(bool&)>& slice) { Guarded([&] { slice(busy); }); });
+    const std::int64_t deadline = Now() + IdleWorkBudget;
+    IdleWork().ForEach(
+        [&](const std::function<void(std::int64_t, bool&)>& slice) { Guarded([&] { slice(deadline, busy); }); });
     if (!OnIdle) return busy;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/ListView.h"
 #include "vcl/ReportLayout.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/Contrast.h"
@@ -186,5 +187,6 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     drawGridLines(ctx.dl, rows, paint.rightsFrom(view.contentLeft()), rows.top, metrics.rowHeight, palette::gridLine);
     ctx.dl.PopClipRect();
 }
+const DrawerRegistration listViewDrawer(paintListView);
 
 }  // namespace vclimgui

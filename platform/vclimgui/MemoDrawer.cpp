@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "vcl/StdCtrls.h"
 #include "vclimgui/ClassicMetrics.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/MemoLayout.h"
@@ -87,5 +88,6 @@ void paintMemo(PaintContext& ctx, TMemo& memo, const Rect& r) {
     }
     ctx.dl.PopClipRect();
 }
+const DrawerRegistration memoDrawer(paintMemo);
 
 }  // namespace vclimgui

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"

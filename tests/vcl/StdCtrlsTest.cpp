@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/Printers.h"
 #include "tests/vcl/FixedMeasurer.h"
-#include "tests/vcl/Printers.h"
 #include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"
 

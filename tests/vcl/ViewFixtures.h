@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plist/AnsiStringPrinter.h"
+#include "tests/support/Printers.h"
 #include "vcl/ListView.h"
 #include "vcl/TreeView.h"
 
