@@ -26,7 +26,7 @@ BENCH_ARGS ?=
 FUZZ_DIR     ?= build-fuzz
 FUZZ_CXX     ?= clang++-14
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := form script
+FUZZ_TARGETS := form script pattern edit
 # Random sessions with timed frees (tests/e2e/README.md) that make fuzz plays
 # on the sanitized build, from FUZZ_SEED (the time by default).
 FUZZ_SESSIONS ?= 1000

@@ -152,6 +152,13 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
         {"  resident growth, B/node", bytes("resident"), "", nullptr, true},
     };
     if (frames) {
+        const auto memo = [](bool oneWord, bool typing) {
+            return [=](TGraphShape, int) {
+                const TFigure* figure = FindFigure(MemoFigureName(oneWord, typing));
+                if (!figure || !figure->Error.empty() || !figure->Counters.count(MedianMs)) return TValue();
+                return TValue(figure->Counters.at(MedianMs));
+            };
+        };
         std::vector<TRow> drawn = {
             {"first selection + frame, median ms", median("FirstSelect"), "< 16", under(16), true},
             {"later selection + frame, median ms", median("LaterSelect"), "< 16", under(16), true},
@@ -175,6 +182,10 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
             {"  collapsing all + first frame, ms", ms("CollapseAndDraw"), "< 16", under(16)},
             {"pointer move that changes nothing, us CPU", counter("PointerMove", "cpu us"), "< 1000", under(1000)},
             {"picking a control + frame, median ms", median("PickControl"), "< 16", under(16), true},
+            {"1 MB memo, one word: frame, median ms", memo(true, false), "< 16", under(16), true, false, true},
+            {"  a character typed + frame, median ms", memo(true, true), "< 16", under(16), true, false, true},
+            {"1 MB memo, lines: frame, median ms", memo(false, false), "< 16", under(16), true, false, true},
+            {"  a character typed + frame, median ms", memo(false, true), "< 16", under(16), true, false, true},
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
     }

@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     // Before any form: labels measure their text with the renderer's fonts.
     std::unique_ptr<TDesktopRenderer> renderer;
     if (options.Frames) renderer = std::make_unique<TDesktopRenderer>(1280, 800);
+    // First, while no viewer window is drawn behind the memo's.
+    if (renderer) RegisterMemoFrames(*renderer);
 
     const TGraphShape shapes[] = {TGraphShape::Wide, TGraphShape::Balanced, TGraphShape::Deep};
     for (int size : options.Sizes)

@@ -34,7 +34,7 @@ void TListColumn::SetCaption(const AnsiString& caption) {
 
 void TListColumn::SetWidth(int width) {
     if (width < 0) throw EInvalidOperation(Format("Invalid column width %d: it must not be negative", width));
-    FWidth = width;
+    FWidth = std::min(width, MaxWidth);
     Changed();
 }
 

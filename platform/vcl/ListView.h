@@ -28,8 +28,13 @@ public:
 
     const AnsiString& GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& caption);
+    // No column is wider than this: a divider dragged however far, or a
+    // column fitted to a text however long, stops here, so that the columns'
+    // sum stays an int and exact in the renderer's float coordinates.
+    static constexpr int MaxWidth = 32767;
     int GetWidth() const { return FWidth; }
-    void SetWidth(int width);  // raises EInvalidOperation when negative
+    // Raises EInvalidOperation when negative; beyond MaxWidth it takes MaxWidth.
+    void SetWidth(int width);
     int GetTag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     TAlignment GetAlignment() const { return FAlignment; }

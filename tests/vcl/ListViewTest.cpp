@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 #include "tests/vcl/FixedMeasurer.h"
@@ -359,6 +361,20 @@ TEST_F(ReportColumns, RowsSortByAColumnEitherWay) {
     EXPECT_EQ(captions(), "gamma alpha Alpha beta ") << "gamma's empty value first; equal ones as they were";
     EXPECT_EQ(List->GetSelected()->GetCaption(), "gamma");
     EXPECT_THROW(List->SortByColumn(3, false), EListError);
+}
+
+TEST_F(ReportColumns, NoColumnIsWiderThanTheMaximumHoweverItIsSized) {
+    constexpr int Far = 1'000'000'000;
+    List->GetColumns()->GetItem(0)->SetWidth(Far);
+    TCollectionItem* second = List->GetColumns()->GetItem(1);
+    SetOrdProp(second, GetPropInfo(second, "Width"), Far);  // as a form resource gives it
+    TInputMessage dragged = InputMessage(TInputMessage::imResizeColumn, List, 2, INT_MAX);
+    List->HandleInput(dragged);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(List->GetColumns()->GetItem(i)->GetWidth(), TListColumn::MaxWidth) << i;
+    // The dividers are summed to be found: the last one lies three maximums in.
+    List->SetHeaderRect({2, 2, 200, 18});
+    List->SetScrollX(3 * TListColumn::MaxWidth - 100);
+    EXPECT_EQ(List->ColumnDividerAt(102, 5), 2);
 }
 
 TEST_F(ReportColumns, AColumnFitsItsWidestTextAsTheCellsLayItOut) {
