@@ -65,6 +65,7 @@ void CheckArguments(const TScriptCommand& command, const std::string& line, std:
     const bool from = args == Point || args == TwoPoints || command.AtPoint;
     check(from || command.From == TPoint{}, "a point it does not take");
     check(args == TwoPoints || command.To == TPoint{}, "a second point it does not take");
+    check(args == ShiftKeys || command.Held == TShiftState{}, "keys held that it does not take");
     auto onScreen = [](TPoint p) { return std::abs(p.X) <= MaxPointOffset && std::abs(p.Y) <= MaxPointOffset; };
     check(onScreen(command.From) && onScreen(command.To), "a point on no screen");
 }

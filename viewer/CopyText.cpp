@@ -34,20 +34,29 @@ AnsiString RowText(TListItem& row) {
     return row.GetCaption() + " = " + (subItems->GetCount() > 0 ? subItems->Get(0) : AnsiString());
 }
 
-AnsiString RowsText(TCustomListView& list) {
-    std::string text;
+namespace {
+
+std::string HeaderLine(TCustomListView& list) {
     std::string line;
     TListColumns* columns = list.GetColumns();
     for (int i = 0; i < columns->GetCount(); ++i) line += (i ? "\t" : "") + columns->GetItem(i)->GetCaption().str();
-    AddLine(text, line);
-    TListItems* rows = list.GetItems();
-    for (int i = 0; i < rows->GetCount(); ++i) AddLine(text, RowLine(*rows->GetItem(i)).str());
-    return text;
+    return line;
 }
 
-AnsiString RowLine(TListItem& row) {
+std::string CellsLine(TListItem& row) {
     std::string line = row.GetCaption().str();
     TStrings* subItems = row.GetSubItems();
     for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
     return line;
+}
+
+}  // namespace
+
+AnsiString RowsText(TCustomListView& list, bool selectedOnly) {
+    std::string text;
+    AddLine(text, HeaderLine(list));
+    TListItems* rows = list.GetItems();
+    for (int i = 0; i < rows->GetCount(); ++i)
+        if (TListItem* row = rows->GetItem(i); !selectedOnly || row->GetSelected()) AddLine(text, CellsLine(*row));
+    return text;
 }

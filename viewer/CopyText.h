@@ -11,7 +11,5 @@ AnsiString ShownBranchText(const TTreeNode* node);
 // A property row as "Name = Value".
 AnsiString RowText(TListItem& row);
 // A header line of the column captions, then a line a row of its caption
-// and sub-items, all separated by tabs.
-AnsiString RowsText(TCustomListView& list);
-// One row of those: its caption and sub-items separated by tabs.
-AnsiString RowLine(TListItem& row);
+// and sub-items, all separated by tabs: every row, or the selected ones.
+AnsiString RowsText(TCustomListView& list, bool selectedOnly = false);

@@ -15,7 +15,8 @@ const AnsiString NameMatch = "Name";
 
 }  // namespace
 
-TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock) : FTree(tree), FClock(std::move(clock)) {}
+TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped)
+    : FTree(tree), FClock(std::move(clock)), FDropped(std::move(dropped)) {}
 
 TCObjectSearch::~TCObjectSearch() = default;
 
@@ -81,7 +82,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     };
     auto kept = found.begin() + std::min<std::ptrdiff_t>(std::ssize(found), MaxHits);
     std::partial_sort(found.begin(), kept, found.end(), before);
-    for (auto it = found.begin(); it != kept; ++it) FHits.push_back({it->Node, *it->Match});
+    for (auto it = found.begin(); it != kept; ++it) FHits.push_back({it->Node, *it->Match, AnsiString()});
     FNext = FTotal;
     FState = TState::Done;
 }
@@ -116,6 +117,7 @@ void TCObjectSearch::Drop(bool forDestruction) {
     FHits.shrink_to_fit();
     FDroppedForDestruction = forDestruction;
     FState = TState::Dropped;
+    if (FDropped) FDropped();
 }
 
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
@@ -179,11 +181,11 @@ void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
                 value = UnreadableValue;
             }
             if (FPattern.Matches(value)) {
-                Hit(node, Concat({name, " = ", value}));
+                Hit(node, Concat({name, " = ", value}), name);
                 continue;
             }
         }
-        if (nameMatches) Hit(node, Concat({"Property ", name}));
+        if (nameMatches) Hit(node, Concat({"Property ", name}), name);
     }
 }
 
@@ -197,8 +199,13 @@ void TCObjectSearch::MatchReferences(TTreeNode* node, TObject* object) {
             held = FProperties.GetObject(i);
         } catch (...) {
         }
-        if (held && held == FReferenced.get()) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
+        if (held && held == FReferenced.get()) {
+            const std::string_view name = FProperties.GetItem(i)->Name.View();
+            Hit(node, Concat({"Property ", name}), name);
+        }
     }
 }
 
-void TCObjectSearch::Hit(TTreeNode* node, AnsiString match) { FHits.push_back({node, std::move(match)}); }
+void TCObjectSearch::Hit(TTreeNode* node, AnsiString match, std::string_view property) {
+    FHits.push_back({node, std::move(match), AnsiString(property)});
+}

@@ -10,11 +10,14 @@
 //
 // Hits point into the tree: once the tree is forgotten (a rebuild, or a
 // shown object destroyed) the search ends and its hits are dropped,
-// whichever comes first, before anything reads the freed nodes.
+// whichever comes first, before anything reads the freed nodes. Whoever
+// shows the hits hears of each drop as it happens, so that no copy of a hit
+// outlives it, whatever the search was doing then.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,10 +40,12 @@ struct TSearchQuery {
 };
 
 // A node and what matched there: "Name", "Class TButton", "Caption = Cancel",
-// "Property DataSource".
+// "Property DataSource"; for a property's name or value, and for the
+// property that holds a referenced object, that property's name.
 struct TSearchHit {
-    TTreeNode* Node;
+    TTreeNode* Node = nullptr;
     AnsiString Match;
+    AnsiString Property;  // empty for a name or a class
 };
 
 class TCObjectSearch {
@@ -57,7 +62,8 @@ public:
     // Milliseconds on the clock that slices' deadlines are set on: the loop's.
     using TClock = std::function<std::int64_t()>;
 
-    TCObjectSearch(const TCObjectTree& tree, TClock clock);
+    // `dropped` is called each time the hits are dropped, once they are gone.
+    TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped = {});
     ~TCObjectSearch();
     TCObjectSearch(const TCObjectSearch&) = delete;
     TCObjectSearch& operator=(const TCObjectSearch&) = delete;
@@ -106,10 +112,11 @@ private:
     // "Class TWinControl" for the first of the class and its ancestors that
     // matches, or empty; worked out once a class.
     const AnsiString& ClassMatch(TClass cls);
-    void Hit(TTreeNode* node, AnsiString match);
+    void Hit(TTreeNode* node, AnsiString match, std::string_view property = {});
 
     const TCObjectTree& FTree;
     TClock FClock;
+    std::function<void()> FDropped;
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;

@@ -39,8 +39,11 @@ RTL_PUBLISHED(TPropsView) {
                Findreferences1, Copy1, Copyall1, N16, Findreferences2, Copy2, Copyall2);
     RTL_METHODS(FindActionExecute, FindReferencesActionExecute, FindReferencesActionUpdate, CopyActionExecute,
                 CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+    // Picking and outlines, after Find and Copy.
+    RTL_FIELDS(ToolButton26, N17, PickControl1, N18, OutlineSelected1, PickAction, OutlineSelectedAction);
+    RTL_METHODS(PickActionExecute, OutlineSelectedActionExecute);
     // Watch and compare, after those.
-    RTL_FIELDS(N17, WatchValues1, Watches1, N18, TakeSnapshot1, CompareSnapshot1, SaveSnapshot1, OpenSnapshot1, N19,
+    RTL_FIELDS(N19, WatchValues1, Watches1, N20, TakeSnapshot1, CompareSnapshot1, SaveSnapshot1, OpenSnapshot1, N21,
                Watch1, WatchValuesAction, WatchesAction, WatchAction, TakeSnapshotAction, CancelSnapshotAction,
                CompareSnapshotAction, SaveSnapshotAction, OpenSnapshotAction, SnapshotProgress);
     RTL_METHODS(WatchValuesActionExecute, WatchActionExecute, WatchActionUpdate, WatchesActionExecute,
@@ -59,6 +62,7 @@ TPropsView::TPropsView(TComponent* Owner)
         RebuildIfDropped();
         FLiveValues->Follow(GetVisible() && (WatchValuesAction->GetChecked() || FWatches.Count() > 0));
     });
+    FPickingListener = AddIdleListener([this] { UpdatePicking(); });
 }
 
 // Deaf before the list goes, which is an object too.

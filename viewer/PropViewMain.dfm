@@ -99,6 +99,9 @@ object PropsView: TPropsView
     object ToolButton25: TToolButton
       Action = FindAction
     end
+    object ToolButton26: TToolButton
+      Action = PickAction
+    end
   end
   object TreeView1: TTreeView
     Left = 0
@@ -783,7 +786,28 @@ object PropsView: TPropsView
          '....KKKK.nnnn...'
          '..........nnnn..'
          '...........nnnn.'
-         '............nnk.'))
+         '............nnk.')
+        // 25-pick
+        ('16 16 3 1'
+         '. c None'
+         'k c #000000'
+         'r c #D02020'
+         '.......kk.......'
+         '.......kk.......'
+         '.....rrkkrr.....'
+         '....rr.kk.rr....'
+         '...rr..kk..rr...'
+         '..rr...kk...rr..'
+         '..r..........r..'
+         'kkkkkk.rr.kkkkkk'
+         'kkkkkk.rr.kkkkkk'
+         '..r..........r..'
+         '..rr...kk...rr..'
+         '...rr..kk..rr...'
+         '....rr.kk.rr....'
+         '.....rrkkrr.....'
+         '.......kk.......'
+         '.......kk.......'))
   end
   object MainMenu1: TMainMenu
     Images = ImageList1
@@ -816,7 +840,13 @@ object PropsView: TPropsView
         ShortCut = 27
         OnClick = CloseMenuItemClick
       end
-      object N17: TMenuItem
+      object N18: TMenuItem
+        Caption = '-'
+      end
+      object OutlineSelected1: TMenuItem
+        Action = OutlineSelectedAction
+      end
+      object N19: TMenuItem
         Caption = '-'
       end
       object WatchValues1: TMenuItem
@@ -935,7 +965,13 @@ object PropsView: TPropsView
       object Find1: TMenuItem
         Action = FindAction
       end
-      object N18: TMenuItem
+      object N17: TMenuItem
+        Caption = '-'
+      end
+      object PickControl1: TMenuItem
+        Action = PickAction
+      end
+      object N20: TMenuItem
         Caption = '-'
       end
       object TakeSnapshot1: TMenuItem
@@ -1169,6 +1205,21 @@ object PropsView: TPropsView
       OnExecute = CopyAllActionExecute
       OnUpdate = CopyAllActionUpdate
     end
+    object PickAction: TAction
+      Category = 'Actions'
+      Caption = 'Pick control'
+      Hint = 'Pick control|Point at a control of any window to select it in the tree'
+      ImageIndex = 25
+      ShortCut = 'Ctrl+P'
+      OnExecute = PickActionExecute
+    end
+    object OutlineSelectedAction: TAction
+      Category = 'View'
+      Caption = 'Outline selected control'
+      Checked = True
+      Hint = 'Outline selected control|Outline the selected control in its window'
+      OnExecute = OutlineSelectedActionExecute
+    end
     object WatchValuesAction: TAction
       Category = 'View'
       Caption = 'Watch values'
@@ -1283,7 +1334,7 @@ object PropsView: TPropsView
     object Copyall1: TMenuItem
       Action = CopyAllAction
     end
-    object N19: TMenuItem
+    object N21: TMenuItem
       Caption = '-'
     end
     object Watch1: TMenuItem

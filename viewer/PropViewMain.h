@@ -15,6 +15,7 @@
 #include "rtl/ObjectWatch.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
+#include "vcl/ControlPicker.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
@@ -28,6 +29,8 @@
 #include "viewer/ObjectTree.h"
 #include "viewer/SnapshotTaking.h"
 #include "viewer/Watches.h"
+
+struct TSearchHit;
 
 class TPropsView : public TForm {
     RTL_CLASS(TPropsView, TForm)
@@ -168,6 +171,14 @@ public:
     TMenuItem* Findreferences2 = nullptr;
     TMenuItem* Copy2 = nullptr;
     TMenuItem* Copyall2 = nullptr;
+    // Picking a control and outlining the selected one, after the rest.
+    TToolButton* ToolButton26 = nullptr;
+    TMenuItem* N17 = nullptr;
+    TMenuItem* PickControl1 = nullptr;
+    TMenuItem* N18 = nullptr;
+    TMenuItem* OutlineSelected1 = nullptr;
+    TAction* PickAction = nullptr;
+    TAction* OutlineSelectedAction = nullptr;
 
     // The handlers the form resource names, by the file that defines them.
     // The window (PropViewMain.cpp); ViewControlsActionExecute serves the
@@ -209,21 +220,24 @@ public:
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
     void CopyAllActionUpdate(TObject* Sender);
+    // Picking a control and the outlines of the controls shown (Picking.cpp).
+    void PickActionExecute(TObject* Sender);
+    void OutlineSelectedActionExecute(TObject* Sender);
 
     // Watch and compare, after everything above: the components and
     // handlers of the resource's blocks that follow the specified items.
     // Live values and watches (viewer/WatchValues.cpp), snapshots
     // (viewer/Snapshots.cpp), the windows they open
     // (windows/WatchCommands.cpp).
-    TMenuItem* N17 = nullptr;
+    TMenuItem* N19 = nullptr;
     TMenuItem* WatchValues1 = nullptr;
     TMenuItem* Watches1 = nullptr;
-    TMenuItem* N18 = nullptr;
+    TMenuItem* N20 = nullptr;
     TMenuItem* TakeSnapshot1 = nullptr;
     TMenuItem* CompareSnapshot1 = nullptr;
     TMenuItem* SaveSnapshot1 = nullptr;
     TMenuItem* OpenSnapshot1 = nullptr;
-    TMenuItem* N19 = nullptr;
+    TMenuItem* N21 = nullptr;
     TMenuItem* Watch1 = nullptr;
     TAction* WatchValuesAction = nullptr;
     TAction* WatchesAction = nullptr;
@@ -281,6 +295,14 @@ public:
     TTreeNode* OwnerObjectNode(TTreeNode* node) { return TCObjectTree::OwnerObjectNode(node); }
     bool IsReferenceNode(TTreeNode* node) { return TCObjectTree::IsReferenceNode(node); }
 
+    // Picking (Picking.cpp): selects the home node of the control, as a
+    // selection by hand does, brings the window to the front and focuses the
+    // tree; a control the tree does not show is not selected, and the status
+    // bar says why.
+    void SelectPicked(TControl* control);
+    // While the window is open; made when it shows.
+    TControlPicker* Picker() { return FPicker.get(); }
+
     // The property list (PropertyList.cpp).
     void ShowProperties(TObject* object);
     TTypeKinds GetKindFilter();
@@ -300,6 +322,9 @@ private:
     // selected before.
     void JumpTo(TTreeNode* node);
 
+    // Goes to the node of a Find result, and to its property's row
+    // (windows/FindCommands.cpp).
+    void GoToResult(const TSearchHit& hit);
     // What Find references looks for (windows/FindCommands.cpp). The
     // selected row when the list has the focus and the row is class-typed
     // and not NULL, or null; its value is not read.
@@ -332,6 +357,19 @@ private:
     TListenerHandle FDestructionListener;  // these two while a tree is shown
     TListenerHandle FObjectDestructionListener;
     TListenerHandle FIdleListener;
+
+    // Picking and outlines (Picking.cpp). At each idle moment the picker
+    // comes or goes with the window, and the outlines follow the selected
+    // node and the node or row under the pointer.
+    void UpdatePicking();
+    // Why the tree shows no node of the control, for the status bar.
+    AnsiString NotShownReason(const TControl& control) const;
+    // The control of the tree node or list row under the pointer, or null.
+    TControl* PointedControl() const;
+    std::unique_ptr<TControlPicker> FPicker;
+    TControlOutline FSelectedOutline{osSelection};
+    TControlOutline FPointedOutline{osSelection};
+    TListenerHandle FPickingListener;
 
     // Watch and compare (viewer/WatchValues.cpp, viewer/Snapshots.cpp).
     void SnapshotSlice(std::int64_t deadline);

@@ -176,7 +176,7 @@ void TCompareForm::CopyActionUpdate(TObject*) {
 
 void TCompareForm::CopyActionExecute(TObject*) {
     if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (TListItem* row = DifferenceList->GetSelected()) Clipboard()->SetAsText(RowLine(*row));
+    if (DifferenceList->GetSelected()) Clipboard()->SetAsText(RowsText(*DifferenceList, true));
 }
 
 void TCompareForm::CopyAllActionUpdate(TObject*) {

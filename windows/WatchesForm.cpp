@@ -80,7 +80,7 @@ void TWatchesForm::ClearLogActionExecute(TObject*) {
 void TWatchesForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(LogList->GetSelected() != nullptr); }
 
 void TWatchesForm::CopyActionExecute(TObject*) {
-    if (TListItem* row = LogList->GetSelected()) Clipboard()->SetAsText(RowLine(*row));
+    if (LogList->GetSelected()) Clipboard()->SetAsText(RowsText(*LogList, true));
 }
 
 void TWatchesForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(LogList->GetItems()->GetCount() > 0); }

@@ -12,8 +12,16 @@ TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) {
 
 TCodeEditor::~TCodeEditor() = default;
 
+void TCodeEditor::Notification(TComponent* component, TOperation operation) {
+    TForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == SourceMemo) SourceMemo = nullptr;
+    if (component == EditorStatusBar) EditorStatusBar = nullptr;
+}
+
 // Both counted from 1, the column in characters.
 void TCodeEditor::ShowCaretPos() {
+    if (!SourceMemo || !EditorStatusBar) return;
     const TCaretPos caret = SourceMemo->GetCaretPos();
     const AnsiString line =
         caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line) : AnsiString();

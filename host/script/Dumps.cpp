@@ -7,6 +7,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/Overlay.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
@@ -153,6 +154,24 @@ TDumpLines DumpForms() {
         if (TWinControl* focused = form->GetActiveControl()) line += " active=" + focused->GetName().str();
         lines.push_back(line);
     }
+    return lines;
+}
+
+TDumpLines DumpOverlay() {
+    TDumpLines lines;
+    for (const TOutline& outline : OverlayOutlines()) {
+        const TControl& control = *outline.Control;
+        std::string line = (outline.Style == osPointer ? "pointer: " : "selection: ") + control.ClassName().str() +
+                           " " + control.GetName().str();
+        if (const TCustomForm* form = control.GetParentForm(); form && form != &control)
+            line += " on " + form->GetName().str();
+        const TRect& r = outline.Rect;
+        line += " at " + std::to_string(r.Left) + "," + std::to_string(r.Top) + " " + std::to_string(r.Width()) + "x" +
+                std::to_string(r.Height());
+        if (!outline.Label.IsEmpty()) line += " \"" + outline.Label.str() + "\"";
+        lines.push_back(line);
+    }
+    if (lines.empty()) lines.push_back("no outline");
     return lines;
 }
 

@@ -10,6 +10,8 @@
 //   columns     a list view's columns, left to right: CAPTION: WIDTH
 //   clipboard   its text, a line each (a line break at its end ends the last line)
 //   popup       the open popup menu: NAME of CONTROL, then its items as a menu's; "no popup menu" when none is
+//   overlay     each outline drawn over the forms: STYLE: CLASS NAME [on FORM] at X,Y WxH ["LABEL"];
+//               "no outline" when none is
 //   memo        its lines; status bar: its text; label: its caption; edit: its
 //               text; check box: its caption [checked]; list box: its items
 //               [selected]; progress bar: POSITION of MAX; anything else: its caption
@@ -43,5 +45,7 @@ TDumpLines DumpOpenPopup();
 TDumpLines DumpForms();
 // The clipboard's text.
 TDumpLines DumpClipboard();
+// The outlines of the overlay, in the order they are drawn.
+TDumpLines DumpOverlay();
 // Any control, as the table above says for its kind.
 TDumpLines DumpControl(TControl& control);

@@ -64,6 +64,7 @@ public:
         case TScriptArgs::Point: return WithPoints(1);
         case TScriptArgs::TwoPoints: return WithPoints(2);
         case TScriptArgs::Milliseconds: return Wait();
+        case TScriptArgs::ShiftKeys: return ShiftKeys();
         }
         if (!FRest.empty()) Fail(Str(FFirstWord) + " takes nothing after it, not \"" + Str(FRest) + "\"");
         return Bare();
@@ -165,6 +166,26 @@ private:
             Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
         TScriptCommand command = Bare();
         command.Milliseconds = ms;
+        return command;
+    }
+
+    // "Ctrl+Shift", "Alt", ... or "none".
+    TScriptCommand ShiftKeys() const {
+        if (FRest.empty()) FailNeeds();
+        TScriptCommand command = Bare();
+        if (FRest == "none") return command;
+        std::string_view rest = FRest;
+        while (!rest.empty()) {
+            const auto plus = rest.find('+');
+            const std::string_view name = rest.substr(0, plus);
+            if (name == "Ctrl") command.Held << ssCtrl;
+            else if (name == "Shift") command.Held << ssShift;
+            else if (name == "Alt") command.Held << ssAlt;
+            else Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
+            rest = plus == std::string_view::npos ? std::string_view{} : rest.substr(plus + 1);
+            if (plus != std::string_view::npos && rest.empty())
+                Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
+        }
         return command;
     }
 

@@ -45,6 +45,7 @@ struct TScriptCommand {
     TPoint From;  // from the control's top left corner, within MaxPointOffset
     TPoint To;
     bool AtPoint = false;  // a click at From rather than in the middle
+    TShiftState Held;      // the shift keys `hold` holds down
 };
 
 // Raises EScriptError for the first line that is no command: an unknown

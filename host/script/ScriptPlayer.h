@@ -40,6 +40,9 @@ public:
     // The left button; the second click of a double click counts 2.
     virtual void PressPointer(TPoint at, int clicks) = 0;
     virtual void ReleasePointer(TPoint at, int clicks) = 0;
+    virtual void RightClickPointer(TPoint at) = 0;
+    // The shift keys held down for the presses and releases after it.
+    virtual void HoldKeys(TShiftState keys) = 0;
 };
 
 class TScriptPlayer : public TInputSource {
@@ -79,6 +82,9 @@ public:
     TScriptDisplay* Display() const { return FDisplay; }
     void Print(const std::vector<std::string>& lines);
     void LetTimePass(int milliseconds) { FClock += milliseconds; }
+    // The shift keys `hold` holds down, for the pointer's presses.
+    TShiftState HeldKeys() const { return FHeld; }
+    void HoldKeys(TShiftState keys) { FHeld = keys; }
 
 private:
     void FailAt(int line, const AnsiString& reason);
@@ -94,6 +100,7 @@ private:
     std::ostream& FOut;
     bool FFailed = false;
     std::int64_t FClock = 0;
+    TShiftState FHeld;
     TShellExecuteHandler FShellBefore;
     TInputSource* FSourceBefore;
 };

@@ -5,6 +5,7 @@
 #include "host/script/Dumps.h"
 #include "host/script/Lookup.h"
 #include "host/script/ScriptPlayer.h"
+#include "vcl/ControlsAt.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
 #include "vcl/TreeView.h"
@@ -211,6 +212,69 @@ void PlayDrag(TScriptPlayer& player, const TScriptCommand& c) {
     player.Then([&player, to] { player.Display()->ReleasePointer(*to, 1); });
 }
 
+// Where a command that may aim anywhere points: NAME's middle, or a point
+// from its top left corner, on any visible form.
+TPoint AimedAt(const TScriptCommand& c) {
+    const TControl& control = FindOnAnyForm(c.Name);
+    return OnDesktop(control, c.AtPoint ? c.From : TPoint{control.GetWidth() / 2, control.GetHeight() / 2});
+}
+
+// Without a window, the model hears of what is under the point, as the
+// renderer would tell it; a press and release there are a click.
+void PostAt(TKind kind, TPoint at, TShiftState held) {
+    TControl* control = ControlAtPoint(at);
+    if (!control) return Post(kind, nullptr);
+    const TPoint origin = control->ClientOrigin();
+    TInputMessage message = InputMessage(kind, control, at.X - origin.X, at.Y - origin.Y);
+    message.Shift = held.Bits();
+    InputQueue().Post(message);
+}
+
+void PlayPoint(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&player, &c] {
+        const TPoint at = AimedAt(c);
+        if (TScriptDisplay* display = player.Display()) return display->MovePointer(at);
+        PostAt(TKind::imHover, at, player.HeldKeys());
+    });
+}
+
+// One step for each part, so that the loop handles the move before the click.
+void PlayPickWith(TScriptPlayer& player, const TScriptCommand& c, bool right) {
+    auto at = std::make_shared<TPoint>();
+    PlayPoint(player, c);
+    player.Then([&player, &c, at, right] {
+        *at = AimedAt(c);
+        TScriptDisplay* display = player.Display();
+        if (!display) return PostAt(right ? TKind::imRightClick : TKind::imClick, *at, player.HeldKeys());
+        if (right) return display->RightClickPointer(*at);
+        display->PressPointer(*at, 1);
+        display->ReleasePointer(*at, 1);
+    });
+}
+
+void PlayPick(TScriptPlayer& player, const TScriptCommand& c) { PlayPickWith(player, c, false); }
+
+void PlayPickRight(TScriptPlayer& player, const TScriptCommand& c) { PlayPickWith(player, c, true); }
+
+void PlayChoose(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&c] {
+        TPopupMenu* menu = TPopupMenu::OpenMenu();
+        if (!menu) throw EScriptTarget("no popup menu is open");
+        Post(TKind::imChooseMenu, &Enabled(FindMenuItem(*menu->GetItems(), c.Path, "the open popup menu"), c.Path));
+    });
+}
+
+void PlayHold(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&player, &c] {
+        player.HoldKeys(c.Held);
+        if (TScriptDisplay* display = player.Display()) display->HoldKeys(c.Held);
+    });
+}
+
+void PlayDumpOverlay(TScriptPlayer& player, const TScriptCommand&) {
+    player.Then([&player] { player.Print(DumpOverlay()); });
+}
+
 void PlayDump(TScriptPlayer& player, const TScriptCommand& c) {
     player.Then([&player, &c] { player.Print(DumpControl(FindControl(ActiveForm(), c.Name))); });
 }
@@ -299,6 +363,12 @@ constexpr TScriptVerb Verbs[] = {
     {"screenshot", TScriptArgs::Text, "screenshot FILE", "a file name", PlayScreenshot},
     {"wait", TScriptArgs::Milliseconds, "wait MS", "a number of milliseconds", PlayWait},
     {"idle", TScriptArgs::None, "idle", {}, PlayIdle},
+    {"point", TScriptArgs::NameOrPoint, "point FORM.NAME", {}, PlayPoint},
+    {"pick", TScriptArgs::NameOrPoint, "pick FORM.NAME", {}, PlayPick},
+    {"pick right", TScriptArgs::NameOrPoint, "pick right FORM.NAME", {}, PlayPickRight},
+    {"choose", TScriptArgs::Path, "choose A|B", "a menu path", PlayChoose},
+    {"hold", TScriptArgs::ShiftKeys, "hold KEYS", "the shift keys to hold, such as Ctrl+Shift, or none", PlayHold},
+    {"dump overlay", TScriptArgs::None, "dump overlay", {}, PlayDumpOverlay},
 };
 }  // namespace
 

@@ -27,6 +27,7 @@ enum class TScriptArgs {
     Point,         // move NAME X Y: Name, From
     TwoPoints,     // drag NAME X1 Y1 X2 Y2: Name, From, To
     Milliseconds,  // wait MS: Milliseconds
+    ShiftKeys,     // hold Ctrl+Shift, or hold none: Held
 };
 
 struct TScriptVerb {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "rtl/Listeners.h"
 #include "rtl/SysUtils.h"
@@ -80,6 +81,8 @@ TInputSource* TApplication::SetInputSource(TInputSource* source) {
     for (TTimer* timer : FTimers) timer->Restart();
     return before;
 }
+
+TInputCapture* TApplication::SetInputCapture(TInputCapture* capture) { return std::exchange(FInputCapture, capture); }
 
 std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
 

@@ -281,6 +281,22 @@ public:
     virtual std::int64_t UtcNow() const;
 };
 
+// Input taken before the forms see it, by a tool that points at controls
+// (a picker). Application asks it about every message.
+class TInputCapture {
+public:
+    virtual ~TInputCapture() = default;
+    // Whether the pointer, with these keys held, points for the capture now
+    // rather than for the forms: an input source then posts a hover of the
+    // control under it wherever it is (ControlAtPoint: forms below a modal
+    // one too), and a press and release only as a click or right click on
+    // the control under the release, with the keys held in Shift.
+    virtual bool CapturesPointer(TShiftState shift) const = 0;
+    // Sees each message before it is dispatched, before a form below a
+    // modal one would refuse it; true when it took it, so no form sees it.
+    virtual bool TakeInput(const TInputMessage& message) = 0;
+};
+
 RTL_EVENT(TExceptionEvent, void(TObject* Sender, Exception* E));
 RTL_EVENT(TIdleEvent, void(TObject* Sender, bool& Done));
 
@@ -318,6 +334,11 @@ public:
     TInputSource* GetInputSource() const { return FInputSource; }
     std::int64_t Now() const;
     std::int64_t UtcNow() const;
+    // Installs the input capture (null: none) and returns the one before,
+    // which its owner puts back when it is done.
+    TInputCapture* SetInputCapture(TInputCapture* capture);
+    TInputCapture* GetInputCapture() const { return FInputCapture; }
+    bool CapturesPointer(TShiftState shift) const { return FInputCapture && FInputCapture->CapturesPointer(shift); }
 
     // Handles one message, waiting for input first when there is none
     // (action updates and OnIdle run before the wait). Nothing escapes it.
@@ -378,6 +399,7 @@ private:
     int FHintPause = 500;
     bool FTerminated = false;
     TInputSource* FInputSource = nullptr;
+    TInputCapture* FInputCapture = nullptr;
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
     std::optional<std::int64_t> FPacedWorkDue;  // the soonest, as the last idle moment found

@@ -27,6 +27,7 @@
 #include "vclimgui/ImGuiSession.h"
 #include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
+#include "vclimgui/SurfacePresenter.h"
 #include "vclimgui/TextureCache.h"
 
 namespace vclimgui {
@@ -107,6 +108,7 @@ private:
     };
 
     void renderFrame();
+    void present();
     void uploadAtlas();
     void requireFrame(bool open, const char* operation) const;
 
@@ -114,12 +116,15 @@ private:
     SdlVideo video_;
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
     bool software_ = false;
+    bool offscreen_;  // SDL's offscreen driver: no display
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     ImGuiSession session_;
     DitherTile ditherTile_;
     FontCache fonts_;
     TextureCache textures_;
     ImDrawList* canvas_ = nullptr;
+    SurfacePresenter presenter_;  // of the software renderer
+    bool wholeFrameDue_ = true;
 };
 
 }  // namespace vclimgui

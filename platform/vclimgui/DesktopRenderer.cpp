@@ -13,6 +13,7 @@
 #include "vclimgui/MessagePoster.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelImages.h"
+#include "vclimgui/OverlayPainter.h"
 #include "vclimgui/PaintContext.h"
 #include "vclimgui/PointerTracker.h"
 #include "vclimgui/RowViews.h"
@@ -53,7 +54,7 @@ struct TDesktopRenderer::State {
     }
 
     Image drawFrame(bool capture, std::int64_t now);
-    void pointerEvent(Uint32 type, int x, int y, int clicks);
+    void pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button = SDL_BUTTON_LEFT);
     Rect drawnRect(const TPersistent& item);
     // False when the event leaves everything drawn as it was.
     bool route(const SDL_Event& event, std::int64_t now);
@@ -85,6 +86,7 @@ struct TDesktopRenderer::State {
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
     std::uint64_t framesDrawn = 0;
+    std::uint64_t overlayDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -99,8 +101,14 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
     try {
         PaintContext ctx{desktop.canvas(), fonts, images,           views, pointer,
                          faults,           tips,  desktop.dither(), now,   now / 1000.0};
-        for (int i = 0; i < Screen->GetFormCount(); ++i)
-            if (TCustomForm* form = Screen->GetForm(i); form->GetVisible()) paintForm(ctx, *form, menus);
+        const std::vector<TOutline> outlines = OverlayOutlines();
+        for (int i = 0; i < Screen->GetFormCount(); ++i) {
+            TCustomForm* form = Screen->GetForm(i);
+            if (!form->GetVisible()) continue;
+            paintForm(ctx, *form, menus);
+            paintOutlines(ctx.dl, fonts, outlines, form, desktop.size());
+        }
+        paintOutlines(ctx.dl, fonts, outlines, nullptr, desktop.size());
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
             paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
         if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
@@ -128,17 +136,17 @@ bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
 
 // A script's pointer event, handled as the window's own would be, its
 // messages posted at once.
-void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks) {
+void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button) {
     SDL_Event event{};
     event.type = type;
-    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON_LMASK;
-    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON_LMASK;
+    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON(button);
+    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON(button);
     if (type == SDL_MOUSEMOTION) {
         event.motion.state = scriptButtons;
         event.motion.x = x;
         event.motion.y = y;
     } else {
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = button;
         event.button.clicks = static_cast<Uint8>(clicks);
         event.button.x = x;
         event.button.y = y;
@@ -221,6 +229,7 @@ void TDesktopRenderer::RenderFrame() {
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
     ++FState->framesDrawn;
+    FState->overlayDrawn = OverlayRevision();
     FState->faults.reportPending();
 }
 
@@ -247,6 +256,19 @@ void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
 
 std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
 
+void TDesktopRenderer::RightClickPointer(int x, int y) {
+    FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, 1, SDL_BUTTON_RIGHT);
+    FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, 1, SDL_BUTTON_RIGHT);
+}
+
+void TDesktopRenderer::HoldKeys(TShiftState keys) {
+    int modifiers = KMOD_NONE;
+    if (keys.Contains(ssShift)) modifiers |= KMOD_LSHIFT;
+    if (keys.Contains(ssCtrl)) modifiers |= KMOD_LCTRL;
+    if (keys.Contains(ssAlt)) modifiers |= KMOD_LALT;
+    SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
+}
+
 TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {
     const Rect r = FState->drawnRect(item);
     return {r.left, r.top, r.right, r.bottom};
@@ -259,7 +281,8 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     if (s.closed || s.drawing) return false;
     // A pointer moving over the same thing with nothing else going on
     // changes nothing on screen, and a frame of a large window is costly.
-    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn) RenderFrame();
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || OverlayRevision() != s.overlayDrawn)
+        RenderFrame();
     const std::int64_t now = Now();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);

@@ -49,6 +49,11 @@ public:
     void MovePointer(int x, int y);
     void PressPointer(int x, int y, int clicks);
     void ReleasePointer(int x, int y, int clicks);
+    // A press and release of the right button.
+    void RightClickPointer(int x, int y);
+    // The shift keys a script holds down (none: none), which the pointer's
+    // presses and releases after it are made with.
+    void HoldKeys(TShiftState keys);
 
     // Where the last frame drew a menu item (on a menu bar or in an open
     // menu), a tree node's row or a list row, on the desktop; an empty

@@ -6,6 +6,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/Overlay.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
@@ -186,6 +187,22 @@ TEST_F(DumpsTest, ControlsShowTheirText) {
     progress->SetPosition(48);
     EXPECT_EQ(DumpControl(*progress), (TDumpLines{"48 of 612"}));
     EXPECT_EQ(DumpControl(*Form.Tree), TDumpLines{});
+}
+
+TEST_F(DumpsTest, TheOverlayShowsEachOutlineWithWhereItIs) {
+    EXPECT_EQ(DumpOverlay(), (TDumpLines{"no outline"}));
+    Form.SetName("Form1");
+    Form.SetBorderStyle(bsSingle);
+    Form.SetBounds(100, 100, 300, 200);
+    Form.Tree->SetBounds(10, 20, 75, 25);
+    Form.Show();
+    TControlOutline pointer(osPointer);
+    TControlOutline selection(osSelection);
+    pointer.SetControl(Form.Tree);
+    selection.SetControl(&Form);
+    EXPECT_EQ(DumpOverlay(),
+              (TDumpLines{"pointer: TTreeView Tree on Form1 at 113,142 75x25 \"TTreeView Tree 75 \u00d7 25\"",
+                          "selection: TDumpForm Form1 at 100,100 300x200"}));
 }
 
 TEST(Dumps, TheClipboardShowsALineEachWhereALineBreakEndsTheLastOne) {

@@ -95,6 +95,16 @@ TEST(Script, PathTextsLoseTheBlanksAroundThem) {
     EXPECT_EQ(Texts(One("node TTimer* | Objects ").Path), (std::vector<std::string>{"TTimer*", "Objects"}));
 }
 
+TEST(Script, HoldReadsTheShiftKeysOrNone) {
+    const struct {
+        const char* Line;
+        TShiftState Held;
+    } cases[] = {{"hold Ctrl+Shift", {ssCtrl, ssShift}}, {"hold Alt", {ssAlt}}, {"hold none", {}}};
+    for (const auto& c : cases) EXPECT_EQ(One(c.Line).Held, c.Held) << c.Line;
+    EXPECT_EQ(Words(One("pick right IdeMainWindow.ToolBar1 3 4")), "pick right");
+    EXPECT_EQ(One("pick right IdeMainWindow.ToolBar1 3 4").Name.str(), "IdeMainWindow.ToolBar1");
+}
+
 TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
     const std::vector<std::pair<std::string, std::string>> bad = {
         {"frobnicate X", "line 2: unknown command \"frobnicate\""},
@@ -113,6 +123,9 @@ TEST(Script, NamesTheLineAndTheReasonOfABadCommand) {
         {"wait soon", "line 2: wait needs a number of milliseconds, not \"soon\""},
         {"wait -5", "line 2: wait needs a number of milliseconds, not \"-5\""},
         {"idle now", "line 2: idle takes nothing after it, not \"now\""},
+        {"hold", "line 2: hold needs the shift keys to hold, such as Ctrl+Shift, or none"},
+        {"hold Ctrl+", "line 2: hold needs the shift keys to hold, such as Ctrl+Shift, or none, not \"Ctrl+\""},
+        {"hold Ctrl+Meta", "line 2: hold needs the shift keys to hold, such as Ctrl+Shift, or none, not \"Ctrl+Meta\""},
         {"move", "line 2: move needs a control name and a point: NAME X Y"},
         {"move ListView1 3", "line 2: move needs a control name and a point: NAME X Y"},
         {"move ListView1 3 4 5", "line 2: move needs a control name and a point: NAME X Y"},

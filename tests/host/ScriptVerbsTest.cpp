@@ -37,6 +37,7 @@ std::vector<std::string> SampleArguments(TScriptArgs args) {
     case TScriptArgs::Point: return {"Button1 3 4"};
     case TScriptArgs::TwoPoints: return {"Button1 3 4 5 6"};
     case TScriptArgs::Milliseconds: return {"250"};
+    case TScriptArgs::ShiftKeys: return {"Ctrl+Shift", "none"};
     }
     return {};
 }

@@ -310,4 +310,36 @@ TEST_F(ObjectSearchTest, HitsGoWithTheTreeTheyPointIntoAndSayWhy) {
     EXPECT_FALSE(search.DroppedForDestroyedObject()) << "the loss came before this search's tree";
 }
 
+// Who shows the hits hears of each drop as it happens, whatever dropped
+// them: a rebuild found stale, or the object whose references are listed
+// destroyed, while the search runs or once it is done.
+TEST_F(ObjectSearchTest, EachDropIsHeardOnceWithTheHitsAlreadyGone) {
+    std::vector<std::size_t> heard;  // the hits left when a drop was heard
+    TCObjectSearch search(
+        Tree, [this] { return Clock; }, [&] { heard.push_back(search.Hits().size()); });
+    search.Find(Query("Alpha"));
+    Build();
+    EXPECT_TRUE(search.DropIfStale());
+    EXPECT_FALSE(search.DropIfStale());
+    EXPECT_EQ(heard, std::vector<std::size_t>{0});
+
+    for (bool running : {true, false}) {
+        SCOPED_TRACE(running ? "running" : "done");
+        heard.clear();
+        auto held = std::make_unique<TPart>(&Root, "Held");
+        Beta.Link = held.get();
+        Build();
+        search.FindReferences(held.get());
+        if (!running) RunToTheEnd(search);
+        EXPECT_EQ(search.Hits().size(), running ? 0u : 1u);
+        Beta.Link = &Alpha;
+        held.reset();
+        EXPECT_EQ(heard, std::vector<std::size_t>{0});
+        EXPECT_EQ(search.State(), TCObjectSearch::TState::Dropped);
+        EXPECT_TRUE(search.DroppedForDestroyedObject());
+        EXPECT_FALSE(Slice(search));
+        EXPECT_EQ(heard.size(), 1u) << "a slice after the drop drops nothing again";
+    }
+}
+
 }  // namespace

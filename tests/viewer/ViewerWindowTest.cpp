@@ -26,9 +26,9 @@ std::string HandlerName(TObject* form, const TMethod& method) {
 
 TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     TPropsView view(nullptr);
-    // The 116 of the form as it was laid out, the 16 of Find and Copy, and
-    // the 19 of watching and comparing.
-    ASSERT_EQ(view.GetComponentCount(), 116 + 16 + 19);
+    // The 116 of the form as it was laid out, the 16 of Find and Copy, the
+    // 7 of picking and outlines, and the 19 of watching and comparing.
+    ASSERT_EQ(view.GetComponentCount(), 116 + 16 + 7 + 19);
     for (int i = 0; i < view.GetComponentCount(); ++i) {
         TComponent* component = view.GetComponent(i);
         auto* field = static_cast<TObject**>(view.FieldAddress(component->GetName()));
@@ -39,7 +39,7 @@ TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     EXPECT_EQ(view.BoundsRect(), (TRect{60, 75, 961, 698}));
     EXPECT_EQ(view.GetMenu(), view.MainMenu1);
     EXPECT_EQ(view.GetFont()->GetName(), "MS Sans Serif");
-    EXPECT_EQ(view.ImageList1->GetCount(), 24 + 1) << "the find picture after the 24";
+    EXPECT_EQ(view.ImageList1->GetCount(), 24 + 2) << "the find and pick pictures after the 24";
     EXPECT_EQ(view.TreeView1->GetWidth(), 343);
     EXPECT_EQ(view.TreeView1->GetSortType(), stText);
     EXPECT_TRUE(view.TreeView1->GetReadOnly() && view.TreeView1->GetRowSelect());
@@ -118,6 +118,10 @@ TEST(ViewerForm, ActionsStartWithTheirCaptionsHintsShortcutsImagesAndHandlers) {
         "CopyActionExecute CopyActionUpdate\n"
         "CopyAllAction Actions 'Copy all' 'Copy all|Copy every row, or the nodes shown below the selected one'  -1 "
         "CopyAllActionExecute CopyAllActionUpdate\n"
+        "PickAction Actions 'Pick control' 'Pick control|Point at a control of any window to select it in the tree' "
+        "Ctrl+P 25 PickActionExecute \n"
+        "OutlineSelectedAction View 'Outline selected control' 'Outline selected control|Outline the selected "
+        "control in its window'  -1 checked OutlineSelectedActionExecute \n"
         "WatchValuesAction View 'Watch values' 'Watch values|Show the values on screen as they change'  -1 checked "
         "WatchValuesActionExecute \n"
         "WatchesAction View 'Watches...' 'Watches|Show the watched properties and the log of their changes'  -1 "
@@ -162,7 +166,8 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "ToolButton15=UnknownAction/23 ToolButton16=InterfacesAction/23 ToolButton18=|/8 "
               "ToolButton17=GotoSourceAction/23 ToolButton23=GoBackAction/23 ToolButton19=|/8 "
               "ToolButton20=ViewClassesAction/23 ToolButton21=ViewComponentsAction/23 "
-              "ToolButton22=ViewControlsAction/23 ToolButton24=|/8 ToolButton25=FindAction/23 ");
+              "ToolButton22=ViewControlsAction/23 ToolButton24=|/8 ToolButton25=FindAction/23 "
+              "ToolButton26=PickAction/23 ");
     EXPECT_EQ(DumpMenu(view.MainMenu1->GetItems()),
               "ObjectsView1 View\n"
               "  Classes2 Objects [img 18] [checked]\n"
@@ -172,7 +177,9 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  Nonames1 No names\n"
               "  N6 -\n"
               "  CloseMenuItem Close [Esc]\n"
-              "  N17 -\n"
+              "  N18 -\n"
+              "  OutlineSelected1 Outline selected control [checked]\n"
+              "  N19 -\n"
               "  WatchValues1 Watch values [checked]\n"
               "  Watches1 Watches...\n"
               "Properties1 Property &Filter\n"
@@ -209,7 +216,9 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  ViewPropInfo2 View PropInfo\n"
               "  N14 -\n"
               "  Find1 Find... [F3] [img 24]\n"
-              "  N18 -\n"
+              "  N17 -\n"
+              "  PickControl1 Pick control [Ctrl+P] [img 25]\n"
+              "  N20 -\n"
               "  TakeSnapshot1 Take snapshot\n"
               "  CompareSnapshot1 Compare with snapshot\n"
               "  SaveSnapshot1 Save snapshot...\n"
@@ -228,7 +237,7 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "Findreferences1 Find references\n"
               "Copy1 Copy [Ctrl+Ins]\n"
               "Copyall1 Copy all\n"
-              "N19 -\n"
+              "N21 -\n"
               "Watch1 Watch\n"
               "SelectAll1 Select &All\n"
               "CearAll1 &Cear All\n"
