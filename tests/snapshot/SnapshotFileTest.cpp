@@ -11,6 +11,7 @@
 #include "snapshot/SnapshotCompare.h"
 #include "snapshot/SnapshotFile.h"
 #include "tests/snapshot/SnapshotBuilder.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +19,6 @@ namespace {
 
 class SnapshotFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FFolder = fs::temp_directory_path() / ("snapshot-test-" + std::to_string(::getpid()));
-        fs::remove_all(FFolder);
-        fs::create_directories(FFolder);
-    }
-    void TearDown() override {
-        fs::permissions(FFolder, fs::perms::owner_all);
-        fs::remove_all(FFolder);
-    }
     std::string File(const char* name) const { return (FFolder / name).string(); }
     void Write(const std::string& path, const std::string& bytes) const {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -50,7 +42,8 @@ protected:
         return "opened";
     }
 
-    fs::path FFolder;
+    TTempFolder FTemp{"snapshot-test"};
+    const fs::path& FFolder = FTemp.Path();
     const TCSnapshot FSample = BuildSnapshot({
         "TApplication*_Application 10 TApplication | Tag=0 Title=IDE",
         "  Components/TForm*_Main 20 TForm | Caption=Main_window Tag=0",

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "tests/support/HeadlessDriver.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TempFolder.h"
 #include "vcl/Dialogs.h"
 #include "vcl/FileDialogs.h"
 #include "vcl/FolderListing.h"
@@ -23,13 +23,10 @@ namespace {
 class FileDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        FRoot = fs::temp_directory_path() / ("file-dialogs-" + std::to_string(::getpid()));
-        fs::remove_all(FRoot);
         for (const char* folder : {"Sub", "sub2", ".git"}) fs::create_directories(FRoot / folder);
         for (const char* file : {"b.qvsnap", "A.qvsnap", "notes.txt", ".hidden.qvsnap", "sub2/inner.qvsnap"})
             std::ofstream(FRoot / file) << "12345";
     }
-    void TearDown() override { fs::remove_all(FRoot); }
 
     static TFileDialogForm* Dialog(THeadlessDriver& d) {
         auto* form = dynamic_cast<TFileDialogForm*>(d.ActiveForm());
@@ -58,7 +55,8 @@ protected:
         return dialog.Execute();
     }
 
-    fs::path FRoot;
+    TTempFolder FTemp{"file-dialogs"};
+    const fs::path& FRoot = FTemp.Path();
 };
 
 }  // namespace
