@@ -12,7 +12,8 @@ RTL_PUBLISHED(TCompareForm) {
                StatusBar, CompareActions, GoToAction, StopAction, CopyAction, CopyAllAction, DifferenceMenu, Copy1,
                Copyall1);
     RTL_METHODS(FormKeyDown, FilterEditChange, GoToActionExecute, GoToActionUpdate, StopActionExecute, StopActionUpdate,
-                DifferenceListDblClick, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+                DifferenceListDblClick, DifferenceListKeyDown, CopyActionExecute, CopyActionUpdate,
+                CopyAllActionExecute, CopyAllActionUpdate);
 }
 
 namespace {
@@ -169,6 +170,19 @@ void TCompareForm::StopActionUpdate(TObject*) { StopAction->SetEnabled(Running()
 void TCompareForm::StopActionExecute(TObject*) { Stop("Stopped"); }
 
 void TCompareForm::DifferenceListDblClick(TObject*) { GoToActionExecute(this); }
+
+// Enter goes to the row's object; Ctrl+C copies as Copy's own Ctrl+Ins does
+// (the list itself takes Ctrl+A, which selects every row), as in the Find
+// window.
+void TCompareForm::DifferenceListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
+    if (Key == 'C' && Shift == TShiftState{ssCtrl}) {
+        Key = 0;
+        return CopyActionExecute(this);
+    }
+    if (Key != VK_RETURN || !Shift.Empty()) return;
+    Key = 0;
+    GoToActionExecute(this);
+}
 
 void TCompareForm::CopyActionUpdate(TObject*) {
     CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || DifferenceList->GetSelected());

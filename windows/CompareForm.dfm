@@ -67,12 +67,14 @@ object CompareForm: TCompareForm
         Width = 400
       end>
     HideSelection = False
+    MultiSelect = True
     PopupMenu = DifferenceMenu
     ReadOnly = True
     RowSelect = True
     TabOrder = 1
     ViewStyle = vsReport
     OnDblClick = DifferenceListDblClick
+    OnKeyDown = DifferenceListKeyDown
   end
   object ProgressBar: TProgressBar
     Left = 8

@@ -54,6 +54,7 @@ public:
     void StopActionExecute(TObject* Sender);
     void StopActionUpdate(TObject* Sender);
     void DifferenceListDblClick(TObject* Sender);
+    void DifferenceListKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
     void CopyActionExecute(TObject* Sender);
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);

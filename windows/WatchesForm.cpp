@@ -9,7 +9,7 @@ RTL_PUBLISHED(TWatchesForm) {
     RTL_FIELDS(WatchesLabel, WatchList, LogLabel, LogList, RemoveButton, ClearLogButton, CloseButton, WatchActions,
                RemoveAction, ClearLogAction, CopyAction, CopyAllAction, LogMenu, Copy1, Copyall1);
     RTL_METHODS(RemoveActionExecute, RemoveActionUpdate, ClearLogActionExecute, ClearLogActionUpdate, CopyActionExecute,
-                CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+                CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate, LogListKeyDown);
 }
 
 TWatchesForm::TWatchesForm(TComponent* Owner, TCWatchList& Watches) : TForm(Owner), FWatches(Watches) {
@@ -81,6 +81,14 @@ void TWatchesForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(LogList->
 
 void TWatchesForm::CopyActionExecute(TObject*) {
     if (LogList->GetSelected()) Clipboard()->SetAsText(RowsText(*LogList, true));
+}
+
+// Ctrl+C copies as Copy's own Ctrl+Ins does (the list itself takes Ctrl+A,
+// which selects every entry), as in the Find window.
+void TWatchesForm::LogListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
+    if (Key != 'C' || Shift != TShiftState{ssCtrl}) return;
+    Key = 0;
+    CopyActionExecute(this);
 }
 
 void TWatchesForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(LogList->GetItems()->GetCount() > 0); }

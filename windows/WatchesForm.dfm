@@ -82,11 +82,13 @@ object WatchesForm: TWatchesForm
         Width = 110
       end>
     HideSelection = False
+    MultiSelect = True
     PopupMenu = LogMenu
     ReadOnly = True
     RowSelect = True
     TabOrder = 1
     ViewStyle = vsReport
+    OnKeyDown = LogListKeyDown
   end
   object RemoveButton: TButton
     Left = 704

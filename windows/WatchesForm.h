@@ -43,6 +43,7 @@ public:
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
     void CopyAllActionUpdate(TObject* Sender);
+    void LogListKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
 
     // The lists as the watches hold them now; only what changed since.
     void ShowWatches();
