@@ -68,8 +68,6 @@ public:
 
     const TCSnapshot& Before() const { return FBefore; }
     const TCSnapshot& Now() const { return FNow; }
-    // The earlier object matched with a later one, or NoIndex.
-    std::uint32_t MatchOfNow(std::uint32_t nowObject) const { return FMatchOfNow[nowObject]; }
 
 private:
     enum class TPhase { IndexNow, MatchByAddress, MatchByPlace, Compare, Gone, Done };

@@ -47,7 +47,6 @@ public:
     int Total() const { return FTotal; }
     // The snapshot once Done (null before, and once taken away).
     std::unique_ptr<TCSnapshot> TakeSnapshot();
-    const TCSnapshot* Snapshot() const { return FState == TState::Done ? FSnapshot.get() : nullptr; }
 
 private:
     void ReadNode(const TTreeNode* node);

@@ -7,6 +7,8 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
 bool MatchesMasks(const AnsiString& name, const AnsiString& masks) {
     const std::string& all = masks.str();
     if (all.empty()) return true;
@@ -19,6 +21,8 @@ bool MatchesMasks(const AnsiString& name, const AnsiString& masks) {
     }
     return false;
 }
+
+}  // namespace
 
 TFolderListing ListFolder(const std::string& folder, const AnsiString& masks) {
     TFolderListing listing;

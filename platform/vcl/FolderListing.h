@@ -18,5 +18,3 @@ struct TFolderListing {
 // `masks` are shell patterns separated by ';' ("*.qvsnap;*.db"); empty or
 // "*" lists every file.
 TFolderListing ListFolder(const std::string& folder, const AnsiString& masks);
-// Whether a file name matches one of the masks.
-bool MatchesMasks(const AnsiString& name, const AnsiString& masks);
