@@ -76,8 +76,10 @@ void TCLiveValues::ReadRows() {
 void TCLiveValues::ReadCaptions() {
     TTreeView* tree = FView.TreeView1;
     // A node that moves to its sorted place under the user's typing would
-    // make the typed text find another node.
-    if (tree->IsTyping()) return;
+    // make the typed text find another node, and under a walk of the tree
+    // in absolute order (a snapshot, a search or a compare, whose windows
+    // are modal above the viewer) would be read twice or not at all.
+    if (tree->IsTyping() || FView.TakingSnapshot() || Screen->GetActiveForm() != &FView) return;
     const int first = std::max(tree->GetTopRow(), 0);
     const int end = std::min(first + tree->GetPageSize() + 1, tree->VisibleRowCount());
     std::vector<std::pair<TTreeNode*, AnsiString>> renamed;

@@ -269,6 +269,7 @@ public:
     TCWatchList& Watches() { return FWatches; }
     // The snapshot held, taken or opened; null for none (viewer/Snapshots.cpp).
     const TCSnapshot* Snapshot() const { return FSnapshot.get(); }
+    bool TakingSnapshot() const { return FTaking != nullptr; }
     // Holds a snapshot in place of the one before: a snapshot of this run
     // hears of the objects freed from then on.
     void HoldSnapshot(std::unique_ptr<TCSnapshot> snapshot);
