@@ -1,7 +1,7 @@
-// Values that change while the user watches: while the viewer is shown and
-// "Watch values" is checked, the property list's rows on screen, the tree's
-// captions on screen and the watches are read again at idle moments, at
-// most four times a second. A row whose value text changed is drawn on a
+// Values that change while the user watches: while the viewer is shown,
+// the property list's rows on screen and the tree's captions on screen
+// (while "Watch values" is checked) and the watches (whether it is or not)
+// are read again at idle moments, at most four times a second. A row whose value text changed is drawn on a
 // background that fades out over two seconds; frames are asked for only
 // while a fade runs, so a still graph costs a few reads a second and no
 // frame.

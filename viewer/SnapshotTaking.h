@@ -62,7 +62,7 @@ private:
     int FSliceNodes = FirstSliceNodes;
     std::unique_ptr<TCSnapshot> FSnapshot;
     // By level, the snapshot's object at or nearest above the node last
-    // read there, and the folder text between.
+    // read there: a node's parent in the snapshot is its level's above it.
     std::vector<std::uint32_t> FNearest;
     // What every object of a class shares: its published properties in
     // name order, their names' ids and the class name's, worked out once a
@@ -76,5 +76,5 @@ private:
     std::unordered_map<TClass, TClassTexts> FClasses;
     TClass FLastClass = nullptr;
     const TClassTexts* FLastTexts = nullptr;
-    TCPropInfoList FProperties;
+    TCPropInfoList FProperties;  // what a class's list is made with
 };
