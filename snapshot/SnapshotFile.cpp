@@ -233,6 +233,17 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
     if (objects < 0 || properties < 0 || texts < 1 || objects > UINT32_MAX || properties > UINT32_MAX ||
         texts > UINT32_MAX)
         job.Fail("it is damaged (its counts are out of range)");
+    // Counted before anything is made room for, so that a header's counts
+    // never decide how much memory is taken.
+    const struct {
+        const char* Table;
+        std::int64_t Expected;
+    } counts[] = {{"texts", texts}, {"objects", objects}, {"properties", properties}};
+    for (const auto& c : counts)
+        if (const std::int64_t held = QueryInteger(job, db, (std::string("SELECT count(*) FROM ") + c.Table).c_str());
+            held != c.Expected)
+            job.Fail("it is damaged (it holds " + std::to_string(held) + " " + c.Table + " of " +
+                     std::to_string(c.Expected) + ")");
 
     snapshot.Texts().Reserve(static_cast<std::size_t>(texts));
     TStatement text = job.Prepare(db, "SELECT id, text FROM texts ORDER BY id");
@@ -246,8 +257,6 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
         ++expected;
     }
     job.Check(db, code);
-    if (expected != texts)
-        job.Fail("it is damaged (it holds " + std::to_string(expected) + " texts of " + std::to_string(texts) + ")");
 
     snapshot.Reserve(static_cast<std::size_t>(objects), static_cast<std::size_t>(properties), 0);
     TStatement object = job.Prepare(db, "SELECT id, parent, folder, caption, class, address FROM objects ORDER BY id");
@@ -272,8 +281,6 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
         ++at;
     }
     job.Check(db, code);
-    if (at != objects)
-        job.Fail("it is damaged (it holds " + std::to_string(at) + " objects of " + std::to_string(objects) + ")");
 
     TStatement property = job.Prepare(db, "SELECT id, object, name, value FROM properties ORDER BY id");
     std::int64_t owner = 0;
@@ -293,9 +300,6 @@ void ReadTables(const TFileJob& job, sqlite3* db, TCSnapshot& snapshot) {
         ++at;
     }
     job.Check(db, code);
-    if (at != properties)
-        job.Fail("it is damaged (it holds " + std::to_string(at) + " properties of " + std::to_string(properties) +
-                 ")");
 }
 
 }  // namespace

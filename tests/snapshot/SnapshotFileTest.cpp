@@ -117,7 +117,7 @@ TEST_F(SnapshotFile, FilesThatAreNoWholeSnapshotAreRefusedWithTheirReason) {
     fs::copy_file(good, File("dangling"));
     Sql(File("dangling"), "UPDATE properties SET value = 999 WHERE id = 0");
     fs::copy_file(good, File("gap"));
-    Sql(File("gap"), "DELETE FROM properties WHERE id = 2");
+    Sql(File("gap"), "UPDATE properties SET id = 100 WHERE id = 2");
 
     const struct {
         const char* Name;
