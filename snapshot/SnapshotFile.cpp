@@ -10,6 +10,8 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 RTL_PUBLISHED(ESnapshotFileError) {}
 
@@ -344,6 +346,12 @@ TCSnapshot OpenSnapshot(const std::string& path) {
     if (code != SQLITE_OK) job.FailOn(db.get(), code);
     TCSnapshot snapshot;
     CheckShape(job, db.get());
-    ReadTables(job, db.get(), snapshot);
+    try {
+        ReadTables(job, db.get(), snapshot);
+    } catch (const std::bad_alloc&) {
+        job.Fail("it is larger than the memory there is");
+    } catch (const std::length_error& e) {
+        job.Fail(e.what());
+    }
     return snapshot;
 }

@@ -3,6 +3,7 @@
 // opened from one. Compare with snapshot is its window's
 // (windows/WatchCommands.cpp).
 #include <cstdint>
+#include <exception>
 
 #include "rtl/SysUtils.h"
 #include "snapshot/SnapshotFile.h"
@@ -32,7 +33,12 @@ void TPropsView::TakeSnapshotActionExecute(TObject*) {
 
 void TPropsView::SnapshotSlice(std::int64_t deadline) {
     if (!FTaking) return;
-    FTaking->Slice(deadline);
+    // A graph too large for the memory there is ends the snapshot, once.
+    try {
+        FTaking->Slice(deadline);
+    } catch (const std::exception& e) {
+        return EndSnapshot(AnsiString("The snapshot could not be taken: ") + e.what());
+    }
     switch (FTaking->State()) {
     case TCSnapshotTaking::TState::Running: return ShowSnapshotProgress();
     case TCSnapshotTaking::TState::Done: {
