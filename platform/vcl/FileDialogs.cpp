@@ -1,8 +1,8 @@
 #include "vcl/FileDialogs.h"
 
 #include <filesystem>
-#include <memory>
 
+#include "rtl/ObjectWatch.h"
 #include "vcl/Dialogs.h"
 #include "vcl/FolderListing.h"
 #include "vcl/ListView.h"
@@ -223,8 +223,9 @@ TOpenDialog::TOpenDialog(TComponent* owner) : TOpenDialog(owner, TFileDialogKind
 TOpenDialog::TOpenDialog(TComponent* owner, TFileDialogKind kind) : TComponent(owner) { FRequest.Kind = kind; }
 
 bool TOpenDialog::Execute() {
-    std::unique_ptr<TFileDialogForm> form(new TFileDialogForm(Application, FRequest));
-    if (form->ShowModal() != mrOk) return false;
+    // Freed here unless something freed it while it was up.
+    TScopedComponent<TFileDialogForm> form(new TFileDialogForm(Application, FRequest));
+    if (form->ShowModal() != mrOk || !form) return false;
     FRequest.FileName = form->GetChosenFile();
     return true;
 }
