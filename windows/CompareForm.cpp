@@ -1,11 +1,10 @@
 #include "windows/CompareForm.h"
 
 #include "rtl/SysUtils.h"
-#include "vcl/Clipbrd.h"
-#include "viewer/CopyText.h"
 #include "viewer/ItemsUpdate.h"
 #include "viewer/PropViewMain.h"
 #include "viewer/TextPattern.h"
+#include "windows/ResultListCopy.h"
 
 RTL_PUBLISHED(TCompareForm) {
     RTL_FIELDS(SummaryLabel, FilterLabel, FilterEdit, DifferenceList, ProgressBar, GoToButton, StopButton, CloseButton,
@@ -171,32 +170,15 @@ void TCompareForm::StopActionExecute(TObject*) { Stop("Stopped"); }
 
 void TCompareForm::DifferenceListDblClick(TObject*) { GoToActionExecute(this); }
 
-// Enter goes to the row's object; Ctrl+C copies as Copy's own Ctrl+Ins does
-// (the list itself takes Ctrl+A, which selects every row), as in the Find
-// window.
 void TCompareForm::DifferenceListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
-    if (Key == 'C' && Shift == TShiftState{ssCtrl}) {
-        Key = 0;
-        return CopyActionExecute(this);
-    }
-    if (Key != VK_RETURN || !Shift.Empty()) return;
-    Key = 0;
-    GoToActionExecute(this);
+    ResultListKey(
+        Key, Shift, [this] { CopyActionExecute(this); }, [this] { GoToActionExecute(this); });
 }
 
-void TCompareForm::CopyActionUpdate(TObject*) {
-    CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || DifferenceList->GetSelected());
-}
+void TCompareForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(CanCopyResults(*this, *DifferenceList)); }
 
-void TCompareForm::CopyActionExecute(TObject*) {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (DifferenceList->GetSelected()) Clipboard()->SetAsText(RowsText(*DifferenceList, true));
-}
+void TCompareForm::CopyActionExecute(TObject*) { CopyResults(*this, *DifferenceList); }
 
-void TCompareForm::CopyAllActionUpdate(TObject*) {
-    CopyAllAction->SetEnabled(DifferenceList->GetItems()->GetCount() > 0);
-}
+void TCompareForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(CanCopyAllResults(*DifferenceList)); }
 
-void TCompareForm::CopyAllActionExecute(TObject*) {
-    if (DifferenceList->GetItems()->GetCount() > 0) Clipboard()->SetAsText(RowsText(*DifferenceList));
-}
+void TCompareForm::CopyAllActionExecute(TObject*) { CopyAllResults(*DifferenceList); }

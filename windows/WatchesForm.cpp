@@ -1,9 +1,8 @@
 #include "windows/WatchesForm.h"
 
 #include "rtl/SysUtils.h"
-#include "vcl/Clipbrd.h"
-#include "viewer/CopyText.h"
 #include "viewer/ItemsUpdate.h"
+#include "windows/ResultListCopy.h"
 
 RTL_PUBLISHED(TWatchesForm) {
     RTL_FIELDS(WatchesLabel, WatchList, LogLabel, LogList, RemoveButton, ClearLogButton, CloseButton, WatchActions,
@@ -77,22 +76,14 @@ void TWatchesForm::ClearLogActionExecute(TObject*) {
     ShowWatches();
 }
 
-void TWatchesForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(LogList->GetSelected() != nullptr); }
+void TWatchesForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(CanCopyResults(*this, *LogList)); }
 
-void TWatchesForm::CopyActionExecute(TObject*) {
-    if (LogList->GetSelected()) Clipboard()->SetAsText(RowsText(*LogList, true));
-}
+void TWatchesForm::CopyActionExecute(TObject*) { CopyResults(*this, *LogList); }
 
-// Ctrl+C copies as Copy's own Ctrl+Ins does (the list itself takes Ctrl+A,
-// which selects every entry), as in the Find window.
 void TWatchesForm::LogListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
-    if (Key != 'C' || Shift != TShiftState{ssCtrl}) return;
-    Key = 0;
-    CopyActionExecute(this);
+    ResultListKey(Key, Shift, [this] { CopyActionExecute(this); });
 }
 
-void TWatchesForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(LogList->GetItems()->GetCount() > 0); }
+void TWatchesForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(CanCopyAllResults(*LogList)); }
 
-void TWatchesForm::CopyAllActionExecute(TObject*) {
-    if (LogList->GetItems()->GetCount() > 0) Clipboard()->SetAsText(RowsText(*LogList));
-}
+void TWatchesForm::CopyAllActionExecute(TObject*) { CopyAllResults(*LogList); }
