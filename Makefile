@@ -14,7 +14,7 @@ SUDO         := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-liberation2 \
-            libfreetype-dev clang-format
+            libfreetype-dev clang-format libsqlite3-dev
 BENCH_PACKAGES := libbenchmark-dev qt6-base-dev xvfb
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 

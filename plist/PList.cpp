@@ -165,6 +165,14 @@ AnsiString TCPropInfoList::GetObjectCaption(int index) const {
     return NodeCaption(TypeOf(prop)->Name.View(), GetValueText(prop));
 }
 
+AnsiString ReadValueText(TObject* object, PPropInfo prop) {
+    try {
+        return ValueText(object, prop);
+    } catch (...) {
+        return UnreadableValue;
+    }
+}
+
 TCClassesPropInfoList::TCClassesPropInfoList(TObject* object) : TCPropInfoList(object, ClassKinds()) {}
 
 int TCClassesPropInfoList::Fill(TObject* object) { return TCPropInfoList::Fill(object, ClassKinds()); }

@@ -57,6 +57,12 @@ private:
     int FCapacity = 0;  // of FList
 };
 
+// The value text as the list renders it, for what reads many values at idle
+// moments (the values on screen, watches, snapshots): whatever a getter
+// throws, not only an Exception, reads as UnreadableValue, so that no
+// getter of the host ends the reading.
+AnsiString ReadValueText(TObject* object, PPropInfo prop);
+
 // The same list fixed to class-typed properties.
 class TCClassesPropInfoList : public TCPropInfoList {
     RTL_CLASS(TCClassesPropInfoList, TCPropInfoList)

@@ -29,6 +29,7 @@ void TPropsView::ForgetTree(TTreeLoss why) {
 void TPropsView::ClearRows() {
     TScopedFlag own(FClearingRows);
     ListView1->GetItems()->Clear();
+    FLiveValues->RowsRefilled();
 }
 
 void TPropsView::ObjectDestroyed(const TObject* object) {

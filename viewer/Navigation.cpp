@@ -41,4 +41,5 @@ void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView*, TTreeNode* No
 void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem* Item, TCustomDrawState, TCustomDrawStage,
                                                  bool&) {
     if (Item->GetData()) ListView1->GetCanvas()->GetFont()->SetColor(clNavy);
+    FLiveValues->ShadeRow(Item, ListView1->GetCanvas());
 }

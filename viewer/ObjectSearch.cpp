@@ -120,24 +120,13 @@ void TCObjectSearch::Drop(bool forDestruction) {
     if (FDropped) FDropped();
 }
 
-// In absolute order the nodes of a big sorted tree lie anywhere in memory:
-// while a node's properties are read, the nodes a few places on are fetched
-// into the cache, and the objects of those half as far on.
-void TCObjectSearch::Prefetch(const TTreeNodes& nodes, int index) const {
-    constexpr int Ahead = 4;
-    if (index + Ahead < FTotal) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
-    if (index + Ahead / 2 < FTotal)
-        if (TObject* object = TCObjectTree::ObjectOf(nodes.GetNodeFromIndex(index + Ahead / 2)))
-            __builtin_prefetch(object);
-}
-
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
     const TTreeNodes& nodes = FTree.Nodes();
     for (int n = 0; n < count && Running() && FNext < FTotal && !ReachedMaxHits(); ++n) {
         if (deadline != NoDeadline && n > 0 && FClock() >= deadline) return;
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return;
-        Prefetch(nodes, FNext);
+        TCObjectTree::PrefetchAhead(nodes, FNext);
         MatchNode(nodes.GetNodeFromIndex(FNext++));
     }
     if (DropIfStale() || !Running()) return;

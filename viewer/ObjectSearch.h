@@ -103,7 +103,6 @@ private:
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
     void Run(int count, std::int64_t deadline);
     void FindNamesAndClasses();
-    void Prefetch(const TTreeNodes& nodes, int index) const;
     void MatchNode(TTreeNode* node);
     // Calls each(match) for the node's name, then for its class, where they match.
     template <class Each>

@@ -67,3 +67,14 @@ void TCObjectTree::Forget(TTreeLoss why) {
 TTreeLoss TCObjectTree::LossSince(unsigned generation) const {
     return FObjectLossGeneration > generation ? TTreeLoss::ObjectDestroyed : TTreeLoss::Rebuilt;
 }
+
+// In absolute order the nodes of a big sorted tree lie anywhere in memory:
+// while a node's properties are read, the nodes a few places on are fetched
+// into the cache, and the objects of those half as far on.
+void TCObjectTree::PrefetchAhead(const TTreeNodes& nodes, int index) {
+    constexpr int Ahead = 4;
+    const int total = nodes.GetCount();
+    if (index + Ahead < total) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
+    if (index + Ahead / 2 < total)
+        if (TObject* object = ObjectOf(nodes.GetNodeFromIndex(index + Ahead / 2))) __builtin_prefetch(object);
+}

@@ -79,6 +79,9 @@ public:
     static TTreeNode* OwnerObjectNode(TTreeNode* node);
     // A component shown under the Objects folder of an object that does not own it.
     static bool IsReferenceNode(TTreeNode* node);
+    // For a walk in absolute order that is at the node `index`: fetches the
+    // nodes a few places on, and their objects, into the cache.
+    static void PrefetchAhead(const TTreeNodes& nodes, int index);
     // The home node of an object: the first node in absolute order that
     // holds it and is no reference node, or null. Constant time.
     TTreeNode* FindObjectNode(TObject* object);

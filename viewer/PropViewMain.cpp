@@ -42,6 +42,14 @@ RTL_PUBLISHED(TPropsView) {
     // Picking and outlines, after Find and Copy.
     RTL_FIELDS(ToolButton26, N17, PickControl1, N18, OutlineSelected1, PickAction, OutlineSelectedAction);
     RTL_METHODS(PickActionExecute, OutlineSelectedActionExecute);
+    // Watch and compare, after those.
+    RTL_FIELDS(N19, WatchValues1, Watches1, N20, TakeSnapshot1, CompareSnapshot1, SaveSnapshot1, OpenSnapshot1, N21,
+               Watch1, WatchValuesAction, WatchesAction, WatchAction, TakeSnapshotAction, CancelSnapshotAction,
+               CompareSnapshotAction, SaveSnapshotAction, OpenSnapshotAction, SnapshotProgress);
+    RTL_METHODS(WatchValuesActionExecute, WatchActionExecute, WatchActionUpdate, WatchesActionExecute,
+                TakeSnapshotActionExecute, TakeSnapshotActionUpdate, CancelSnapshotActionExecute,
+                CancelSnapshotActionUpdate, CompareSnapshotActionExecute, SnapshotActionUpdate,
+                SaveSnapshotActionExecute, OpenSnapshotActionExecute);
 }
 
 TPropsView::TPropsView(TComponent* Owner)
@@ -49,12 +57,18 @@ TPropsView::TPropsView(TComponent* Owner)
     ReadFormResource();
     FTree.emplace(*TreeView1);
     FPropInfoList = new TCPropInfoList;
-    FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
+    FLiveValues = std::make_unique<TCLiveValues>(*this);
+    FIdleListener = AddIdleListener([this] {
+        RebuildIfDropped();
+        FLiveValues->Follow(GetVisible() && (WatchValuesAction->GetChecked() || FWatches.Count() > 0));
+    });
     FPickingListener = AddIdleListener([this] { UpdatePicking(); });
 }
 
 // Deaf before the list goes, which is an object too.
 TPropsView::~TPropsView() {
+    FTakingWork.Reset();
+    FLiveValues->Follow(false);
     StopWatching();
     delete FPropInfoList;
 }

@@ -21,10 +21,14 @@
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
+#include "viewer/LiveValues.h"
 #include "viewer/ObjectTree.h"
+#include "viewer/SnapshotTaking.h"
+#include "viewer/Watches.h"
 
 struct TSearchHit;
 
@@ -220,6 +224,56 @@ public:
     void PickActionExecute(TObject* Sender);
     void OutlineSelectedActionExecute(TObject* Sender);
 
+    // Watch and compare, after everything above: the components and
+    // handlers of the resource's blocks that follow the specified items.
+    // Live values and watches (viewer/WatchValues.cpp), snapshots
+    // (viewer/Snapshots.cpp), the windows they open
+    // (windows/WatchCommands.cpp).
+    TMenuItem* N19 = nullptr;
+    TMenuItem* WatchValues1 = nullptr;
+    TMenuItem* Watches1 = nullptr;
+    TMenuItem* N20 = nullptr;
+    TMenuItem* TakeSnapshot1 = nullptr;
+    TMenuItem* CompareSnapshot1 = nullptr;
+    TMenuItem* SaveSnapshot1 = nullptr;
+    TMenuItem* OpenSnapshot1 = nullptr;
+    TMenuItem* N21 = nullptr;
+    TMenuItem* Watch1 = nullptr;
+    TAction* WatchValuesAction = nullptr;
+    TAction* WatchesAction = nullptr;
+    TAction* WatchAction = nullptr;
+    TAction* TakeSnapshotAction = nullptr;
+    TAction* CancelSnapshotAction = nullptr;
+    TAction* CompareSnapshotAction = nullptr;
+    TAction* SaveSnapshotAction = nullptr;
+    TAction* OpenSnapshotAction = nullptr;
+    TProgressBar* SnapshotProgress = nullptr;
+    void WatchValuesActionExecute(TObject* Sender);
+    void WatchActionExecute(TObject* Sender);
+    void WatchActionUpdate(TObject* Sender);
+    void WatchesActionExecute(TObject* Sender);
+    void TakeSnapshotActionExecute(TObject* Sender);
+    void TakeSnapshotActionUpdate(TObject* Sender);
+    void CancelSnapshotActionExecute(TObject* Sender);
+    void CancelSnapshotActionUpdate(TObject* Sender);
+    void CompareSnapshotActionExecute(TObject* Sender);
+    void SnapshotActionUpdate(TObject* Sender);
+    void SaveSnapshotActionExecute(TObject* Sender);
+    void OpenSnapshotActionExecute(TObject* Sender);
+
+    // Reads the row's value text again from its object and shows it, with
+    // the node a class-typed row leads to; true when the text changed. The
+    // one place a row is read again (viewer/WatchValues.cpp).
+    bool UpdateRowValue(TListItem* row);
+    TCLiveValues& LiveValues() { return *FLiveValues; }
+    TCWatchList& Watches() { return FWatches; }
+    // The snapshot held, taken or opened; null for none (viewer/Snapshots.cpp).
+    const TCSnapshot* Snapshot() const { return FSnapshot.get(); }
+    bool TakingSnapshot() const { return FTaking != nullptr; }
+    // Holds a snapshot in place of the one before: a snapshot of this run
+    // hears of the objects freed from then on.
+    void HoldSnapshot(std::unique_ptr<TCSnapshot> snapshot);
+
     // The window (PropViewMain.cpp): "TClassName* Name", which names a
     // component in the tree and in the caption.
     static AnsiString ComponentCaption(TComponent* component) { return TCObjectTree::ComponentCaption(component); }
@@ -316,6 +370,17 @@ private:
     TControlOutline FSelectedOutline{osSelection};
     TControlOutline FPointedOutline{osSelection};
     TListenerHandle FPickingListener;
+
+    // Watch and compare (viewer/WatchValues.cpp, viewer/Snapshots.cpp).
+    void SnapshotSlice(std::int64_t deadline);
+    void ShowSnapshotProgress();
+    void EndSnapshot(const AnsiString& status);
+    std::unique_ptr<TCLiveValues> FLiveValues;
+    TCWatchList FWatches;
+    std::unique_ptr<TCSnapshotTaking> FTaking;
+    TListenerHandle FTakingWork;
+    std::unique_ptr<TCSnapshot> FSnapshot;
+    TListenerHandle FSnapshotFreed;  // tells FSnapshot of the objects freed
 };
 
 // The unit's global, as each form unit of the package has one (TForm1's

@@ -1,10 +1,9 @@
 #include "windows/FindForm.h"
 
 #include "rtl/SysUtils.h"
-#include "vcl/Clipbrd.h"
-#include "viewer/CopyText.h"
 #include "viewer/ItemsUpdate.h"
 #include "viewer/PropViewMain.h"
+#include "windows/ResultListCopy.h"
 
 RTL_PUBLISHED(TFindForm) {
     RTL_FIELDS(QueryLabel, QueryEdit, LookInLabel, NamesCheckBox, ClassNamesCheckBox, PropertyNamesCheckBox,
@@ -188,31 +187,15 @@ void TFindForm::ResultListColumnClick(TObject*, TListColumn* Column) {
     ResultList->SortByColumn(FSortColumn, FSortDescending);
 }
 
-// Enter goes to the result; Ctrl+C copies as Copy's own Ctrl+Ins does (the
-// list itself takes Ctrl+A, which selects every result).
 void TFindForm::ResultListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
-    if (Key == 'C' && Shift == TShiftState{ssCtrl}) {
-        Key = 0;
-        return CopyActionExecute(this);
-    }
-    if (Key != VK_RETURN || !Shift.Empty()) return;
-    Key = 0;
-    GoToActionExecute(this);
+    ResultListKey(
+        Key, Shift, [this] { CopyActionExecute(this); }, [this] { GoToActionExecute(this); });
 }
 
-// What has the focus: an edit box's selection, or the results selected
-// (Ctrl+A selects them all), their columns as Copy all gives them.
-void TFindForm::CopyActionUpdate(TObject*) {
-    CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || ResultList->GetSelected());
-}
+void TFindForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(CanCopyResults(*this, *ResultList)); }
 
-void TFindForm::CopyActionExecute(TObject*) {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (ResultList->GetSelected()) Clipboard()->SetAsText(RowsText(*ResultList, true));
-}
+void TFindForm::CopyActionExecute(TObject*) { CopyResults(*this, *ResultList); }
 
-void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(ResultList->GetItems()->GetCount() > 0); }
+void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(CanCopyAllResults(*ResultList)); }
 
-void TFindForm::CopyAllActionExecute(TObject*) {
-    if (ResultList->GetItems()->GetCount() > 0) Clipboard()->SetAsText(RowsText(*ResultList));
-}
+void TFindForm::CopyAllActionExecute(TObject*) { CopyAllResults(*ResultList); }

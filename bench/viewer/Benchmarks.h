@@ -53,6 +53,8 @@ void RegisterMemory(TGraphShape shape, int size);
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
 // Selections, Goto Object, Go back and a filter toggled, each with its frame.
 void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer);
+// Snapshots taken, compared, saved and opened; the live values' re-read.
+void RegisterSnapshots(TGraphShape shape, int size);
 // A class of 10,000 published properties made ready at its first use.
 void RegisterRegistration();
 // Picking (PickBenchmarks.cpp): a control's node selected, with the frame;

@@ -93,6 +93,10 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
     auto bytes = [=](const char* name) { return counter("Memory", name); };
     auto under = [](double bound) { return [=](double v) { return v < bound; }; };
     auto atMost = [](double bound) { return [=](double v) { return v <= bound; }; };
+    auto atLeast = [](double bound) { return [=](double v) { return v >= bound; }; };
+    auto million = [=](const char* what) {
+        return [=](TGraphShape s, int n) { return Scaled(counter(what, "properties per s")(s, n), 1e-6); };
+    };
     std::vector<TRow> rows = {
         {"RebuildTree, ns/node", rebuild, "", nullptr},
         {"  walking the graph", ns("Walk"), "", nullptr},
@@ -145,6 +149,17 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display)
         {"first Find references, longest slice, ms", counter("FirstFindReferences", "longest slice ms"), "<= 16",
          atMost(16), true},
         {"  the same in processor time, ms", counter("FirstFindReferences", "longest slice cpu ms"), "", nullptr, true},
+        {"Take snapshot, longest slice, ms", counter("SnapshotTake", "longest slice ms"), "<= 16", atMost(16), true},
+        {"  properties read, million/s", million("SnapshotTake"), ">= 5", atLeast(5), true, true},
+        {"  kept beside the texts, B/property", counter("SnapshotTake", "bytes per property"), "<= 32", atMost(32),
+         true},
+        {"  distinct texts' bytes, B/property", counter("SnapshotTake", "text bytes per property"), "", nullptr, true},
+        {"  properties", counter("SnapshotTake", "properties"), "", nullptr, true},
+        {"Compare, same run, million properties/s", million("SnapshotCompare"), ">= 10", atLeast(10), true, true},
+        {"Save snapshot, million properties/s", million("SnapshotSave"), ">= 1", atLeast(1), true, true},
+        {"  file, B/property", counter("SnapshotSave", "file bytes per property"), "", nullptr, true},
+        {"Open snapshot, million properties/s", million("SnapshotOpen"), ">= 1", atLeast(1), true, true},
+        {"re-read 50 rows + 100 watches, median ms", median("LiveReread"), "< 0.5", under(0.5), true},
         {"kept for a used tree, B/node", bytes("kept"), "<= 130", atMost(130), true},
         {"  of it after the rebuild, B/node", bytes("built"), "", nullptr, true},
         {"  peak while rebuilding, B/node", bytes("peak"), "", nullptr, true},

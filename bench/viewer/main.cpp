@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
                 RegisterShowProperties(shape, size);
                 RegisterFind(shape, size);
                 RegisterMemory(shape, size);
+                RegisterSnapshots(shape, size);
                 if (renderer) RegisterInteractions(shape, size, *renderer);
                 if (renderer) RegisterPicking(shape, size, *renderer);
             }

@@ -22,6 +22,12 @@ std::string NavyMark(const TCustomDrawResult& drawn) {
     return drawn.FontColor == clNavy ? Mark("navy") : std::string();
 }
 
+// A background of the row's own: the list's colour is what a row not
+// selected is drawn on otherwise.
+std::string ShadeMark(const TCustomDrawResult& drawn, const TCustomListView& list, const TListItem& row) {
+    return !row.GetSelected() && drawn.BrushColor != list.GetColor() ? Mark("shaded") : std::string();
+}
+
 // The nodes of every tree view on the form, so that a row's data can be
 // told to be one of them without reading through a pointer that may be
 // anything.
@@ -76,7 +82,8 @@ TDumpLines DumpListView(TCustomListView& list) {
         for (int s = 0; s < subItems->GetCount(); ++s) line += " | " + subItems->Get(s).str();
         line += ImageMark(row->GetImageIndex());
         if (row->GetSelected()) line += Mark("selected");
-        line += NavyMark(list.PaintItem(row));
+        const TCustomDrawResult drawn = list.PaintItem(row);
+        line += NavyMark(drawn) + ShadeMark(drawn, list, *row);
         if (nodes.contains(row->GetData()))
             line += Mark("-> " + static_cast<TTreeNode*>(row->GetData())->GetText().str());
         lines.push_back(line);

@@ -56,6 +56,10 @@ public:
 
     bool WaitForInput(int timeoutMs) override;
     std::int64_t Now() const override { return FClock; }
+    // A fixed day (2027-01-04, 09:00:00 UTC) plus the script's clock, so that
+    // the times a script sees are the same every run.
+    static constexpr std::int64_t ScriptDay = 1'799'053'200'000;
+    std::int64_t UtcNow() const override { return ScriptDay + FClock; }
 
     // Once the loop has ended: a script the IDE left before its end fails
     // too, with the line of the first command not played.

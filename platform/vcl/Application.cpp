@@ -21,6 +21,11 @@ std::int64_t TInputSource::Now() const {
         .count();
 }
 
+std::int64_t TInputSource::UtcNow() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 namespace {
 TListenerList<>& IdleListeners() {
     static auto* listeners = new TListenerList<>;
@@ -30,6 +35,13 @@ TListenerList<>& IdleListeners() {
 // Each is handed the deadline and sets `busy` when more of its work is left.
 TListenerList<std::int64_t, bool&>& IdleWork() {
     static auto* work = new TListenerList<std::int64_t, bool&>;
+    return *work;
+}
+
+// Each is handed the clock and the deadline, and lowers `nextDue` to when it
+// is due next.
+TListenerList<std::int64_t, std::int64_t, std::int64_t&>& PacedWork() {
+    static auto* work = new TListenerList<std::int64_t, std::int64_t, std::int64_t&>;
     return *work;
 }
 
@@ -73,6 +85,8 @@ TInputSource* TApplication::SetInputSource(TInputSource* source) {
 TInputCapture* TApplication::SetInputCapture(TInputCapture* capture) { return std::exchange(FInputCapture, capture); }
 
 std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
+
+std::int64_t TApplication::UtcNow() const { return (FInputSource ? FInputSource : &SteadyClock)->UtcNow(); }
 
 void TApplication::Terminate() { FTerminated = true; }
 
@@ -121,6 +135,18 @@ TListenerHandle AddIdleWork(TIdleSlice slice) {
     });
 }
 
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work) {
+    return PacedWork().Add([work = std::move(work), due = INT64_MIN](std::int64_t now, std::int64_t deadline,
+                                                                     std::int64_t& nextDue) mutable {
+        if (now >= due && now < deadline) {
+            // Due again only once it has run, even if it raised.
+            due = now + 1;
+            due = now + std::max(work(deadline), 1);
+        }
+        nextDue = std::min(nextDue, due);
+    });
+}
+
 bool TApplication::Idle() {
     Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
@@ -128,6 +154,11 @@ bool TApplication::Idle() {
     const std::int64_t deadline = Now() + IdleWorkBudget;
     IdleWork().ForEach(
         [&](const std::function<void(std::int64_t, bool&)>& slice) { Guarded([&] { slice(deadline, busy); }); });
+    std::int64_t pacedDue = INT64_MAX;
+    PacedWork().ForEach([&](const std::function<void(std::int64_t, std::int64_t, std::int64_t&)>& work) {
+        Guarded([&] { work(Now(), deadline, pacedDue); });
+    });
+    FPacedWorkDue = pacedDue == INT64_MAX ? std::nullopt : std::optional(pacedDue);
     if (!OnIdle) return busy;
     bool done = true;
     Guarded([&] { OnIdle(this, done); });
@@ -139,7 +170,7 @@ void TApplication::WaitForInput(bool busy) {
     bool more = false;
     if (FInputSource) {
         try {
-            more = FInputSource->WaitForInput(busy ? 0 : NextTimerDelay());
+            more = FInputSource->WaitForInput(busy ? 0 : NextWakeDelay());
         } catch (...) {
             HandleException(this);
             more = true;
@@ -215,14 +246,19 @@ void TApplication::RunDueTimers() {
         if (!timer->Running() || timer->FDue > now) continue;
         timer->FDue = now + timer->GetInterval();
         Guarded([&] { timer->Timer(); });
+        TControl::InvalidateAll();
     }
 }
 
-int TApplication::NextTimerDelay() const {
+int TApplication::NextWakeDelay() const {
     std::int64_t now = Now();
     std::optional<std::int64_t> delay;
+    auto sooner = [&](std::int64_t due) {
+        delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(due - now, 0));
+    };
     for (const TTimer* timer : FTimers)
-        if (timer->Running()) delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(timer->FDue - now, 0));
+        if (timer->Running()) sooner(timer->FDue);
+    if (FPacedWorkDue) sooner(*FPacedWorkDue);
     return delay ? static_cast<int>(*delay) : -1;
 }
 

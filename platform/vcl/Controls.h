@@ -272,6 +272,9 @@ public:
     void Repaint() { Invalidate(); }
     unsigned PaintRequests() const { return FPaintRequests; }
     static std::uint64_t AllPaintRequests() { return FAllPaintRequests; }
+    // A repaint asked for by what cannot name the control it changed: a
+    // timer's handler, which may change anything.
+    static void InvalidateAll() { ++FAllPaintRequests; }
 
     // Bound to an action, the control takes its caption, hint, enabled and
     // visible state, and a click executes it.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -274,6 +275,10 @@ public:
     virtual bool WaitForInput(int timeoutMs) = 0;
     // A steady clock in milliseconds; timers run by it.
     virtual std::int64_t Now() const;
+    // The time of day: milliseconds since 1970 (UTC), for the times that
+    // are shown (a log's). A script player, whose clock stands still, keeps
+    // this one still with it so that what it shows is the same every run.
+    virtual std::int64_t UtcNow() const;
 };
 
 // Input taken before the forms see it, by a tool that points at controls
@@ -328,6 +333,7 @@ public:
     TInputSource* SetInputSource(TInputSource* source);
     TInputSource* GetInputSource() const { return FInputSource; }
     std::int64_t Now() const;
+    std::int64_t UtcNow() const;
     // Installs the input capture (null: none) and returns the one before,
     // which its owner puts back when it is done.
     TInputCapture* SetInputCapture(TInputCapture* capture);
@@ -366,7 +372,8 @@ private:
     bool Idle();
     void WaitForInput(bool busy);
     void RunDueTimers();
-    int NextTimerDelay() const;
+    // Until the next timer or paced work is due; -1 for none.
+    int NextWakeDelay() const;
     void FreeReleasedForms();
     void AddTimer(TTimer* timer) { FTimers.push_back(timer); }
     void RemoveTimer(TTimer* timer);
@@ -395,6 +402,7 @@ private:
     TInputCapture* FInputCapture = nullptr;
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
+    std::optional<std::int64_t> FPacedWorkDue;  // the soonest, as the last idle moment found
     TListenerHandle FDestructionListener;
 };
 
@@ -414,6 +422,15 @@ TListenerHandle AddIdleListener(std::function<void()> listener);
 constexpr int IdleWorkBudget = 8;
 using TIdleSlice = std::function<bool(std::int64_t deadline)>;
 TListenerHandle AddIdleWork(TIdleSlice slice);
+// Work that looks at something now and then (values on screen that may
+// change): it runs at an idle moment once it is due, within the same
+// budget as the slices (not at all while they have spent it), and returns
+// how many milliseconds later it wants to run again (at least 1). The loop
+// wakes for it as it does for a timer, but a wake for it draws no frame
+// unless what it did asked for a repaint, so finding nothing changed costs
+// next to nothing. It is first due at the idle moment after it is added.
+using TPacedIdleWork = std::function<int(std::int64_t deadline)>;
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

@@ -310,6 +310,8 @@ void TCustomTreeView::KeyPress(char& key) {
     if (row >= 0) MoveTo(VisibleRow(row));
 }
 
+bool TCustomTreeView::IsTyping() const { return FTypeAhead.Typing(Application->Now()); }
+
 TPoint TCustomTreeView::PopupPoint() const { return RowPopupPoint(*this, FSelected); }
 
 TTreeNode* TCustomTreeView::MessageNode(const TInputMessage& message) const {

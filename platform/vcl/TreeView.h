@@ -328,6 +328,8 @@ public:
     // Typed characters select the next visible node whose text starts with
     // them (TypeAhead.h).
     void KeyPress(char& key) override;
+    // Whether the user is typing a node's text into it (by Application's clock).
+    bool IsTyping() const;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     // imSelectNode focuses the tree and selects the node; imExpandNode and
     // imCollapseNode expand and collapse it; imDblClick on a node selects

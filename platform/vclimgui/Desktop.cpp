@@ -3,6 +3,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -25,6 +26,8 @@ SDL_Window* createWindow(const DesktopOptions& options) {
     if (!window) throwSdlError("SDL_CreateWindow");
     return window;
 }
+
+bool offscreenVideo() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
 
 bool isSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info;
@@ -57,6 +60,21 @@ int timeoutMilliseconds(std::chrono::milliseconds timeout) {
     if (timeout.count() < 0) return -1;
     return timeout.count() > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                              : static_cast<int>(timeout.count());
+}
+
+// Offscreen, no event comes but those this process pushes, and SDL's own
+// wait polls every millisecond (more than 1 % of a core for an idle
+// desktop); a wait there looks in steps of this many instead.
+constexpr Uint32 offscreenPollMs = 10;
+
+int waitOffscreen(SDL_Event& event, int timeoutMs) {
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        if (SDL_PollEvent(&event)) return 1;
+        const Sint64 left = timeoutMs < 0 ? Sint64{offscreenPollMs} : timeoutMs - Sint64(SDL_GetTicks64() - start);
+        if (left <= 0) return 0;
+        SDL_Delay(static_cast<Uint32>(std::min<Sint64>(left, offscreenPollMs)));
+    }
 }
 
 }  // namespace
@@ -119,7 +137,8 @@ InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSin
     InputReport report;
     report.fontsChanged = fonts_.rebuildPending();
     SDL_Event event;
-    int got = SDL_WaitEventTimeout(&event, report.fontsChanged ? 0 : timeoutMilliseconds(timeout));
+    const int timeoutMs = report.fontsChanged ? 0 : timeoutMilliseconds(timeout);
+    int got = offscreenVideo() ? waitOffscreen(event, timeoutMs) : SDL_WaitEventTimeout(&event, timeoutMs);
     while (got) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (sink) sink(event);

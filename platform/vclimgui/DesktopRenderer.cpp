@@ -85,6 +85,7 @@ struct TDesktopRenderer::State {
     // pointer moves, or a control's request to repaint, since the last one.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
+    std::uint64_t framesDrawn = 0;
     std::uint64_t overlayDrawn = 0;
 };
 
@@ -227,6 +228,7 @@ void TDesktopRenderer::RenderFrame() {
     }
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
+    ++FState->framesDrawn;
     FState->overlayDrawn = OverlayRevision();
     FState->faults.reportPending();
 }
@@ -251,6 +253,8 @@ void TDesktopRenderer::PressPointer(int x, int y, int clicks) {
 void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
+
+std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
 
 void TDesktopRenderer::RightClickPointer(int x, int y) {
     FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, 1, SDL_BUTTON_RIGHT);
@@ -287,8 +291,13 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     bool changed = false;
     const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait),
                                                    [&](const SDL_Event& event) { changed |= s.route(event, Now()); });
-    // Woken by the time (timers, a tip due, a held scroll bar) rather than input, the next wait draws too.
-    s.frameDue = changed || !report.anyEvent || report.fontsChanged;
+    // Woken by the time rather than input, the next wait draws for what the
+    // renderer itself shows (a tip due, a held scroll bar) and while the
+    // model is busy; a wake that the model asked for draws only what its
+    // timers or idle work asked to repaint, so work that runs now and then
+    // and finds nothing changed costs no frame.
+    const bool ownDeadline = wait != timeoutMs || timeoutMs == 0;
+    s.frameDue = changed || (!report.anyEvent && ownDeadline) || report.fontsChanged;
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;

@@ -10,6 +10,7 @@
 // Screenshot(). Offscreen under SDL_VIDEODRIVER=offscreen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,9 @@ public:
     bool WaitForInput(int timeoutMs) override;
     // Draws the model's current state once; takes no input.
     void RenderFrame();
+    // How many frames it has drawn for the loop (RenderFrame's), not the
+    // screenshots: what an idle desktop costs.
+    std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as a PNG; raises
     // std::runtime_error when the file cannot be written.
     void Screenshot(const std::string& pngPath);

@@ -30,11 +30,13 @@ public:
     }
     void ListDraw(TCustomListView* Sender, TListItem* Item, TCustomDrawState, TCustomDrawStage, bool&) {
         if (Item->GetData() == &Navy) Sender->GetCanvas()->GetFont()->SetColor(clNavy);
+        if (Item->GetData() == &Shaded) Sender->GetCanvas()->GetBrush()->SetColor(clYellow);
     }
 
     TTreeView* Tree = new TTreeView(this);
     TListView* List = new TListView(this);
     int Navy = 0;
+    int Shaded = 0;
 };
 }  // namespace
 
@@ -79,11 +81,16 @@ TEST_F(DumpsTest, AListShowsItsRowsWithTheNodeTheyPointAt) {
     TListItem* linked = Form.List->GetItems()->Add();
     linked->SetCaption("Linked");
     linked->SetData(node);
+    TListItem* shaded = Form.List->GetItems()->Add();
+    shaded->SetCaption("Tag");
+    shaded->GetSubItems()->SetText("7\nInteger\nInteger\n");
+    shaded->SetData(&Form.Shaded);
     Form.List->SetSelected(linked);
     EXPECT_EQ(DumpListView(*Form.List), (TDumpLines{
                                             "Name | Form1 | TComponentName | LString [img 10]",
                                             "Font | Font | TFont | Class [navy]",
                                             "Linked [selected] [-> TFont* Font]",
+                                            "Tag | 7 | Integer | Integer [shaded]",
                                         }));
 }
 

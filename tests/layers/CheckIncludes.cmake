@@ -10,8 +10,9 @@
 #   vclimgui   the renderer: rtl, vcl, and ImGui, SDL and the font and image libraries
 #   the package, above the model (rtl, vcl, designide) and below the renderer:
 #   plist      rtl only
-#   viewer     the model, plist
-#   windows    the model, plist, viewer: they open from the viewer, never it them
+#   snapshot   rtl only, and SQLite
+#   viewer     the model, plist, snapshot
+#   windows    the model, plist, snapshot, viewer: they open from the viewer, never it them
 #   wizard     the model, plist, and of the viewer only its form
 #              ("viewer/PropViewMain.h"), which it creates
 #   Quorvane6  the model, all of the package
@@ -22,17 +23,18 @@
 # the file.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers rtl vcl designide vclimgui plist wizard viewer windows Quorvane6 host tests bench fuzz)
+set(layers rtl vcl designide vclimgui plist snapshot wizard viewer windows Quorvane6 host tests bench fuzz)
 set(model rtl vcl designide)
 set(allowed_rtl rtl)
 set(allowed_vcl rtl vcl)
 set(allowed_designide rtl vcl designide)
 set(allowed_vclimgui rtl vcl vclimgui)
 set(allowed_plist rtl plist)
-set(allowed_viewer ${model} plist viewer)
-set(allowed_windows ${model} plist viewer windows)
+set(allowed_snapshot rtl snapshot)
+set(allowed_viewer ${model} plist snapshot viewer)
+set(allowed_windows ${model} plist snapshot viewer windows)
 set(allowed_wizard ${model} plist wizard)
-set(allowed_Quorvane6 ${model} plist viewer windows wizard Quorvane6)
+set(allowed_Quorvane6 ${model} plist snapshot viewer windows wizard Quorvane6)
 set(allowed_host rtl vcl designide vclimgui host)
 # Headers a layer may include beyond its layers.
 set(allowed_headers_wizard viewer/PropViewMain.h)

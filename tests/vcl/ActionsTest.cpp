@@ -99,6 +99,16 @@ TEST_F(ActionsTest, ShortcutsReachTheFirstActionThenMenuItemThatCarriesThem) {
     EXPECT_FALSE(Form->GetVisible());  // Close hid it
 }
 
+TEST_F(ActionsTest, ADisabledActionLeavesItsShortcutToTheNextThatCarriesIt) {
+    Form->Show();
+    Form->Log.clear();
+    Form->IntegerAction->SetEnabled(false);
+    Driver.Key('I', TShiftState{ssCtrl});
+    Run();
+    ASSERT_FALSE(Form->Log.empty());
+    EXPECT_EQ(Form->Log.back(), "Filter InterfacesAction");
+}
+
 TEST_F(ActionsTest, ActionsOfVisibleFormsAreUpdatedAfterEveryMessageAndWhenIdle) {
     Form->GotoEnabled = true;
     Driver.Hover(nullptr);

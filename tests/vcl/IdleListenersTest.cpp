@@ -57,3 +57,41 @@ TEST(IdleWork, TheSlicesOfOneIdleMomentShareOneBudget) {
     EXPECT_EQ(slow, (std::vector<std::int64_t>{IdleWorkBudget, 5 + IdleWorkBudget}));
     EXPECT_EQ(quick, slow);
 }
+
+// Paced work runs when it is due and the loop wakes for it; a budget the
+// slices have spent puts it off to the next idle moment.
+TEST(PacedIdleWork, RunsWhenDueAndTheLoopWaitsUntilThen) {
+    THeadlessDriver driver;
+    std::vector<std::int64_t> runs;
+    std::vector<int> timeouts;
+    TListenerHandle paced = AddPacedIdleWork([&](std::int64_t) {
+        runs.push_back(driver.Now());
+        return 250;
+    });
+    int slices = 0;
+    TListenerHandle slow;
+    const auto step = [&](THeadlessDriver& d) { timeouts.push_back(d.LastTimeout()); };
+    driver.Then(step)
+        .Then([&](THeadlessDriver& d) {
+            step(d);
+            d.AdvanceTime(100);
+        })
+        .Then([&](THeadlessDriver& d) {
+            step(d);
+            d.AdvanceTime(150);
+            // A slice that spends the whole budget: the paced work waits.
+            slow = AddIdleWork([&](std::int64_t deadline) {
+                if (slices == 2) return false;
+                driver.AdvanceTime(static_cast<int>(deadline - driver.Now()));
+                return ++slices < 2;
+            });
+        })
+        .Then(step)
+        .Then(step)
+        .Then(step);
+    driver.Run();
+    paced.Reset();
+    slow.Reset();
+    EXPECT_EQ(runs, (std::vector<std::int64_t>{0, 250 + 2 * IdleWorkBudget}));
+    EXPECT_EQ(timeouts, (std::vector<int>{250, 250, 150, 0, 0, 250})) << "overdue, it wakes the loop at once";
+}

@@ -5,6 +5,7 @@
 #include "tests/vclimgui/RendererControls.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/EditLayout.h"
+#include "vcl/ExtCtrls.h"
 #include "vclimgui/ModelTypes.h"
 
 namespace vclimgui::testing {
@@ -417,6 +418,29 @@ TEST_F(ModelDesktop, QuitEndsInput) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(pump());
     EXPECT_FALSE(renderer->WaitForInput(0)) << "and stays ended";
+}
+
+TEST_F(ModelDesktop, AWakeTheModelAskedForDrawsOnlyWhatWasAskedToRepaint) {
+    pump();
+    renderer->WaitForInput(5);
+    const std::uint64_t settled = renderer->FramesDrawn();
+    for (int i = 0; i < 3; ++i) renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled) << "nothing changed, nothing drawn";
+
+    form->Invalidate();
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "a control asked";
+
+    TTimer timer(form);
+    timer.SetInterval(10);
+    renderer->Clock += 10;
+    Application->ProcessMessages();
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 2) << "a timer's handler may have changed anything";
+
+    renderer->WaitForInput(0);
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 3) << "a busy model's wake draws";
 }
 
 TEST(DesktopRenderer, MeasuresTextInItsFontsAndRestoresTheMeasurerBefore) {

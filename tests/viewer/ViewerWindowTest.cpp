@@ -26,9 +26,9 @@ std::string HandlerName(TObject* form, const TMethod& method) {
 
 TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     TPropsView view(nullptr);
-    // The 116 of the form as it was laid out, the 16 of Find and Copy, and
-    // the 7 of picking and outlines.
-    ASSERT_EQ(view.GetComponentCount(), 116 + 16 + 7);
+    // The 116 of the form as it was laid out, the 16 of Find and Copy, the
+    // 7 of picking and outlines, and the 19 of watching and comparing.
+    ASSERT_EQ(view.GetComponentCount(), 116 + 16 + 7 + 19);
     for (int i = 0; i < view.GetComponentCount(); ++i) {
         TComponent* component = view.GetComponent(i);
         auto* field = static_cast<TObject**>(view.FieldAddress(component->GetName()));
@@ -122,6 +122,22 @@ TEST(ViewerForm, ActionsStartWithTheirCaptionsHintsShortcutsImagesAndHandlers) {
         "Ctrl+P 25 PickActionExecute \n"
         "OutlineSelectedAction View 'Outline selected control' 'Outline selected control|Outline the selected "
         "control in its window'  -1 checked OutlineSelectedActionExecute \n"
+        "WatchValuesAction View 'Watch values' 'Watch values|Show the values on screen as they change'  -1 checked "
+        "WatchValuesActionExecute \n"
+        "WatchesAction View 'Watches...' 'Watches|Show the watched properties and the log of their changes'  -1 "
+        "WatchesActionExecute \n"
+        "WatchAction Actions 'Watch' 'Watch|Watch the selected property and log its changes'  -1 WatchActionExecute "
+        "WatchActionUpdate\n"
+        "TakeSnapshotAction Actions 'Take snapshot' 'Take snapshot|Record the value of every property of every object "
+        "of the tree'  -1 TakeSnapshotActionExecute TakeSnapshotActionUpdate\n"
+        "CancelSnapshotAction Actions 'Cancel snapshot' 'Cancel snapshot|Stop taking the snapshot' Esc -1 "
+        "CancelSnapshotActionExecute CancelSnapshotActionUpdate\n"
+        "CompareSnapshotAction Actions 'Compare with snapshot' 'Compare with snapshot|List what differs between the "
+        "snapshot and the objects now'  -1 CompareSnapshotActionExecute SnapshotActionUpdate\n"
+        "SaveSnapshotAction Actions 'Save snapshot...' 'Save snapshot|Save the snapshot to a file'  -1 "
+        "SaveSnapshotActionExecute SnapshotActionUpdate\n"
+        "OpenSnapshotAction Actions 'Open snapshot...' 'Open snapshot|Open a snapshot saved by this or another run'  "
+        "-1 OpenSnapshotActionExecute \n"
         "SimpleAction Properties 'Simple properties' 'Simple properties| Integers, strings, chars, floats...'  -1 "
         "SimpleActionExecute \n"
         "ComlexAction Properties 'Complex properies' 'Complex properies| Arrays, enums, sets'  -1 ComlexActionExecute "
@@ -163,6 +179,9 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  CloseMenuItem Close [Esc]\n"
               "  N18 -\n"
               "  OutlineSelected1 Outline selected control [checked]\n"
+              "  N19 -\n"
+              "  WatchValues1 Watch values [checked]\n"
+              "  Watches1 Watches...\n"
               "Properties1 Property &Filter\n"
               "  PresetFilter1 Preset Filters...\n"
               "    CommonProperties1 Common Properties [radio 1]\n"
@@ -199,6 +218,11 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  Find1 Find... [F3] [img 24]\n"
               "  N17 -\n"
               "  PickControl1 Pick control [Ctrl+P] [img 25]\n"
+              "  N20 -\n"
+              "  TakeSnapshot1 Take snapshot\n"
+              "  CompareSnapshot1 Compare with snapshot\n"
+              "  SaveSnapshot1 Save snapshot...\n"
+              "  OpenSnapshot1 Open snapshot...\n"
               "Help1 Help\n"
               "  About1 About\n");
     EXPECT_EQ(DumpMenu(view.PopupMenu1->GetItems()) + DumpMenu(view.PopupMenu2->GetItems()) +
@@ -213,6 +237,8 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "Findreferences1 Find references\n"
               "Copy1 Copy [Ctrl+Ins]\n"
               "Copyall1 Copy all\n"
+              "N21 -\n"
+              "Watch1 Watch\n"
               "SelectAll1 Select &All\n"
               "CearAll1 &Cear All\n"
               "Refresh3 Refresh [img 23]\n"
