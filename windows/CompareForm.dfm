@@ -63,6 +63,7 @@ object CompareForm: TCompareForm
       end
       item
         Caption = 'Path'
+        CutStart = True
         Tag = 4
         Width = 400
       end>
