@@ -1,5 +1,6 @@
 #include "fuzz/FuzzChecks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,7 +11,8 @@ void Finding(const std::string& what, std::string_view input) {
 }
 
 // Written apart from the platform's own conversions, which it judges.
-bool IsReadable(std::string_view text) {
+std::vector<TCharacterAt> Characters(std::string_view text) {
+    std::vector<TCharacterAt> characters;
     for (std::size_t i = 0; i < text.size();) {
         auto lead = static_cast<unsigned char>(text[i]);
         std::size_t n = lead < 0x80                   ? 1
@@ -18,18 +20,32 @@ bool IsReadable(std::string_view text) {
                         : lead >= 0xE0 && lead < 0xF0 ? 3
                         : lead >= 0xF0 && lead < 0xF5 ? 4
                                                       : 0;
-        if (n == 0 || i + n > text.size()) return false;
+        bool whole = n > 0 && i + n <= text.size();
         char32_t code = n == 1 ? lead : lead & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) {
+        for (std::size_t k = 1; whole && k < n; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
+            whole = (next & 0xC0) == 0x80;
             code = (code << 6) | (next & 0x3F);
         }
         bool overlong = (n == 3 && code < 0x800) || (n == 4 && code < 0x10000);
         bool surrogate = code >= 0xD800 && code < 0xE000;
-        bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
-        if (overlong || surrogate || control || code > 0x10FFFF) return false;
-        i += n;
+        if (!whole || overlong || surrogate || code > 0x10FFFF) {
+            characters.push_back({i, StrayByte + lead});
+            ++i;
+        } else {
+            characters.push_back({i, code});
+            i += n;
+        }
     }
-    return true;
+    return characters;
+}
+
+bool IsUtf8(std::string_view text) {
+    return std::ranges::none_of(Characters(text), [](TCharacterAt c) { return c.Code >= StrayByte; });
+}
+
+bool IsReadable(std::string_view text) {
+    return std::ranges::none_of(Characters(text), [](TCharacterAt c) {
+        return c.Code >= StrayByte || c.Code < 0x20 || (c.Code >= 0x7F && c.Code < 0xA0);
+    });
 }

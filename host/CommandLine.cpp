@@ -4,6 +4,7 @@
 
 const char* const UsageText =
     "usage: ide [--package PATH]... [--script FILE] [--headless] [--size WxH] [--free-after MS NAME]...\n"
+    "           [--set-after MS NAME PROPERTY VALUE]... [--create-after MS OWNER CLASS NAME]...\n"
     "  --package PATH         load this design package (repeatable); without any, the\n"
     "                         built Quorvane6 package is loaded\n"
     "  --script FILE          play FILE as the user's input, then exit (1 if a command failed)\n"
@@ -11,7 +12,12 @@ const char* const UsageText =
     "  --size WxH             the desktop size in pixels (default 1280x800)\n"
     "  --free-after MS NAME   free the IDE's component NAME (names from the application's\n"
     "                         down, joined by '.') by a timer due after MS milliseconds,\n"
-    "                         which a script passes with wait (repeatable)\n";
+    "                         which a script passes with wait (repeatable)\n"
+    "  --set-after MS NAME PROPERTY VALUE\n"
+    "                         set the published PROPERTY of the component NAME to VALUE\n"
+    "                         (a number, an identifier or a text) by such a timer\n"
+    "  --create-after MS OWNER CLASS NAME\n"
+    "                         have the component OWNER own a new CLASS named NAME by such a timer\n";
 
 namespace {
 constexpr int MinSize = 320;
@@ -25,12 +31,12 @@ int Dimension(std::string_view text) {
     return value;
 }
 
-void ReadRelease(const std::string& ms, const std::string& name, THostOptions& options) {
+int Milliseconds(const std::string& option, const std::string& ms) {
     int value = 0;
     auto [end, error] = std::from_chars(ms.data(), ms.data() + ms.size(), value);
     if (error != std::errc() || end != ms.data() + ms.size() || value < 1)
-        throw ECommandLine("--free-after wants a number of milliseconds from 1 up, not \"" + ms + "\"");
-    options.Releases.push_back({value, name});
+        throw ECommandLine(option + " wants a number of milliseconds from 1 up, not \"" + ms + "\"");
+    return value;
 }
 
 void ReadSize(const std::string& text, THostOptions& options) {
@@ -62,9 +68,18 @@ THostOptions ParseCommandLine(const std::vector<std::string>& args) {
             options.Headless = true;
         } else if (arg == "--size") {
             ReadSize(value(), options);
-        } else if (arg == "--free-after") {
-            const std::string& ms = value();
-            ReadRelease(ms, value(), options);
+        } else if (arg == "--free-after" || arg == "--set-after" || arg == "--create-after") {
+            TTimedChange change;
+            change.Kind = arg == "--free-after"  ? TTimedChange::TKind::Free
+                          : arg == "--set-after" ? TTimedChange::TKind::Set
+                                                 : TTimedChange::TKind::Create;
+            change.Milliseconds = Milliseconds(arg, value());
+            change.Name = value();
+            if (change.Kind != TTimedChange::TKind::Free) {
+                change.Property = value();
+                change.Value = value();
+            }
+            options.Changes.push_back(std::move(change));
         } else if (arg == "--help" || arg == "-h") {
             options.Help = true;
         } else {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "host/ComponentWatch.h"
 #include "host/PackageList.h"
+#include "rtl/ObjectWatch.h"
 
 class TCodeEditor;
 class TIdeMainWindow;
@@ -41,6 +41,6 @@ private:
     TCodeEditor* FEditor = nullptr;
     TObjectInspector* FInspector = nullptr;
     // Application owns the main window, and anyone may free it.
-    TComponentWatch<TIdeMainWindow> FMainWindow;
+    TObjectWatch<TIdeMainWindow> FMainWindow;
     TPackageList FPackages;
 };

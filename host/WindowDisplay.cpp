@@ -11,6 +11,8 @@ public:
     void Screenshot(const std::string& pngPath) override { FRenderer.Screenshot(pngPath); }
     void MovePointer(TPoint at) override { FRenderer.MovePointer(at.X, at.Y); }
     void PressPointer(TPoint at, int clicks) override { FRenderer.PressPointer(at.X, at.Y, clicks); }
+    void RightClickPointer(TPoint at) override { FRenderer.RightClickPointer(at.X, at.Y); }
+    void HoldKeys(TShiftState keys) override { FRenderer.HoldKeys(keys); }
     void ReleasePointer(TPoint at, int clicks) override { FRenderer.ReleasePointer(at.X, at.Y, clicks); }
 
 private:

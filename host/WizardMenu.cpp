@@ -14,10 +14,8 @@ TWizardMenu::TWizardMenu(TComponent* owner, TMenuItem* separator, TActionList* a
     FSeparator->SetVisible(false);
 }
 
-TWizardMenu::~TWizardMenu() {
-    Clear();
-    RemoveDestructionListener(FDestructionListener);
-}
+// Still listening while the commands go.
+TWizardMenu::~TWizardMenu() { Clear(); }
 
 void TWizardMenu::Forget(TComponent* gone) {
     if (gone == FSeparator) FSeparator = nullptr;

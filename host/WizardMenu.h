@@ -63,5 +63,5 @@ private:
     TMenuItem* FSeparator;
     TActionList* FActions;
     std::vector<TCommand> FCommands;
-    int FDestructionListener;
+    TListenerHandle FDestructionListener;
 };

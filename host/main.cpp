@@ -6,10 +6,10 @@
 #include <optional>
 #include <sstream>
 
+#include "host/ChangeTimer.h"
 #include "host/CommandLine.h"
 #include "host/DefaultPackage.h"
 #include "host/Ide.h"
-#include "host/ReleaseTimer.h"
 #include "host/WindowDisplay.h"
 #include "host/script/Script.h"
 #include "host/script/ScriptPlayer.h"
@@ -69,9 +69,9 @@ int Run(const THostOptions& options) {
         if (player) player->Fail(reason);
         else std::cerr << "ide: " << reason.str() << "\n";
     };
-    std::vector<std::unique_ptr<TReleaseTimer>> releases;
-    for (const TTimedRelease& release : options.Releases)
-        releases.push_back(std::make_unique<TReleaseTimer>(release.Milliseconds, AnsiString(release.Name), missing));
+    std::vector<std::unique_ptr<TChangeTimer>> changes;
+    for (const TTimedChange& change : options.Changes)
+        changes.push_back(std::make_unique<TChangeTimer>(change, missing));
     ide.Start(PackagesToLoad(options));
     ide.Run();
     if (player) player->Finish();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "plist/NodeCaption.h"
 #include "rtl/Classes.h"
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
@@ -146,7 +147,7 @@ AnsiString TCPropInfoList::GetValueText(PPropInfo prop) const {
     try {
         return ValueText(FObject, prop);
     } catch (const Exception&) {
-        return "????";
+        return UnreadableValue;
     }
 }
 
@@ -161,7 +162,15 @@ int TCPropInfoList::GetRowTexts(int index, AnsiString& name, AnsiString& details
 
 AnsiString TCPropInfoList::GetObjectCaption(int index) const {
     PPropInfo prop = GetItem(index);
-    return Concat({TypeOf(prop)->Name.View(), "* ", GetValueText(prop)});
+    return NodeCaption(TypeOf(prop)->Name.View(), GetValueText(prop));
+}
+
+AnsiString ReadValueText(TObject* object, PPropInfo prop) {
+    try {
+        return ValueText(object, prop);
+    } catch (...) {
+        return UnreadableValue;
+    }
 }
 
 TCClassesPropInfoList::TCClassesPropInfoList(TObject* object) : TCPropInfoList(object, ClassKinds()) {}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "rtl/AnsiString.h"
 #include "rtl/Published.h"
@@ -10,6 +11,9 @@
 
 // The display name of a type kind; "Unknown" for anything outside 0..17.
 const char* KindName(int kind);
+
+// What a value shows that cannot be read or rendered.
+inline constexpr std::string_view UnreadableValue = "????";
 
 // The name-sorted published properties of an object whose kinds are in a
 // set. Values are never cached: every text is read live from the object,
@@ -34,12 +38,12 @@ public:
     TObject* GetObject(int index) const;
     static const char* KindName(int kind) { return ::KindName(kind); }
 
-    // "????" when reading or rendering raises an Exception.
+    // UnreadableValue when reading or rendering raises an Exception.
     AnsiString GetValueText(PPropInfo prop) const;
     // Name, and value, type name and kind name each followed by a line
     // feed; returns the kind, or -1 (outputs untouched) out of range.
     int GetRowTexts(int index, AnsiString& name, AnsiString& details) const;
-    // "TFont* Font": the declared type's name, "* ", the value text.
+    // "TFont* Font": the NodeCaption of the declared type's name and the value text.
     AnsiString GetObjectCaption(int index) const;
 
     int Count() const { return FCount; }
@@ -52,6 +56,12 @@ private:
     TObject* FObject;
     int FCapacity = 0;  // of FList
 };
+
+// The value text as the list renders it, for what reads many values at idle
+// moments (the values on screen, watches, snapshots): whatever a getter
+// throws, not only an Exception, reads as UnreadableValue, so that no
+// getter of the host ends the reading.
+AnsiString ReadValueText(TObject* object, PPropInfo prop);
 
 // The same list fixed to class-typed properties.
 class TCClassesPropInfoList : public TCPropInfoList {

@@ -12,13 +12,10 @@ void TPropsView::CopyActionUpdate(TObject*) {
 // The row as "Name = Value", or the node's path.
 void TPropsView::CopyActionExecute(TObject*) {
     if (GetActiveControl() == ListView1) {
-        TListItem* row = ListView1->GetSelected();
-        if (!row) return;
-        TStrings* subItems = row->GetSubItems();
-        AnsiString value = subItems->GetCount() > 0 ? subItems->Get(0) : AnsiString();
-        return Clipboard()->SetAsText(row->GetCaption() + " = " + value);
+        if (TListItem* row = ListView1->GetSelected()) Clipboard()->SetAsText(RowText(*row));
+        return;
     }
-    if (TTreeNode* node = TreeView1->GetSelected()) Clipboard()->SetAsText(NodePath(node));
+    if (TTreeNode* node = TreeView1->GetSelected()) Clipboard()->SetAsText(TCObjectTree::NodePath(node));
 }
 
 void TPropsView::CopyAllActionUpdate(TObject*) {

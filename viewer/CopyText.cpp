@@ -1,7 +1,6 @@
 #include "viewer/CopyText.h"
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -11,17 +10,6 @@ void AddLine(std::string& text, std::string_view line) {
 }
 
 }  // namespace
-
-AnsiString NodePath(const TTreeNode* node) {
-    std::vector<const TTreeNode*> chain;
-    for (; node; node = node->GetParent()) chain.push_back(node);
-    std::string path;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        if (!path.empty()) path += " | ";
-        path += (*it)->GetText().str();
-    }
-    return path;
-}
 
 // Depth first without recursion: the next node below `top`, skipping what
 // collapsed branches hold.
@@ -41,19 +29,34 @@ AnsiString ShownBranchText(const TTreeNode* top) {
     return text;
 }
 
-AnsiString RowsText(TCustomListView& list) {
-    std::string text;
+AnsiString RowText(TListItem& row) {
+    TStrings* subItems = row.GetSubItems();
+    return row.GetCaption() + " = " + (subItems->GetCount() > 0 ? subItems->Get(0) : AnsiString());
+}
+
+namespace {
+
+std::string HeaderLine(TCustomListView& list) {
     std::string line;
     TListColumns* columns = list.GetColumns();
     for (int i = 0; i < columns->GetCount(); ++i) line += (i ? "\t" : "") + columns->GetItem(i)->GetCaption().str();
-    AddLine(text, line);
+    return line;
+}
+
+std::string CellsLine(TListItem& row) {
+    std::string line = row.GetCaption().str();
+    TStrings* subItems = row.GetSubItems();
+    for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
+    return line;
+}
+
+}  // namespace
+
+AnsiString RowsText(TCustomListView& list, bool selectedOnly) {
+    std::string text;
+    AddLine(text, HeaderLine(list));
     TListItems* rows = list.GetItems();
-    for (int i = 0; i < rows->GetCount(); ++i) {
-        TListItem* row = rows->GetItem(i);
-        line = row->GetCaption().str();
-        TStrings* subItems = row->GetSubItems();
-        for (int s = 0; s < subItems->GetCount(); ++s) line += "\t" + subItems->Get(s).str();
-        AddLine(text, line);
-    }
+    for (int i = 0; i < rows->GetCount(); ++i)
+        if (TListItem* row = rows->GetItem(i); !selectedOnly || row->GetSelected()) AddLine(text, CellsLine(*row));
     return text;
 }

@@ -4,8 +4,6 @@
 // graph (the object is half destroyed and still in its owner's list), and
 // the tree is built anew at the next idle moment, once the destruction is
 // over, as after any other change.
-#include <utility>
-
 #include "viewer/PropViewMain.h"
 #include "viewer/ScopedFlag.h"
 
@@ -16,30 +14,28 @@ void TPropsView::WatchShownObjects() {
 }
 
 void TPropsView::StopWatching() {
-    if (FDestructionListener) RemoveDestructionListener(std::exchange(FDestructionListener, 0));
-    if (FObjectDestructionListener) RemoveObjectDestructionListener(std::exchange(FObjectDestructionListener, 0));
+    FDestructionListener.Reset();
+    FObjectDestructionListener.Reset();
 }
 
-void TPropsView::ForgetTree() {
+void TPropsView::ForgetTree(TTreeLoss why) {
     StopWatching();
     // Go back must never reach a freed node.
     FBackNode = nullptr;
     FRootNode = nullptr;
-    FObjectNodes.Clear();
-    ++FTreeGeneration;
+    FTree->Forget(why);
 }
 
 void TPropsView::ClearRows() {
     TScopedFlag own(FClearingRows);
     ListView1->GetItems()->Clear();
+    FLiveValues->RowsRefilled();
 }
 
 void TPropsView::ObjectDestroyed(const TObject* object) {
     if (FClearingRows) return;
-    if (object != FPropInfoList->Object() && !FObjectNodes.Holds(*TreeView1->GetItems(), object)) return;
-    if (object == FRootComponent) FRootComponent = nullptr;
-    ForgetTree();
-    FObjectLossGeneration = FTreeGeneration;
+    if (object != FPropInfoList->Object() && !FTree->Holds(object)) return;
+    ForgetTree(TTreeLoss::ObjectDestroyed);
     FPropInfoList->Clear();
     ClearRows();
     TreeView1->GetItems()->Clear();

@@ -23,7 +23,7 @@ void TPropsView::GotoSourceActionExecute(TObject*) {
     TListItem* row = ListView1->GetSelected();
     if (!row || !row->GetData()) return;
     // Taken before the selection refills the list and so frees the row.
-    JumpTo(static_cast<TTreeNode*>(row->GetData()));
+    JumpTo(TCObjectTree::RowNode(row));
 }
 
 void TPropsView::GoBackActionUpdate(TObject*) { GoBackAction->SetEnabled(FBackNode != nullptr); }
@@ -41,4 +41,5 @@ void TPropsView::TreeView1AdvancedCustomDrawItem(TCustomTreeView*, TTreeNode* No
 void TPropsView::ListView1AdvancedCustomDrawItem(TCustomListView*, TListItem* Item, TCustomDrawState, TCustomDrawStage,
                                                  bool&) {
     if (Item->GetData()) ListView1->GetCanvas()->GetFont()->SetColor(clNavy);
+    FLiveValues->ShadeRow(Item, ListView1->GetCanvas());
 }

@@ -9,20 +9,6 @@ constexpr std::size_t FirstCollected = 1024;
 
 std::uintptr_t EntryOf(TTreeNode* node, std::uintptr_t known) { return reinterpret_cast<std::uintptr_t>(node) | known; }
 
-// Whether a comes before b in absolute order, told by their paths up to
-// where they meet: no absolute index is needed.
-bool ComesBefore(const TTreeNode* a, const TTreeNode* b) {
-    const TTreeNode *x = a, *y = b;
-    while (x->GetLevel() > y->GetLevel()) x = x->GetParent();
-    while (y->GetLevel() > x->GetLevel()) y = y->GetParent();
-    if (x == y) return a->GetLevel() < b->GetLevel();  // one holds the other
-    while (x->GetParent() != y->GetParent()) {
-        x = x->GetParent();
-        y = y->GetParent();
-    }
-    return x->GetIndex() < y->GetIndex();
-}
-
 }  // namespace
 
 void TObjectNodeIndex::Clear() {
@@ -136,7 +122,7 @@ TObjectNodeIndex::TCandidate* TObjectNodeIndex::MergeObjects(TCandidate* first, 
             continue;
         }
         bool keptIsHome = (same->Entry & Bits) == Home;
-        if ((c->Entry & Bits) == Home && (!keptIsHome || ComesBefore(NodeOf(c->Entry), NodeOf(same->Entry))))
+        if ((c->Entry & Bits) == Home && (!keptIsHome || NodeOf(c->Entry)->ComesBefore(NodeOf(same->Entry))))
             same->Entry = c->Entry;
     }
     return out;

@@ -5,8 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "vcl/Forms.h"
-#include "viewer/PropViewMain.h"
+#include "plist/NodeCaption.h"
 
 namespace {
 
@@ -14,31 +13,20 @@ constexpr std::int64_t NoDeadline = INT64_MAX;
 
 const AnsiString NameMatch = "Name";
 
-// The name a node shows: its caption after the class name and "* ".
-std::string_view NodeName(const TTreeNode* node) {
-    std::string_view caption = node->GetTextView();
-    std::size_t star = caption.find("* ");
-    return star == std::string_view::npos ? caption : caption.substr(star + 2);
-}
-
 }  // namespace
 
-TCObjectSearch::TCObjectSearch(TPropsView& view) : FView(view) {}
+TCObjectSearch::TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped)
+    : FTree(tree), FClock(std::move(clock)), FDropped(std::move(dropped)) {}
 
-TCObjectSearch::~TCObjectSearch() { StopListening(); }
-
-void TCObjectSearch::StopListening() {
-    if (FReferencedListener) RemoveObjectDestructionListener(std::exchange(FReferencedListener, 0));
-}
+TCObjectSearch::~TCObjectSearch() = default;
 
 void TCObjectSearch::Begin() {
-    StopListening();
     FHits.clear();
     FClassMatches.clear();
     FLastClass = nullptr;
     FNext = 0;
-    FTotal = FView.TreeView1->GetItems()->GetCount();
-    FGeneration = FView.TreeGeneration();
+    FTotal = FTree.Nodes().GetCount();
+    FGeneration = FTree.Generation();
     FSliceNodes = FirstSliceNodes;
     FPropertiesRead = 0;
     FDroppedForDestruction = false;
@@ -68,7 +56,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     };
     std::vector<TFound> found;
     const auto match = [&](TTreeNode* node) {
-        auto* object = static_cast<TObject*>(node->GetData());
+        TObject* object = TCObjectTree::ObjectOf(node);
         if (!object) return;
         MatchNameAndClass(node, object, [&](const AnsiString& text) {
             found.push_back({node->GetAbsoluteIndex(), static_cast<int>(found.size()), node, &text});
@@ -80,7 +68,7 @@ void TCObjectSearch::FindNamesAndClasses() {
     constexpr std::size_t Ahead = 8;
     TTreeNode* waiting[Ahead] = {};
     std::size_t seen = 0;
-    FView.TreeView1->GetItems()->ForEachInMemoryOrder([&](TTreeNode* node) {
+    FTree.Nodes().ForEachInMemoryOrder([&](TTreeNode* node) {
         __builtin_prefetch(node->GetTextView().data());
         if (node->GetData()) __builtin_prefetch(node->GetData());
         TTreeNode*& slot = waiting[seen++ % Ahead];
@@ -94,25 +82,21 @@ void TCObjectSearch::FindNamesAndClasses() {
     };
     auto kept = found.begin() + std::min<std::ptrdiff_t>(std::ssize(found), MaxHits);
     std::partial_sort(found.begin(), kept, found.end(), before);
-    for (auto it = found.begin(); it != kept; ++it) FHits.push_back({it->Node, *it->Match});
+    for (auto it = found.begin(); it != kept; ++it) FHits.push_back({it->Node, *it->Match, AnsiString()});
     FNext = FTotal;
     FState = TState::Done;
 }
 
 void TCObjectSearch::FindReferences(TObject* object) {
     FQuery = TSearchQuery();
-    FReferenced = object;
     Begin();
+    FReferenced = object;
     if (!object) FState = TState::Done;
-    else
-        FReferencedListener = AddObjectDestructionListener([this](const TObject* gone) {
-            if (gone == FReferenced) Drop(true);
-        });
 }
 
-bool TCObjectSearch::Slice() {
+bool TCObjectSearch::Slice(std::int64_t deadline) {
     if (!Running() || DropIfStale()) return false;
-    Run(FSliceNodes, Application->Now() + SliceMilliseconds);
+    Run(FSliceNodes, deadline);
     FSliceNodes = FSliceNodes > INT_MAX / 2 ? INT_MAX : FSliceNodes * 2;
     return Running();
 }
@@ -121,40 +105,28 @@ void TCObjectSearch::Stop() {
     if (Running()) FState = TState::Stopped;
 }
 
-bool TCObjectSearch::TreeIsCurrent() const { return FView.TreeGeneration() == FGeneration; }
-
 bool TCObjectSearch::DropIfStale() {
-    if (FState == TState::Idle || FState == TState::Dropped || TreeIsCurrent()) return false;
-    Drop(FView.ObjectLossGeneration() > FGeneration);
+    if (FState == TState::Idle || FState == TState::Dropped || FTree.IsCurrent(FGeneration)) return false;
+    Drop(FTree.LossSince(FGeneration) == TTreeLoss::ObjectDestroyed);
     return true;
 }
 
 void TCObjectSearch::Drop(bool forDestruction) {
-    StopListening();
     FReferenced = nullptr;
     FHits.clear();
     FHits.shrink_to_fit();
     FDroppedForDestruction = forDestruction;
     FState = TState::Dropped;
-}
-
-// In absolute order the nodes of a big sorted tree lie anywhere in memory:
-// while a node's properties are read, the nodes a few places on are fetched
-// into the cache, and the objects of those half as far on.
-void TCObjectSearch::Prefetch(const TTreeNodes& nodes, int index) const {
-    constexpr int Ahead = 4;
-    if (index + Ahead < FTotal) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
-    if (index + Ahead / 2 < FTotal)
-        if (void* object = nodes.GetNodeFromIndex(index + Ahead / 2)->GetData()) __builtin_prefetch(object);
+    if (FDropped) FDropped();
 }
 
 void TCObjectSearch::Run(int count, std::int64_t deadline) {
-    const TTreeNodes& nodes = *FView.TreeView1->GetItems();
+    const TTreeNodes& nodes = FTree.Nodes();
     for (int n = 0; n < count && Running() && FNext < FTotal && !ReachedMaxHits(); ++n) {
-        if (deadline != NoDeadline && n > 0 && Application->Now() >= deadline) return;
+        if (deadline != NoDeadline && n > 0 && FClock() >= deadline) return;
         // A getter may have destroyed a shown object, and the tree with it.
         if (DropIfStale()) return;
-        Prefetch(nodes, FNext);
+        TCObjectTree::PrefetchAhead(nodes, FNext);
         MatchNode(nodes.GetNodeFromIndex(FNext++));
     }
     if (DropIfStale() || !Running()) return;
@@ -162,7 +134,7 @@ void TCObjectSearch::Run(int count, std::int64_t deadline) {
 }
 
 void TCObjectSearch::MatchNode(TTreeNode* node) {
-    auto* object = static_cast<TObject*>(node->GetData());
+    TObject* object = TCObjectTree::ObjectOf(node);
     if (!object) return;  // a folder
     if (FReferenced) return MatchReferences(node, object);
     MatchNameAndClass(node, object, [&](const AnsiString& match) { Hit(node, match); });
@@ -171,7 +143,7 @@ void TCObjectSearch::MatchNode(TTreeNode* node) {
 
 template <class Each>
 void TCObjectSearch::MatchNameAndClass(TTreeNode* node, TObject* object, Each each) {
-    if (FQuery.Names && FPattern.Matches(NodeName(node))) each(NameMatch);
+    if (FQuery.Names && FPattern.Matches(NodeCaptionName(node->GetTextView()))) each(NameMatch);
     if (FQuery.ClassNames)
         if (const AnsiString& match = ClassMatch(object->ClassType()); !match.IsEmpty()) each(match);
 }
@@ -193,7 +165,7 @@ const AnsiString& TCObjectSearch::ClassMatch(TClass cls) {
     return place->second;
 }
 
-// As the property list shows them, a getter that fails reading "????".
+// As the property list shows them, a getter that fails reading UnreadableValue.
 void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
     FProperties.Fill(object, FQuery.Kinds);
     FPropertiesRead += FProperties.Count();
@@ -206,14 +178,14 @@ void TCObjectSearch::MatchProperties(TTreeNode* node, TObject* object) {
             try {
                 value = FProperties.GetValueText(prop);
             } catch (...) {
-                value = "????";
+                value = UnreadableValue;
             }
             if (FPattern.Matches(value)) {
-                Hit(node, Concat({name, " = ", value}));
+                Hit(node, Concat({name, " = ", value}), name);
                 continue;
             }
         }
-        if (nameMatches) Hit(node, Concat({"Property ", name}));
+        if (nameMatches) Hit(node, Concat({"Property ", name}), name);
     }
 }
 
@@ -227,8 +199,13 @@ void TCObjectSearch::MatchReferences(TTreeNode* node, TObject* object) {
             held = FProperties.GetObject(i);
         } catch (...) {
         }
-        if (held && held == FReferenced) Hit(node, Concat({"Property ", FProperties.GetItem(i)->Name.View()}));
+        if (held && held == FReferenced.get()) {
+            const std::string_view name = FProperties.GetItem(i)->Name.View();
+            Hit(node, Concat({"Property ", name}), name);
+        }
     }
 }
 
-void TCObjectSearch::Hit(TTreeNode* node, AnsiString match) { FHits.push_back({node, std::move(match)}); }
+void TCObjectSearch::Hit(TTreeNode* node, AnsiString match, std::string_view property) {
+    FHits.push_back({node, std::move(match), AnsiString(property)});
+}

@@ -1,27 +1,31 @@
-// A search of the viewer's tree as it is shown: every node once, in
+// A search of the viewer's object tree as it is shown: every node once, in
 // absolute order, home nodes and reference nodes alike, folders never. It
 // matches the node's name (its caption after the class name), its object's
 // class or any ancestor class, and the names and value texts of the
 // object's published properties of the kinds asked for; or it lists the
 // nodes whose objects hold a given object in a class-typed published
 // property. Names and classes are answered at once; reading properties
-// goes in slices, each a share of the loop's time, so that the window
-// stays responsive while it runs.
+// goes in slices, each until a deadline the loop's idle moment sets, so
+// that the window stays responsive while it runs.
 //
-// Hits point into the tree: once the viewer's tree is forgotten (a rebuild,
-// or a shown object destroyed) the search ends and its hits are dropped,
-// whichever comes first, before anything reads the freed nodes.
+// Hits point into the tree: once the tree is forgotten (a rebuild, or a
+// shown object destroyed) the search ends and its hits are dropped,
+// whichever comes first, before anything reads the freed nodes. Whoever
+// shows the hits hears of each drop as it happens, so that no copy of a hit
+// outlives it, whatever the search was doing then.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "plist/PList.h"
+#include "rtl/ObjectWatch.h"
 #include "vcl/TreeView.h"
+#include "viewer/ObjectTree.h"
 #include "viewer/TextPattern.h"
-
-class TPropsView;
 
 // What a search looks for.
 struct TSearchQuery {
@@ -36,10 +40,12 @@ struct TSearchQuery {
 };
 
 // A node and what matched there: "Name", "Class TButton", "Caption = Cancel",
-// "Property DataSource".
+// "Property DataSource"; for a property's name or value, and for the
+// property that holds a referenced object, that property's name.
 struct TSearchHit {
-    TTreeNode* Node;
+    TTreeNode* Node = nullptr;
     AnsiString Match;
+    AnsiString Property;  // empty for a name or a class
 };
 
 class TCObjectSearch {
@@ -48,20 +54,21 @@ public:
 
     // The most hits kept; the search ends when it has them.
     static constexpr int MaxHits = 10'000;
-    // A slice ends once this many milliseconds of the loop's clock have
-    // passed, well inside a frame of 16.
-    static constexpr int SliceMilliseconds = 8;
     // The first slice reads at most this many nodes, each further one twice
     // as many as the one before: results come at once, and a clock that
     // stands still (a script's) still ends every slice at the same place.
     static constexpr int FirstSliceNodes = 16;
 
-    explicit TCObjectSearch(TPropsView& view);
+    // Milliseconds on the clock that slices' deadlines are set on: the loop's.
+    using TClock = std::function<std::int64_t()>;
+
+    // `dropped` is called each time the hits are dropped, once they are gone.
+    TCObjectSearch(const TCObjectTree& tree, TClock clock, std::function<void()> dropped = {});
     ~TCObjectSearch();
     TCObjectSearch(const TCObjectSearch&) = delete;
     TCObjectSearch& operator=(const TCObjectSearch&) = delete;
 
-    // Starts a search of the viewer's tree; what needs no property is done
+    // Starts a search of the tree; what needs no property is done
     // when this returns. An empty query finds nothing.
     void Find(const TSearchQuery& query);
     // Starts listing the nodes whose objects hold the object in a
@@ -69,8 +76,9 @@ public:
     // object need not be shown in the tree; if it goes meanwhile, the hits
     // are dropped as for a shown object.
     void FindReferences(TObject* object);
-    // One slice of a running search; true while more is left.
-    bool Slice();
+    // One slice of a running search: it reads at least one node and stops
+    // once the clock has passed the deadline; true while more is left.
+    bool Slice(std::int64_t deadline);
     // Ends a running search where it is, keeping its hits.
     void Stop();
     // Drops the hits once the tree they point into is gone; true when it did.
@@ -90,13 +98,11 @@ public:
 
 private:
     void Begin();
-    void StopListening();
     void Drop(bool forDestruction);
     // Reads nodes from the next one on, up to `count` or until the clock
     // passes `deadline`; stops at the end, at MaxHits or when the tree goes.
     void Run(int count, std::int64_t deadline);
     void FindNamesAndClasses();
-    void Prefetch(const TTreeNodes& nodes, int index) const;
     void MatchNode(TTreeNode* node);
     // Calls each(match) for the node's name, then for its class, where they match.
     template <class Each>
@@ -106,16 +112,17 @@ private:
     // "Class TWinControl" for the first of the class and its ancestors that
     // matches, or empty; worked out once a class.
     const AnsiString& ClassMatch(TClass cls);
-    void Hit(TTreeNode* node, AnsiString match);
-    bool TreeIsCurrent() const;
+    void Hit(TTreeNode* node, AnsiString match, std::string_view property = {});
 
-    TPropsView& FView;
+    const TCObjectTree& FTree;
+    TClock FClock;
+    std::function<void()> FDropped;
     TState FState = TState::Idle;
     TSearchQuery FQuery;
     TCTextPattern FPattern;
-    TObject* FReferenced = nullptr;  // set: a references search
-    int FReferencedListener = 0;     // hears of its end while it is set
-    unsigned FGeneration = 0;        // of the tree the hits point into
+    // Set: a references search, whose hits go when the object does.
+    TObjectWatch<TObject> FReferenced{nullptr, [this] { Drop(true); }};
+    unsigned FGeneration = 0;  // of the tree the hits point into
     int FNext = 0;
     int FTotal = 0;
     int FSliceNodes = FirstSliceNodes;

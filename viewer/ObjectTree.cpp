@@ -1,49 +1,80 @@
-// The object tree: the folders below each object node (TTreeBuild walks
-// them), the home node of an object and the reference nodes, and the view
-// switches that decide what is built.
-#include "viewer/PropViewMain.h"
-#include "viewer/TreeBuild.h"
+#include "viewer/ObjectTree.h"
 
-namespace {
+#include <string>
+#include <vector>
 
-TObject* DataOf(const TTreeNode* node) { return static_cast<TObject*>(node->GetData()); }
+#include "plist/NodeCaption.h"
 
-}  // namespace
+TCObjectTree::TCObjectTree(TCustomTreeView& view) : FView(view) {}
 
-void TPropsView::AddChildNodes(TTreeNode* node, TComponent* component) {
-    TTreeBuild(*this).ChildNodes(node, component);
+AnsiString TCObjectTree::ComponentCaption(TComponent* component) {
+    return NodeCaption(component->ClassName(), component->GetName());
 }
 
-void TPropsView::AddObjectNodes(TTreeNode* parent, TObject* object) { TTreeBuild(*this).ObjectNodes(parent, object); }
-
-void TPropsView::AddComponentNodes(TTreeNode* parent, TObject* object) {
-    TTreeBuild(*this).ComponentNodes(parent, object);
+void TCObjectTree::WriteComponentCaption(std::string& caption, TComponent* component) {
+    WriteNodeCaption(caption, component->ClassName(), component->GetName());
 }
 
-// The first non-reference node in absolute order that holds the object; the
-// index answers as that scan would, in constant time.
-TTreeNode* TPropsView::FindObjectNode(TObject* object) {
-    return FObjectNodes.Find(*TreeView1->GetItems(), object,
-                             [this](TTreeNode* node) { return !IsReferenceNode(node); });
+AnsiString TCObjectTree::NodePath(const TTreeNode* node) {
+    std::vector<const TTreeNode*> chain;
+    for (; node; node = node->GetParent()) chain.push_back(node);
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path += " | ";
+        path += (*it)->GetTextView();
+    }
+    return path;
 }
 
-TTreeNode* TPropsView::OwnerObjectNode(TTreeNode* node) {
+// The build puts an object into every node it makes with data.
+TObject* TCObjectTree::ObjectOf(const TTreeNode* node) { return static_cast<TObject*>(node->GetData()); }
+
+TObject* TCObjectTree::NodeObject(const TTreeNode* node) {
+    if (TObject* object = ObjectOf(node)) return object;
+    const TTreeNode* parent = node->GetParent();
+    return parent ? ObjectOf(parent) : nullptr;
+}
+
+TTreeNode* TCObjectTree::RowNode(const TListItem* row) { return static_cast<TTreeNode*>(row->GetData()); }
+
+TTreeNode* TCObjectTree::OwnerObjectNode(TTreeNode* node) {
     TTreeNode* parent = node->GetParent();
     if (!parent) return nullptr;
     return parent->GetData() ? parent : parent->GetParent();
 }
 
-bool TPropsView::IsReferenceNode(TTreeNode* node) {
+bool TCObjectTree::IsReferenceNode(TTreeNode* node) {
     if (!node->GetParent()) return false;
-    auto* component = dynamic_cast<TComponent*>(DataOf(node));
+    auto* component = dynamic_cast<TComponent*>(ObjectOf(node));
     if (!component) return false;
     TTreeNode* ownerNode = OwnerObjectNode(node);
-    return ownerNode && DataOf(ownerNode) != component->GetOwner();
+    return ownerNode && ObjectOf(ownerNode) != component->GetOwner();
 }
 
-void TPropsView::ViewControlsActionExecute(TObject* Sender) {
-    auto* action = dynamic_cast<TAction*>(Sender);
-    if (!action) return;
-    action->SetChecked(!action->GetChecked());
-    RebuildTree();
+// The index answers as a scan in absolute order would, in constant time.
+TTreeNode* TCObjectTree::FindObjectNode(TObject* object) {
+    return FObjectNodes.Find(Nodes(), object, [](TTreeNode* node) { return !IsReferenceNode(node); });
+}
+
+bool TCObjectTree::Holds(const TObject* object) { return FObjectNodes.Holds(Nodes(), object); }
+
+void TCObjectTree::Forget(TTreeLoss why) {
+    FObjectNodes.Clear();
+    ++FGeneration;
+    if (why == TTreeLoss::ObjectDestroyed) FObjectLossGeneration = FGeneration;
+}
+
+TTreeLoss TCObjectTree::LossSince(unsigned generation) const {
+    return FObjectLossGeneration > generation ? TTreeLoss::ObjectDestroyed : TTreeLoss::Rebuilt;
+}
+
+// In absolute order the nodes of a big sorted tree lie anywhere in memory:
+// while a node's properties are read, the nodes a few places on are fetched
+// into the cache, and the objects of those half as far on.
+void TCObjectTree::PrefetchAhead(const TTreeNodes& nodes, int index) {
+    constexpr int Ahead = 4;
+    const int total = nodes.GetCount();
+    if (index + Ahead < total) __builtin_prefetch(nodes.GetNodeFromIndex(index + Ahead));
+    if (index + Ahead / 2 < total)
+        if (TObject* object = ObjectOf(nodes.GetNodeFromIndex(index + Ahead / 2))) __builtin_prefetch(object);
 }

@@ -5,7 +5,6 @@
 
 #include "rtl/SysUtils.h"
 #include "vcl/Dialogs.h"
-#include "viewer/ImageIndex.h"
 #include "viewer/ItemsUpdate.h"
 
 TPropsView* PropsView = nullptr;
@@ -40,32 +39,38 @@ RTL_PUBLISHED(TPropsView) {
                Findreferences1, Copy1, Copyall1, N16, Findreferences2, Copy2, Copyall2);
     RTL_METHODS(FindActionExecute, FindReferencesActionExecute, FindReferencesActionUpdate, CopyActionExecute,
                 CopyActionUpdate, CopyAllActionExecute, CopyAllActionUpdate);
+    // Picking and outlines, after Find and Copy.
+    RTL_FIELDS(ToolButton26, N17, PickControl1, N18, OutlineSelected1, PickAction, OutlineSelectedAction);
+    RTL_METHODS(PickActionExecute, OutlineSelectedActionExecute);
+    // Watch and compare, after those.
+    RTL_FIELDS(N19, WatchValues1, Watches1, N20, TakeSnapshot1, CompareSnapshot1, SaveSnapshot1, OpenSnapshot1, N21,
+               Watch1, WatchValuesAction, WatchesAction, WatchAction, TakeSnapshotAction, CancelSnapshotAction,
+               CompareSnapshotAction, SaveSnapshotAction, OpenSnapshotAction, SnapshotProgress);
+    RTL_METHODS(WatchValuesActionExecute, WatchActionExecute, WatchActionUpdate, WatchesActionExecute,
+                TakeSnapshotActionExecute, TakeSnapshotActionUpdate, CancelSnapshotActionExecute,
+                CancelSnapshotActionUpdate, CompareSnapshotActionExecute, SnapshotActionUpdate,
+                SaveSnapshotActionExecute, OpenSnapshotActionExecute);
 }
 
 TPropsView::TPropsView(TComponent* Owner)
-    : TForm(Owner), FRootNode(nullptr), FRootComponent(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
+    : TForm(Owner), FRootNode(nullptr), FPropInfoList(nullptr), FBackNode(nullptr) {
     ReadFormResource();
+    FTree.emplace(*TreeView1);
     FPropInfoList = new TCPropInfoList;
-    FIdleListener = AddIdleListener([this] { RebuildIfDropped(); });
+    FLiveValues = std::make_unique<TCLiveValues>(*this);
+    FIdleListener = AddIdleListener([this] {
+        RebuildIfDropped();
+        FLiveValues->Follow(GetVisible() && (WatchValuesAction->GetChecked() || FWatches.Count() > 0));
+    });
+    FPickingListener = AddIdleListener([this] { UpdatePicking(); });
 }
 
+// Deaf before the list goes, which is an object too.
 TPropsView::~TPropsView() {
-    RemoveIdleListener(FIdleListener);
+    FTakingWork.Reset();
+    FLiveValues->Follow(false);
     StopWatching();
     delete FPropInfoList;
-}
-
-AnsiString TPropsView::ComponentCaption(TComponent* component) {
-    std::string caption;
-    WriteComponentCaption(caption, component);
-    return caption;
-}
-
-void TPropsView::WriteComponentCaption(std::string& caption, TComponent* component) {
-    const std::string& type = component->ClassName().str();
-    const std::string& name = component->GetName().str();
-    caption.reserve(type.size() + 2 + name.size());
-    caption.assign(type).append("* ").append(name);
 }
 
 void TPropsView::ShowFor(TComponent* component) {
@@ -80,25 +85,23 @@ void TPropsView::RebuildTree() {
     const TScreenCursor busy(crHourGlass);
     TTreeNodes* nodes = TreeView1->GetItems();
     TItemsUpdate<TTreeNodes> treeUpdate(nodes);
-    ForgetTree();
+    ForgetTree(TTreeLoss::Rebuilt);
     nodes->Clear();
     TItemsUpdate<TListItems> listUpdate(ListView1->GetItems());
     ClearRows();
     FRebuildPending = false;
     if (!FRootComponent) return;
 
-    FRootNode = nodes->AddChildObject(nullptr, ComponentCaption(FRootComponent), static_cast<TObject*>(FRootComponent));
-    FRootNode->SetImageIndex(ImageIndex::ObjectNode);
-    FRootNode->SetSelectedIndex(ImageIndex::ObjectNode);
-    FObjectNodes.Collect(FRootNode, true);
-    unsigned generation = FTreeGeneration;
+    TComponent* root = FRootComponent.get();
+    FRootNode = FTree->AddRootNode(root);
+    unsigned generation = FTree->Generation();
     std::optional<AnsiString> message;
     // Anything but an Exception goes on to the caller once the partial tree
     // is finished as for an Exception, so the next rebuild and the
     // destruction notices find it as they find any tree.
     std::exception_ptr passed;
     try {
-        AddChildNodes(FRootNode, FRootComponent);
+        AddChildNodes(FRootNode, root);
     } catch (const Exception& e) {
         message = e.Message;
     } catch (...) {
@@ -111,12 +114,22 @@ void TPropsView::RebuildTree() {
         const TScreenCursor waiting(busy.Previous());
         ShowMessage(*message);
     }
-    if (generation != FTreeGeneration) return;
-    TreeView1->AlphaSort(true);
+    if (!FTree->IsCurrent(generation)) return;
     // After the message box too: a lookup under it indexed the unsorted order.
-    FObjectNodes.Complete(*nodes);
-    FRootNode->Expand(false);
+    FTree->Complete(FRootNode);
     if (passed) std::rethrow_exception(passed);
+}
+
+TTreeSwitches TPropsView::Switches() const {
+    return {ViewClassesAction->GetChecked(), ViewComponentsAction->GetChecked(), ViewControlsAction->GetChecked(),
+            ViewNonamesAction->GetChecked()};
+}
+
+void TPropsView::ViewControlsActionExecute(TObject* Sender) {
+    auto* action = dynamic_cast<TAction*>(Sender);
+    if (!action) return;
+    action->SetChecked(!action->GetChecked());
+    RebuildTree();
 }
 
 void TPropsView::FormActivate(TObject*) {

@@ -99,6 +99,9 @@ object PropsView: TPropsView
     object ToolButton25: TToolButton
       Action = FindAction
     end
+    object ToolButton26: TToolButton
+      Action = PickAction
+    end
   end
   object TreeView1: TTreeView
     Left = 0
@@ -171,6 +174,14 @@ object PropsView: TPropsView
     Align = alBottom
     AutoHint = True
     SimplePanel = True
+    object SnapshotProgress: TProgressBar
+      Left = 693
+      Top = 3
+      Width = 180
+      Height = 14
+      Anchors = [akTop, akRight]
+      Visible = False
+    end
   end
   object ImageList1: TImageList
     Bitmap = (
@@ -775,7 +786,28 @@ object PropsView: TPropsView
          '....KKKK.nnnn...'
          '..........nnnn..'
          '...........nnnn.'
-         '............nnk.'))
+         '............nnk.')
+        // 25-pick
+        ('16 16 3 1'
+         '. c None'
+         'k c #000000'
+         'r c #D02020'
+         '.......kk.......'
+         '.......kk.......'
+         '.....rrkkrr.....'
+         '....rr.kk.rr....'
+         '...rr..kk..rr...'
+         '..rr...kk...rr..'
+         '..r..........r..'
+         'kkkkkk.rr.kkkkkk'
+         'kkkkkk.rr.kkkkkk'
+         '..r..........r..'
+         '..rr...kk...rr..'
+         '...rr..kk..rr...'
+         '....rr.kk.rr....'
+         '.....rrkkrr.....'
+         '.......kk.......'
+         '.......kk.......'))
   end
   object MainMenu1: TMainMenu
     Images = ImageList1
@@ -807,6 +839,21 @@ object PropsView: TPropsView
         Hint = 'Close'
         ShortCut = 27
         OnClick = CloseMenuItemClick
+      end
+      object N18: TMenuItem
+        Caption = '-'
+      end
+      object OutlineSelected1: TMenuItem
+        Action = OutlineSelectedAction
+      end
+      object N19: TMenuItem
+        Caption = '-'
+      end
+      object WatchValues1: TMenuItem
+        Action = WatchValuesAction
+      end
+      object Watches1: TMenuItem
+        Action = WatchesAction
       end
     end
     object Properties1: TMenuItem
@@ -917,6 +964,27 @@ object PropsView: TPropsView
       end
       object Find1: TMenuItem
         Action = FindAction
+      end
+      object N17: TMenuItem
+        Caption = '-'
+      end
+      object PickControl1: TMenuItem
+        Action = PickAction
+      end
+      object N20: TMenuItem
+        Caption = '-'
+      end
+      object TakeSnapshot1: TMenuItem
+        Action = TakeSnapshotAction
+      end
+      object CompareSnapshot1: TMenuItem
+        Action = CompareSnapshotAction
+      end
+      object SaveSnapshot1: TMenuItem
+        Action = SaveSnapshotAction
+      end
+      object OpenSnapshot1: TMenuItem
+        Action = OpenSnapshotAction
       end
     end
     object Help1: TMenuItem
@@ -1137,6 +1205,76 @@ object PropsView: TPropsView
       OnExecute = CopyAllActionExecute
       OnUpdate = CopyAllActionUpdate
     end
+    object PickAction: TAction
+      Category = 'Actions'
+      Caption = 'Pick control'
+      Hint = 'Pick control|Point at a control of any window to select it in the tree'
+      ImageIndex = 25
+      ShortCut = 'Ctrl+P'
+      OnExecute = PickActionExecute
+    end
+    object OutlineSelectedAction: TAction
+      Category = 'View'
+      Caption = 'Outline selected control'
+      Checked = True
+      Hint = 'Outline selected control|Outline the selected control in its window'
+      OnExecute = OutlineSelectedActionExecute
+    end
+    object WatchValuesAction: TAction
+      Category = 'View'
+      Caption = 'Watch values'
+      Checked = True
+      Hint = 'Watch values|Show the values on screen as they change'
+      OnExecute = WatchValuesActionExecute
+    end
+    object WatchesAction: TAction
+      Category = 'View'
+      Caption = 'Watches...'
+      Hint = 'Watches|Show the watched properties and the log of their changes'
+      OnExecute = WatchesActionExecute
+    end
+    object WatchAction: TAction
+      Category = 'Actions'
+      Caption = 'Watch'
+      Hint = 'Watch|Watch the selected property and log its changes'
+      OnExecute = WatchActionExecute
+      OnUpdate = WatchActionUpdate
+    end
+    object TakeSnapshotAction: TAction
+      Category = 'Actions'
+      Caption = 'Take snapshot'
+      Hint = 'Take snapshot|Record the value of every property of every object of the tree'
+      OnExecute = TakeSnapshotActionExecute
+      OnUpdate = TakeSnapshotActionUpdate
+    end
+    object CancelSnapshotAction: TAction
+      Category = 'Actions'
+      Caption = 'Cancel snapshot'
+      Hint = 'Cancel snapshot|Stop taking the snapshot'
+      ShortCut = 27
+      OnExecute = CancelSnapshotActionExecute
+      OnUpdate = CancelSnapshotActionUpdate
+    end
+    object CompareSnapshotAction: TAction
+      Category = 'Actions'
+      Caption = 'Compare with snapshot'
+      Hint = 'Compare with snapshot|List what differs between the snapshot and the objects now'
+      OnExecute = CompareSnapshotActionExecute
+      OnUpdate = SnapshotActionUpdate
+    end
+    object SaveSnapshotAction: TAction
+      Category = 'Actions'
+      Caption = 'Save snapshot...'
+      Hint = 'Save snapshot|Save the snapshot to a file'
+      OnExecute = SaveSnapshotActionExecute
+      OnUpdate = SnapshotActionUpdate
+    end
+    object OpenSnapshotAction: TAction
+      Category = 'Actions'
+      Caption = 'Open snapshot...'
+      Hint = 'Open snapshot|Open a snapshot saved by this or another run'
+      OnExecute = OpenSnapshotActionExecute
+    end
   end
   object ActionList2: TActionList
     object SimpleAction: TAction
@@ -1195,6 +1333,12 @@ object PropsView: TPropsView
     end
     object Copyall1: TMenuItem
       Action = CopyAllAction
+    end
+    object N21: TMenuItem
+      Caption = '-'
+    end
+    object Watch1: TMenuItem
+      Action = WatchAction
     end
   end
   object PopupMenu2: TPopupMenu

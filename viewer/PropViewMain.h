@@ -2,30 +2,38 @@
 // root component as a tree (owned components, controls, and the objects of
 // class-typed published properties) and lists the published properties of
 // the object selected in the tree under the chosen type kinds.
+//
+// The form holds its components, its handlers and what joins them; the
+// tree's state and rules are its TCObjectTree's (ObjectTree.h). Its members
+// are defined by group in the files each group names.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <optional>
 
 #include "plist/PList.h"
+#include "rtl/ObjectWatch.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ActnList.h"
+#include "vcl/ControlPicker.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/ToolBar.h"
 #include "vcl/TreeView.h"
-#include "viewer/ObjectNodeIndex.h"
+#include "viewer/LiveValues.h"
+#include "viewer/ObjectTree.h"
+#include "viewer/SnapshotTaking.h"
+#include "viewer/Watches.h"
 
-// The object tree reached its most nodes (TPropsView::MaxTreeNodes).
-RTL_EXCEPTION(ETreeTooLarge, Exception);
+struct TSearchHit;
 
 class TPropsView : public TForm {
     RTL_CLASS(TPropsView, TForm)
-    friend class TTreeBuild;  // hands the nodes it makes to the home-node index
-
 public:
     explicit TPropsView(TComponent* Owner);
     ~TPropsView() override;
@@ -163,11 +171,22 @@ public:
     TMenuItem* Findreferences2 = nullptr;
     TMenuItem* Copy2 = nullptr;
     TMenuItem* Copyall2 = nullptr;
+    // Picking a control and outlining the selected one, after the rest.
+    TToolButton* ToolButton26 = nullptr;
+    TMenuItem* N17 = nullptr;
+    TMenuItem* PickControl1 = nullptr;
+    TMenuItem* N18 = nullptr;
+    TMenuItem* OutlineSelected1 = nullptr;
+    TAction* PickAction = nullptr;
+    TAction* OutlineSelectedAction = nullptr;
 
-    // The handlers the form resource names.
+    // The handlers the form resource names, by the file that defines them.
+    // The window (PropViewMain.cpp); ViewControlsActionExecute serves the
+    // four view switches.
     void FormActivate(TObject* Sender);
     void CloseMenuItemClick(TObject* Sender);
-    void About1Click(TObject* Sender);
+    void ViewControlsActionExecute(TObject* Sender);
+    // The property list, its filters and Refresh (PropertyList.cpp).
     void TreeView1Change(TObject* Sender, TTreeNode* Node);
     void UnknownActionExecute(TObject* Sender);
     void SimpleActionExecute(TObject* Sender);
@@ -177,7 +196,7 @@ public:
     void SelectAll1Click(TObject* Sender);
     void CearAll1Click(TObject* Sender);
     void RefreshActionExecute(TObject* Sender);
-    void ViewControlsActionExecute(TObject* Sender);
+    // Reference navigation and the navy of references (Navigation.cpp).
     void GotoSourceActionExecute(TObject* Sender);
     void GotoSourceActionUpdate(TObject* Sender);
     void GoBackActionExecute(TObject* Sender);
@@ -186,23 +205,78 @@ public:
                                          TCustomDrawStage Stage, bool& PaintImages, bool& DefaultDraw);
     void ListView1AdvancedCustomDrawItem(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
                                          TCustomDrawStage Stage, bool& DefaultDraw);
+    // The auxiliary windows (windows/ViewerCommands.cpp).
+    void About1Click(TObject* Sender);
     void ViewHierarhyActionExecute(TObject* Sender);
     void ViewHierarhyActionUpdate(TObject* Sender);
     void ViewPropInfoActionExecute(TObject* Sender);
     void ViewPropInfoActionUpdate(TObject* Sender);
+    // Find and Find references (windows/FindCommands.cpp).
     void FindActionExecute(TObject* Sender);
     void FindReferencesActionExecute(TObject* Sender);
     void FindReferencesActionUpdate(TObject* Sender);
+    // Copy and Copy all (Copy.cpp).
     void CopyActionExecute(TObject* Sender);
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
     void CopyAllActionUpdate(TObject* Sender);
+    // Picking a control and the outlines of the controls shown (Picking.cpp).
+    void PickActionExecute(TObject* Sender);
+    void OutlineSelectedActionExecute(TObject* Sender);
 
-    // The window: "TClassName* Name", which names a component in the tree
-    // and in the caption.
-    static AnsiString ComponentCaption(TComponent* component);
-    // The same written into a buffer, which the tree build reuses for every component.
-    static void WriteComponentCaption(std::string& caption, TComponent* component);
+    // Watch and compare, after everything above: the components and
+    // handlers of the resource's blocks that follow the specified items.
+    // Live values and watches (viewer/WatchValues.cpp), snapshots
+    // (viewer/Snapshots.cpp), the windows they open
+    // (windows/WatchCommands.cpp).
+    TMenuItem* N19 = nullptr;
+    TMenuItem* WatchValues1 = nullptr;
+    TMenuItem* Watches1 = nullptr;
+    TMenuItem* N20 = nullptr;
+    TMenuItem* TakeSnapshot1 = nullptr;
+    TMenuItem* CompareSnapshot1 = nullptr;
+    TMenuItem* SaveSnapshot1 = nullptr;
+    TMenuItem* OpenSnapshot1 = nullptr;
+    TMenuItem* N21 = nullptr;
+    TMenuItem* Watch1 = nullptr;
+    TAction* WatchValuesAction = nullptr;
+    TAction* WatchesAction = nullptr;
+    TAction* WatchAction = nullptr;
+    TAction* TakeSnapshotAction = nullptr;
+    TAction* CancelSnapshotAction = nullptr;
+    TAction* CompareSnapshotAction = nullptr;
+    TAction* SaveSnapshotAction = nullptr;
+    TAction* OpenSnapshotAction = nullptr;
+    TProgressBar* SnapshotProgress = nullptr;
+    void WatchValuesActionExecute(TObject* Sender);
+    void WatchActionExecute(TObject* Sender);
+    void WatchActionUpdate(TObject* Sender);
+    void WatchesActionExecute(TObject* Sender);
+    void TakeSnapshotActionExecute(TObject* Sender);
+    void TakeSnapshotActionUpdate(TObject* Sender);
+    void CancelSnapshotActionExecute(TObject* Sender);
+    void CancelSnapshotActionUpdate(TObject* Sender);
+    void CompareSnapshotActionExecute(TObject* Sender);
+    void SnapshotActionUpdate(TObject* Sender);
+    void SaveSnapshotActionExecute(TObject* Sender);
+    void OpenSnapshotActionExecute(TObject* Sender);
+
+    // Reads the row's value text again from its object and shows it, with
+    // the node a class-typed row leads to; true when the text changed. The
+    // one place a row is read again (viewer/WatchValues.cpp).
+    bool UpdateRowValue(TListItem* row);
+    TCLiveValues& LiveValues() { return *FLiveValues; }
+    TCWatchList& Watches() { return FWatches; }
+    // The snapshot held, taken or opened; null for none (viewer/Snapshots.cpp).
+    const TCSnapshot* Snapshot() const { return FSnapshot.get(); }
+    bool TakingSnapshot() const { return FTaking != nullptr; }
+    // Holds a snapshot in place of the one before: a snapshot of this run
+    // hears of the objects freed from then on.
+    void HoldSnapshot(std::unique_ptr<TCSnapshot> snapshot);
+
+    // The window (PropViewMain.cpp): "TClassName* Name", which names a
+    // component in the tree and in the caption.
+    static AnsiString ComponentCaption(TComponent* component) { return TCObjectTree::ComponentCaption(component); }
     // Shows the structure of the component; runs the modal loop unless the
     // window is visible already.
     void ShowFor(TComponent* component);
@@ -210,49 +284,53 @@ public:
     // Exception met on the way is shown; anything else thrown passes to the
     // caller. Either leaves a partial tree, sorted and expanded.
     void RebuildTree();
-    // The most nodes the tree holds. Shared plain objects can make a tree
-    // explode (40 objects each holding the next through two properties have
-    // 2^40 paths); past this the build stops with an ETreeTooLarge.
-    static constexpr int MaxTreeNodes = 2'000'000;
-    // Counts the trees: what points into the tree keeps the count it was
-    // made under, and is stale once the count has moved on.
-    unsigned TreeGeneration() const { return FTreeGeneration; }
-    // The count under which a shown object last went and took the tree with
-    // it: later than a search's count, that is why its tree went.
-    unsigned ObjectLossGeneration() const { return FObjectLossGeneration; }
+    // The tree of TreeView1, its state and its rules.
+    TCObjectTree& ObjectTree() { return *FTree; }
 
-    // The object tree.
-    void AddChildNodes(TTreeNode* node, TComponent* component);
-    void AddObjectNodes(TTreeNode* parent, TObject* object);
-    void AddComponentNodes(TTreeNode* parent, TObject* object);
-    // The first node in absolute order that holds the object and is no
-    // reference node, or null.
-    TTreeNode* FindObjectNode(TObject* object);
-    // The object node above the node's folder (or its parent with data).
-    TTreeNode* OwnerObjectNode(TTreeNode* node);
-    // A component shown under the Objects folder of an object that does not own it.
-    bool IsReferenceNode(TTreeNode* node);
+    // The object tree, answered by ObjectTree() under the view switches.
+    void AddChildNodes(TTreeNode* node, TComponent* component) { FTree->AddChildNodes(node, component, Switches()); }
+    void AddObjectNodes(TTreeNode* parent, TObject* object) { FTree->AddObjectNodes(parent, object, Switches()); }
+    void AddComponentNodes(TTreeNode* parent, TObject* object) { FTree->AddComponentNodes(parent, object, Switches()); }
+    TTreeNode* FindObjectNode(TObject* object) { return FTree->FindObjectNode(object); }
+    TTreeNode* OwnerObjectNode(TTreeNode* node) { return TCObjectTree::OwnerObjectNode(node); }
+    bool IsReferenceNode(TTreeNode* node) { return TCObjectTree::IsReferenceNode(node); }
 
-    // The property list.
+    // Picking (Picking.cpp): selects the home node of the control, as a
+    // selection by hand does, brings the window to the front and focuses the
+    // tree; a control the tree does not show is not selected, and the status
+    // bar says why.
+    void SelectPicked(TControl* control);
+    // While the window is open; made when it shows.
+    TControlPicker* Picker() { return FPicker.get(); }
+
+    // The property list (PropertyList.cpp).
     void ShowProperties(TObject* object);
     TTypeKinds GetKindFilter();
     void RefreshProperties();
     void SetAllKindFilters(bool checked);
 
 private:
-    // The object a node stands for: its own data, or for a folder its parent's.
-    static TObject* NodeObject(TTreeNode* node);
-    // Checks the preset's action and its radio item, and the filters the preset turns on.
+    // The view switches' checked states, which every build reads (PropViewMain.cpp).
+    TTreeSwitches Switches() const;
+    // Checks the preset's action and its radio item, and the filters the
+    // preset turns on (PropertyList.cpp).
     void ApplyPreset(TAction* preset, TMenuItem* item, std::initializer_list<TAction*> filtersOn);
+
+    // Reference navigation (Navigation.cpp).
     void SelectAndReveal(TTreeNode* node);
     // Goes to the node as Goto Object does: Go back returns to the node
     // selected before.
     void JumpTo(TTreeNode* node);
-    // The selected row when the list has the focus and the row is
-    // class-typed and not NULL, or null; its value is not read.
+
+    // Goes to the node of a Find result, and to its property's row
+    // (windows/FindCommands.cpp).
+    void GoToResult(const TSearchHit& hit);
+    // What Find references looks for (windows/FindCommands.cpp). The
+    // selected row when the list has the focus and the row is class-typed
+    // and not NULL, or null; its value is not read.
     TListItem* ReferenceRow() const;
-    // What Find references looks for: the object of that row, otherwise the
-    // object of the selected node; null when there is none.
+    // The object of that row, otherwise the object of the selected node;
+    // null when there is none.
     TObject* ReferencedObject();
 
     // Objects that go while a tree is shown (DestroyedObjects.cpp): the
@@ -261,27 +339,51 @@ private:
     // idle moment.
     void WatchShownObjects();
     void StopWatching();
-    // Forgets every pointer into the tree, before its nodes go.
-    void ForgetTree();
+    // Forgets every pointer into the tree, the form's and its object
+    // tree's, before its nodes go.
+    void ForgetTree(TTreeLoss why);
     // The rows are the viewer's own: their end concerns no shown object.
     void ClearRows();
     void ObjectDestroyed(const TObject* object);
     void RebuildIfDropped();
 
     TTreeNode* FRootNode;
-    TComponent* FRootComponent;
+    TObjectWatch<TComponent> FRootComponent;  // forgotten when it goes
     TCPropInfoList* FPropInfoList;
     TTreeNode* FBackNode;
-    // The home node of each object in the tree, and which objects the tree
-    // holds: collected by the build, complete once the tree is sorted.
-    TObjectNodeIndex FObjectNodes;
+    std::optional<TCObjectTree> FTree;  // made once TreeView1 is read
     bool FClearingRows = false;
     bool FRebuildPending = false;
-    unsigned FTreeGeneration = 0;  // counts the times the tree was forgotten
-    unsigned FObjectLossGeneration = 0;
-    int FDestructionListener = 0;  // these two while a tree is shown
-    int FObjectDestructionListener = 0;
-    int FIdleListener = 0;
+    TListenerHandle FDestructionListener;  // these two while a tree is shown
+    TListenerHandle FObjectDestructionListener;
+    TListenerHandle FIdleListener;
+
+    // Picking and outlines (Picking.cpp). At each idle moment the picker
+    // comes or goes with the window, and the outlines follow the selected
+    // node and the node or row under the pointer.
+    void UpdatePicking();
+    // Why the tree shows no node of the control, for the status bar.
+    AnsiString NotShownReason(const TControl& control) const;
+    // The control of the tree node or list row under the pointer, or null.
+    TControl* PointedControl() const;
+    std::unique_ptr<TControlPicker> FPicker;
+    TControlOutline FSelectedOutline{osSelection};
+    TControlOutline FPointedOutline{osSelection};
+    TListenerHandle FPickingListener;
+
+    // Watch and compare (viewer/WatchValues.cpp, viewer/Snapshots.cpp).
+    void SnapshotSlice(std::int64_t deadline);
+    void ShowSnapshotProgress();
+    void EndSnapshot(const AnsiString& status);
+    std::unique_ptr<TCLiveValues> FLiveValues;
+    TCWatchList FWatches;
+    std::unique_ptr<TCSnapshotTaking> FTaking;
+    TListenerHandle FTakingWork;
+    std::unique_ptr<TCSnapshot> FSnapshot;
+    TListenerHandle FSnapshotFreed;  // tells FSnapshot of the objects freed
 };
 
+// The unit's global, as each form unit of the package has one (TForm1's
+// and TForm2's units too). The wizard owns the window and keeps it in a
+// field of its own, so nothing here sets it.
 extern TPropsView* PropsView;

@@ -33,12 +33,6 @@ const TKindFilter KindFilters[] = {
 
 }  // namespace
 
-TObject* TPropsView::NodeObject(TTreeNode* node) {
-    if (node->GetData()) return static_cast<TObject*>(node->GetData());
-    TTreeNode* parent = node->GetParent();
-    return parent ? static_cast<TObject*>(parent->GetData()) : nullptr;
-}
-
 void TPropsView::ShowProperties(TObject* object) {
     if (!object) return;
     TListItems* rows = ListView1->GetItems();
@@ -70,12 +64,12 @@ TTypeKinds TPropsView::GetKindFilter() {
 }
 
 void TPropsView::RefreshProperties() {
-    if (TTreeNode* node = TreeView1->GetSelected()) ShowProperties(NodeObject(node));
+    if (TTreeNode* node = TreeView1->GetSelected()) ShowProperties(TCObjectTree::NodeObject(node));
 }
 
 void TPropsView::TreeView1Change(TObject*, TTreeNode* Node) {
     if (!Node || !Node->GetSelected()) return;
-    ShowProperties(NodeObject(Node));
+    ShowProperties(TCObjectTree::NodeObject(Node));
 }
 
 void TPropsView::UnknownActionExecute(TObject* Sender) {

@@ -1,15 +1,6 @@
 #include "viewer/TextPattern.h"
 
-namespace {
-
-// A character of UTF-8 text is its first byte and the continuation bytes after it.
-std::size_t NextCharacter(std::string_view text, std::size_t at) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-    return at;
-}
-
-}  // namespace
+#include "rtl/Utf8.h"
 
 TCTextPattern::TCTextPattern(const AnsiString& query, bool matchCase) : FMatchCase(matchCase) {
     std::string segment;
@@ -24,18 +15,24 @@ TCTextPattern::TCTextPattern(const AnsiString& query, bool matchCase) : FMatchCa
     if (!segment.empty()) FSegments.push_back(std::move(segment));
 }
 
-// Whether the segment matches the text from `at`; `end` is where its match ends.
+// Whether the segment matches the text from `at`, a character's start; `end`
+// is where its match ends. Bytes are compared, and each run of them ends
+// where a character of the text ends: the query's characters and the
+// text's then agree one for one (folding touches ASCII letters only, each a
+// character of its own).
 bool TCTextPattern::SegmentAt(std::string_view text, std::size_t at, const std::string& segment,
                               std::size_t& end) const {
-    for (char want : segment) {
+    for (std::size_t i = 0; i < segment.size(); ++i) {
         if (at >= text.size()) return false;
-        if (want == '?') {
-            at = NextCharacter(text, at);
+        if (segment[i] == '?') {
+            at += Utf8CharacterLength(text, at);
             continue;
         }
         char have = FMatchCase ? text[at] : static_cast<char>(FoldChar(text[at]));
-        if (have != want) return false;
+        if (have != segment[i]) return false;
         ++at;
+        const bool runEnds = i + 1 == segment.size() || segment[i + 1] == '?';
+        if (runEnds && !StartsUtf8Character(text, at)) return false;
     }
     end = at;
     return true;
@@ -50,7 +47,7 @@ bool TCTextPattern::Matches(std::string_view text) const {
         const char first = segment.front();
         std::size_t end = 0;
         bool found = false;
-        for (std::size_t at = from; at < text.size(); at = NextCharacter(text, at)) {
+        for (std::size_t at = from; at < text.size(); at += Utf8CharacterLength(text, at)) {
             if (first != '?' && (FMatchCase ? text[at] : static_cast<char>(FoldChar(text[at]))) != first) continue;
             if (SegmentAt(text, at, segment, end)) {
                 found = true;

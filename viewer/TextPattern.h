@@ -1,7 +1,9 @@
 // What a search query matches: the query anywhere in a text, with `*`
 // standing for any run of characters and `?` for any one character, and
 // letters compared without case unless asked (ASCII letters, as CompareText
-// folds them).
+// folds them). Characters match whole, as rtl/Utf8.h counts them: a byte
+// that starts no well-formed sequence is a character that only the same
+// byte matches (a query byte cut from a character is no part of one).
 #pragma once
 
 #include <string>

@@ -23,12 +23,39 @@ const TFolderLook Folders[] = {
 
 }  // namespace
 
+TTreeNode* TCObjectTree::AddRootNode(TComponent* root) {
+    TTreeNode* node = Nodes().AddChildObject(nullptr, ComponentCaption(root), static_cast<TObject*>(root));
+    node->SetImageIndex(ImageIndex::ObjectNode);
+    node->SetSelectedIndex(ImageIndex::ObjectNode);
+    FObjectNodes.Collect(node, true);
+    return node;
+}
+
+void TCObjectTree::AddChildNodes(TTreeNode* node, TComponent* component, const TTreeSwitches& switches) {
+    TTreeBuild(Nodes(), FObjectNodes, switches).ChildNodes(node, component);
+}
+
+void TCObjectTree::AddObjectNodes(TTreeNode* parent, TObject* object, const TTreeSwitches& switches) {
+    TTreeBuild(Nodes(), FObjectNodes, switches).ObjectNodes(parent, object);
+}
+
+void TCObjectTree::AddComponentNodes(TTreeNode* parent, TObject* object, const TTreeSwitches& switches) {
+    TTreeBuild(Nodes(), FObjectNodes, switches).ComponentNodes(parent, object);
+}
+
+void TCObjectTree::Complete(TTreeNode* root) {
+    FView.AlphaSort(true);
+    FObjectNodes.Complete(Nodes());
+    root->Expand(false);
+}
+
 // The class tests ask the class model, which answers as dynamic_cast would
 // for the classes it knows, and in a few loads rather than the type_info
 // string compares of a cast across libraries.
-TTreeBuild::TTreeBuild(TPropsView& view)
-    : FView(view),
-      FNodes(view.TreeView1->GetItems()),
+TTreeBuild::TTreeBuild(TTreeNodes& nodes, TObjectNodeIndex& index, const TTreeSwitches& switches)
+    : FNodes(nodes),
+      FIndex(index),
+      FSwitches(switches),
       FComponentClass(TComponent::StaticClass()),
       FControlClass(TControl::StaticClass()),
       FWinControlClass(TWinControl::StaticClass()) {}
@@ -39,7 +66,7 @@ bool TTreeBuild::IsPlainObject(const TObject* object) const { return !object->In
 // known here without asking: the folder has no data, so the holder's node
 // is the node's owner-object node.
 bool TTreeBuild::IsReference(TObject* object, TTreeNode* holder) const {
-    return !IsPlainObject(object) && static_cast<TComponent*>(object)->GetOwner() != holder->GetData();
+    return !IsPlainObject(object) && static_cast<TComponent*>(object)->GetOwner() != TCObjectTree::ObjectOf(holder);
 }
 
 void TTreeBuild::ChildNodes(TTreeNode* node, TComponent* component) {
@@ -60,8 +87,7 @@ void TTreeBuild::ComponentNodes(TTreeNode* parent, TObject* object) {
 
 void TTreeBuild::Walk(TTreeNode* from) {
     for (TTreeNode* above = from; above; above = above->GetParent())
-        if (auto* object = static_cast<TObject*>(above->GetData()); object && IsPlainObject(object))
-            FOnPath.insert(object);
+        if (TObject* object = TCObjectTree::ObjectOf(above); object && IsPlainObject(object)) FOnPath.insert(object);
     try {
         while (!FSteps.empty()) {
             TStep& step = FSteps.back();
@@ -85,7 +111,7 @@ void TTreeBuild::Walk(TTreeNode* from) {
 }
 
 void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object) {
-    if (!FView.ViewClassesAction->GetChecked()) return;
+    if (!FSwitches.Objects) return;
     std::unique_ptr<TCClassesPropInfoList> properties = ClassesList(object);
     if (properties->Count() == 0) {
         FSpareLists.push_back(std::move(properties));
@@ -149,20 +175,20 @@ void TTreeBuild::FillComponents(TStep& step) {
         return;
     }
     TComponent* component = owner->GetComponent(step.Next++);
-    if (component->GetName().IsEmpty() && !FView.ViewNonamesAction->GetChecked()) return;
+    if (component->GetName().IsEmpty() && !FSwitches.NoNames) return;
     const TClass cls = component->ClassType();
     bool control = cls->InheritsFrom(FControlClass);
-    if (!(control ? FView.ViewControlsAction : FView.ViewComponentsAction)->GetChecked()) return;
+    if (!(control ? FSwitches.Controls : FSwitches.Components)) return;
     int image = !control                              ? ImageIndex::ObjectNode
                 : cls->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
                                                       : ImageIndex::Control;
-    TPropsView::WriteComponentCaption(FCaption, component);
+    TCObjectTree::WriteComponentCaption(FCaption, component);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     // Listed by its owner: a reference only when the owner's node holds another object.
-    TTreeNode* node =
-        AddNode(control ? step.Controls : step.Folder, FCaption, component, image, owner == step.Node->GetData());
+    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, FCaption, component, image,
+                              owner == TCObjectTree::ObjectOf(step.Node));
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -178,7 +204,7 @@ std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) 
 
 // A due folder made: the node count the budget sees stays the same.
 TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which) {
-    TTreeNode* folder = FNodes->AddChild(parent, Folders[which].Caption);
+    TTreeNode* folder = FNodes.AddChild(parent, Folders[which].Caption);
     folder->SetImageIndex(Folders[which].Image);
     folder->SetSelectedIndex(Folders[which].Image);
     --FDueFolders;
@@ -197,15 +223,15 @@ void TTreeBuild::MakeDueFolders() {
 }
 
 void TTreeBuild::CheckBudget() const {
-    if (FNodes->GetCount() + FDueFolders >= TPropsView::MaxTreeNodes)
+    if (FNodes.GetCount() + FDueFolders >= TCObjectTree::MaxTreeNodes)
         throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
-                                   TPropsView::MaxTreeNodes));
+                                   TCObjectTree::MaxTreeNodes));
 }
 
 TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home) {
-    TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
+    TTreeNode* node = FNodes.AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);
-    FView.FObjectNodes.Collect(node, home);
+    FIndex.Collect(node, home);
     return node;
 }

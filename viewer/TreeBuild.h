@@ -4,7 +4,7 @@
 // of its own, so that chains of any depth leave the call stack alone. A
 // folder is made when its first child comes, not made and deleted again
 // when it stays empty; the tree, whole or cut short, is the same. Past
-// TPropsView::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
+// TCObjectTree::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
 #pragma once
 
 #include <memory>
@@ -13,13 +13,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "viewer/PropViewMain.h"
+#include "plist/PList.h"
+#include "viewer/ObjectTree.h"
 
 class TTreeBuild {
 public:
-    explicit TTreeBuild(TPropsView& view);
+    // Each object node it makes goes to the index, with whether it may be a home.
+    TTreeBuild(TTreeNodes& nodes, TObjectNodeIndex& index, const TTreeSwitches& switches);
 
-    // Each runs the whole walk that its member of TPropsView starts.
+    // Each runs the whole walk that its member of TCObjectTree starts.
     void ChildNodes(TTreeNode* node, TComponent* component);
     void ObjectNodes(TTreeNode* parent, TObject* object);
     void ComponentNodes(TTreeNode* parent, TObject* object);
@@ -56,13 +58,14 @@ private:
     void MakeDueFolders();
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
     void CheckBudget() const;
-    // An object node, handed to the viewer's home-node index with whether it may be a home.
+    // An object node, handed to the index with whether it may be a home.
     TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home);
     bool IsPlainObject(const TObject* object) const;
     bool IsReference(TObject* object, TTreeNode* holder) const;
 
-    TPropsView& FView;
-    TTreeNodes* FNodes;
+    TTreeNodes& FNodes;
+    TObjectNodeIndex& FIndex;
+    const TTreeSwitches FSwitches;
     const TClass FComponentClass;
     const TClass FControlClass;
     const TClass FWinControlClass;

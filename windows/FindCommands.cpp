@@ -14,8 +14,23 @@ TFindForm* FindWindowOf(TPropsView* viewer) {
 
 }  // namespace
 
-void TPropsView::FindActionExecute(TObject*) {
-    if (TTreeNode* node = FindWindowOf(this)->ShowForChoice()) JumpTo(node);
+void TPropsView::FindActionExecute(TObject*) { GoToResult(FindWindowOf(this)->ShowForChoice()); }
+
+// A property's result selects its row too, scrolled into view, unless the
+// filters leave the row out, which the status line says.
+void TPropsView::GoToResult(const TSearchHit& hit) {
+    if (!hit.Node) return;
+    JumpTo(hit.Node);
+    if (hit.Property.IsEmpty()) return;
+    TListItems* rows = ListView1->GetItems();
+    for (int i = 0; i < rows->GetCount(); ++i)
+        if (TListItem* row = rows->GetItem(i); row->GetCaption() == hit.Property) {
+            SetActiveControl(ListView1);
+            ListView1->SetSelected(row);
+            row->MakeVisible();
+            return;
+        }
+    StatusBar1->SetSimpleText("The property filters hide " + hit.Property);
 }
 
 TListItem* TPropsView::ReferenceRow() const {
@@ -29,12 +44,12 @@ TListItem* TPropsView::ReferenceRow() const {
 TObject* TPropsView::ReferencedObject() {
     if (TListItem* row = ReferenceRow()) return FPropInfoList->GetObject(row->GetIndex());
     TTreeNode* node = TreeView1->GetSelected();
-    return node ? NodeObject(node) : nullptr;
+    return node ? TCObjectTree::NodeObject(node) : nullptr;
 }
 
 void TPropsView::FindReferencesActionUpdate(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();
-    FindReferencesAction->SetEnabled(ReferenceRow() || (node && NodeObject(node)));
+    FindReferencesAction->SetEnabled(ReferenceRow() || (node && TCObjectTree::NodeObject(node)));
 }
 
 // The status line names the object as its node or its property's row does.
@@ -47,5 +62,5 @@ void TPropsView::FindReferencesActionExecute(TObject*) {
                           : (node->GetData() ? node : node->GetParent())->GetText();
     TFindForm* window = FindWindowOf(this);
     window->ListReferences(object, what);
-    if (TTreeNode* chosen = window->ShowForChoice()) JumpTo(chosen);
+    GoToResult(window->ShowForChoice());
 }

@@ -1,14 +1,9 @@
 #include "windows/FindForm.h"
 
-#include <utility>
-
 #include "rtl/SysUtils.h"
-#include "vcl/Clipbrd.h"
-#include "viewer/CopyText.h"
 #include "viewer/ItemsUpdate.h"
 #include "viewer/PropViewMain.h"
-
-TFindForm* FindForm = nullptr;
+#include "windows/ResultListCopy.h"
 
 RTL_PUBLISHED(TFindForm) {
     RTL_FIELDS(QueryLabel, QueryEdit, LookInLabel, NamesCheckBox, ClassNamesCheckBox, PropertyNamesCheckBox,
@@ -17,36 +12,47 @@ RTL_PUBLISHED(TFindForm) {
                Copy1, Copyall1);
     RTL_METHODS(FormKeyDown, FindButtonClick, GoToActionExecute, GoToActionUpdate, StopActionExecute, StopActionUpdate,
                 ResultListDblClick, ResultListKeyDown, CopyActionExecute, CopyActionUpdate, CopyAllActionExecute,
-                CopyAllActionUpdate);
+                CopyAllActionUpdate, ResultListColumnClick);
 }
-TFindForm::TFindForm(TPropsView* Viewer) : TForm(Viewer), FViewer(Viewer), FSearch(*Viewer) {
+TFindForm::TFindForm(TPropsView* Viewer)
+    : TForm(Viewer),
+      FViewer(Viewer),
+      FSearch(
+          Viewer->ObjectTree(), [] { return Application->Now(); }, [this] { ResultsDropped(); }) {
     ReadFormResource();
     // Results that point into a tree the viewer has let go are dropped at
-    // once, shown or not.
-    FIdleListener = AddIdleListener([this] { DropIfStale(); });
+    // the next idle moment, shown or not; every command that reads a
+    // result's node asks first.
+    FIdleListener = AddIdleListener([this] { FSearch.DropIfStale(); });
 }
 
-TFindForm::~TFindForm() {
-    StopSlicing();
-    RemoveIdleListener(FIdleListener);
-}
+TFindForm::~TFindForm() = default;
 
-TTreeNode* TFindForm::ShowForChoice() {
-    DropIfStale();
-    FindForm = this;
+TSearchHit TFindForm::ShowForChoice() {
+    FSearch.DropIfStale();
     struct TClosed {
         TFindForm* Form;
         ~TClosed() {
             Form->FSearch.Stop();
             Form->StopSlicing();
             Form->ShowSearch();
-            FindForm = nullptr;
         }
     } closed{this};
-    if (ShowModal() != mrOk) return nullptr;
-    DropIfStale();
+    const TModalResult result = ShowModal();
+    // Centred over the viewer the first time; from then on where it was left.
+    SetPosition(poDesigned);
+    if (result != mrOk) return {};
+    FSearch.DropIfStale();
     TListItem* row = ResultList->GetSelected();
-    return row ? static_cast<TTreeNode*>(row->GetData()) : nullptr;
+    return row ? HitOf(*row) : TSearchHit();
+}
+
+TSearchHit TFindForm::HitOf(TListItem& row) const {
+    TTreeNode* node = TCObjectTree::RowNode(&row);
+    const AnsiString& match = row.GetSubItems()->Get(0);
+    for (const TSearchHit& hit : FSearch.Hits())
+        if (hit.Node == node && hit.Match == match) return hit;
+    return {};
 }
 
 void TFindForm::FindButtonClick(TObject*) {
@@ -67,32 +73,38 @@ void TFindForm::FindButtonClick(TObject*) {
     Continue();
 }
 
+// The query of an earlier Find has nothing to do with these results.
 void TFindForm::ListReferences(TObject* object, const AnsiString& what) {
+    QueryEdit->SetText(AnsiString());
     FSubject = what;
     FSearch.FindReferences(object);
     Continue();
 }
 
+// Each new result set comes in the tree's order, from its first column.
 void TFindForm::Continue() {
     FShownHits = 0;
+    FSortColumn = -1;
     ResultList->GetItems()->Clear();
+    ResultList->ScrollToLeft();
     ShowSearch();
-    if (FSearch.Running() && !FIdleWork) FIdleWork = AddIdleWork([this] { return SearchSlice(); });
+    if (FSearch.Running() && !FIdleWork)
+        FIdleWork = AddIdleWork([this](std::int64_t deadline) { return SearchSlice(deadline); });
 }
 
-void TFindForm::StopSlicing() {
-    if (FIdleWork) RemoveIdleWork(std::exchange(FIdleWork, 0));
-}
+void TFindForm::StopSlicing() { FIdleWork.Reset(); }
 
-bool TFindForm::SearchSlice() {
-    bool more = FSearch.Slice();
+bool TFindForm::SearchSlice(std::int64_t deadline) {
+    bool more = FSearch.Slice(deadline);
     ShowSearch();
     if (!more) StopSlicing();
     return more;
 }
 
-void TFindForm::DropIfStale() {
-    if (!FSearch.DropIfStale()) return;
+// However the hits went (the tree let go, the object whose references were
+// listed destroyed, the search running or done, the window shown or not),
+// their rows go with them and the status line says why.
+void TFindForm::ResultsDropped() {
     StopSlicing();
     ShowSearch();
 }
@@ -108,11 +120,16 @@ void TFindForm::ShowSearch() {
         TItemsUpdate<TListItems> update(rows);
         for (; FShownHits < static_cast<int>(hits.size()); ++FShownHits) {
             const TSearchHit& hit = hits[static_cast<std::size_t>(FShownHits)];
+            // The node's own caption first, where rows differ; its path,
+            // whose end tells nodes of one caption apart, last.
             TListItem* row = rows->Add();
-            row->SetCaption(NodePath(hit.Node));
+            row->SetCaption(hit.Node->GetText());
             row->GetSubItems()->Add(hit.Match);
+            row->GetSubItems()->Add(TCObjectTree::NodePath(hit.Node));
             row->SetData(hit.Node);
         }
+        // Rows that come while the results are sorted go where the sort puts them.
+        if (FSortColumn >= 0) ResultList->SortByColumn(FSortColumn, FSortDescending);
     }
     ProgressBar->SetVisible(FSearch.Running());
     ProgressBar->SetMax(FSearch.Total());
@@ -148,7 +165,7 @@ void TFindForm::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState) {
 void TFindForm::GoToActionUpdate(TObject*) { GoToAction->SetEnabled(ResultList->GetSelected() != nullptr); }
 
 void TFindForm::GoToActionExecute(TObject*) {
-    DropIfStale();
+    FSearch.DropIfStale();
     if (ResultList->GetSelected()) SetModalResult(mrOk);
 }
 
@@ -162,24 +179,23 @@ void TFindForm::StopActionExecute(TObject*) {
 
 void TFindForm::ResultListDblClick(TObject*) { GoToActionExecute(this); }
 
+// A click on a header sorts by that column, a click again the other way.
+void TFindForm::ResultListColumnClick(TObject*, TListColumn* Column) {
+    const int index = Column->GetIndex();
+    FSortDescending = index == FSortColumn && !FSortDescending;
+    FSortColumn = index;
+    ResultList->SortByColumn(FSortColumn, FSortDescending);
+}
+
 void TFindForm::ResultListKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
-    if (Key != VK_RETURN || !Shift.Empty()) return;
-    Key = 0;
-    GoToActionExecute(this);
+    ResultListKey(
+        Key, Shift, [this] { CopyActionExecute(this); }, [this] { GoToActionExecute(this); });
 }
 
-// What has the focus: an edit box's selection, or the result's node path.
-void TFindForm::CopyActionUpdate(TObject*) {
-    CopyAction->SetEnabled(dynamic_cast<TCustomEdit*>(GetActiveControl()) || ResultList->GetSelected());
-}
+void TFindForm::CopyActionUpdate(TObject*) { CopyAction->SetEnabled(CanCopyResults(*this, *ResultList)); }
 
-void TFindForm::CopyActionExecute(TObject*) {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(GetActiveControl())) return edit->CopyToClipboard();
-    if (TListItem* row = ResultList->GetSelected()) Clipboard()->SetAsText(row->GetCaption());
-}
+void TFindForm::CopyActionExecute(TObject*) { CopyResults(*this, *ResultList); }
 
-void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(ResultList->GetItems()->GetCount() > 0); }
+void TFindForm::CopyAllActionUpdate(TObject*) { CopyAllAction->SetEnabled(CanCopyAllResults(*ResultList)); }
 
-void TFindForm::CopyAllActionExecute(TObject*) {
-    if (ResultList->GetItems()->GetCount() > 0) Clipboard()->SetAsText(RowsText(*ResultList));
-}
+void TFindForm::CopyAllActionExecute(TObject*) { CopyAllResults(*ResultList); }

@@ -82,19 +82,27 @@ object FindForm: TFindForm
     Columns = <
       item
         Caption = 'Node'
-        Width = 470
+        Width = 200
       end
       item
         Caption = 'Match'
         Tag = 1
-        Width = 170
+        Width = 150
+      end
+      item
+        Caption = 'Path'
+        CutStart = True
+        Tag = 2
+        Width = 270
       end>
     HideSelection = False
+    MultiSelect = True
     PopupMenu = ResultMenu
     ReadOnly = True
     RowSelect = True
     TabOrder = 6
     ViewStyle = vsReport
+    OnColumnClick = ResultListColumnClick
     OnDblClick = ResultListDblClick
     OnKeyDown = ResultListKeyDown
   end

@@ -55,17 +55,19 @@ public:
     void StopActionUpdate(TObject* Sender);
     void ResultListDblClick(TObject* Sender);
     void ResultListKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+    void ResultListColumnClick(TObject* Sender, TListColumn* Column);
     void CopyActionExecute(TObject* Sender);
     void CopyActionUpdate(TObject* Sender);
     void CopyAllActionExecute(TObject* Sender);
     void CopyAllActionUpdate(TObject* Sender);
 
     // Starts listing the nodes whose objects hold the object; `what` names
-    // it in the status line.
+    // it in the status line. The query box is cleared.
     void ListReferences(TObject* object, const AnsiString& what);
-    // Shows the window modally; a running search stops when it closes.
-    // Returns the node of the result chosen with Go to, or null.
-    TTreeNode* ShowForChoice();
+    // Shows the window modally, where it was left the time before (centred
+    // over the viewer the first time); a running search stops when it
+    // closes. Returns the result chosen with Go to, or one without a node.
+    TSearchHit ShowForChoice();
 
     const TCObjectSearch& Search() const { return FSearch; }
 
@@ -73,20 +75,22 @@ private:
     // Starts slicing a search that is still running.
     void Continue();
     void StopSlicing();
-    bool SearchSlice();
+    bool SearchSlice(std::int64_t deadline);
     // Rows for the hits not shown yet, the progress and the status line;
     // drops every row once the hits are dropped.
     void ShowSearch();
     AnsiString StatusText() const;
-    void DropIfStale();
+    void ResultsDropped();
+    // The hit a row shows: the first of its node with its match.
+    TSearchHit HitOf(TListItem& row) const;
 
     TPropsView* FViewer;
     TCObjectSearch FSearch;
     AnsiString FSubject;  // what the references were listed for
     int FShownHits = 0;
-    int FIdleWork = 0;
-    int FIdleListener = 0;
+    // The column the results are sorted by (-1: in the tree's order), and which way.
+    int FSortColumn = -1;
+    bool FSortDescending = false;
+    TListenerHandle FIdleWork;
+    TListenerHandle FIdleListener;
 };
-
-// The viewer's Find window while it is open.
-extern TFindForm* FindForm;

@@ -1,7 +1,6 @@
 // The viewer's commands that open the auxiliary windows: Class hierarchy,
 // View PropInfo and the about box.
-#include <memory>
-
+#include "rtl/ObjectWatch.h"
 #include "rtl/Properties.h"
 #include "vcl/Dialogs.h"
 #include "viewer/PropViewMain.h"
@@ -33,8 +32,9 @@ void TPropsView::ViewHierarhyActionExecute(TObject*) {
         return;
     }
     TTreeNode* node = TreeView1->GetSelected();
-    if (!node || !node->GetData()) return;
-    ShowClassHierarchy(static_cast<TObject*>(node->GetData())->ClassType(), this);
+    TObject* object = node ? TCObjectTree::ObjectOf(node) : nullptr;
+    if (!object) return;
+    ShowClassHierarchy(object->ClassType(), this);
 }
 
 void TPropsView::ViewPropInfoActionUpdate(TObject*) { ViewPropInfoAction->SetEnabled(ListView1->GetSelCount() == 1); }
@@ -42,21 +42,20 @@ void TPropsView::ViewPropInfoActionUpdate(TObject*) { ViewPropInfoAction->SetEna
 void TPropsView::ViewPropInfoActionExecute(TObject*) {
     TTreeNode* node = TreeView1->GetSelected();
     if (!node || !ViewPropInfoAction->GetEnabled()) return;
-    if (!node->GetData()) node = node->GetParent();
+    TObject* object = TCObjectTree::NodeObject(node);
     TListItem* row = ListView1->GetSelected();
-    if (!node || !node->GetData() || !row) return;
-    auto* object = static_cast<TObject*>(node->GetData());
+    if (!object || !row) return;
     AnsiString property = row->GetCaption();
     PPropInfo info = GetPropInfo(object->ClassType(), property, GetKindFilter());
     if (!info) return;
     AnsiString report = PropInfoToText(info, object);
-    std::unique_ptr<TForm2> window(new TForm2(this));
+    TScopedComponent<TForm2> window(new TForm2(this));
     window->SetCaption(object->ClassName() + "::" + property);
     window->Memo1->GetLines()->SetText(report);
     window->ShowModal();
 }
 
 void TPropsView::About1Click(TObject*) {
-    std::unique_ptr<TAboutBox> box(new TAboutBox(this));
+    TScopedComponent<TAboutBox> box(new TAboutBox(this));
     box->ShowModal();
 }

@@ -53,8 +53,18 @@ void RegisterMemory(TGraphShape shape, int size);
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer);
 // Selections, Goto Object, Go back and a filter toggled, each with its frame.
 void RegisterInteractions(TGraphShape shape, int size, TDesktopRenderer& renderer);
+// Snapshots taken, compared, saved and opened; the live values' re-read.
+void RegisterSnapshots(TGraphShape shape, int size);
 // A class of 10,000 published properties made ready at its first use.
 void RegisterRegistration();
+// Picking (PickBenchmarks.cpp): a control's node selected, with the frame;
+// the hit test on a form of 1,000 controls.
+void RegisterPicking(TGraphShape shape, int size, TDesktopRenderer& renderer);
+void RegisterHitTest();
+// Frames of a memo holding a megabyte of text, in one word or in lines,
+// with nothing changed or a character typed; named as MemoFigureName says.
+void RegisterMemoFrames(TDesktopRenderer& renderer);
+std::string MemoFigureName(bool oneWord, bool typing);
 
 // The scroll positions of the frame figures.
 inline constexpr const char* FramePlaces[] = {"top", "middle", "end"};

@@ -2,7 +2,8 @@
 // whole tree expanded, the component with 500 properties selected and its
 // properties listed, scrolled to the top, the middle and the end of the
 // rows; and in that state, pointer moves that change nothing on screen, as
-// the loop takes them. Apart, the expansion with its first frame.
+// the loop takes them. Apart, the whole tree expanded and collapsed, each
+// with its first frame.
 #include <SDL.h>
 
 #include <ctime>
@@ -15,18 +16,21 @@ namespace {
 
 constexpr int Frames = 200;
 
-void ExpandAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer) {
+// The whole tree expanded (or collapsed) from the other state, with the first frame.
+void WholeTreeAndDraw(benchmark::State& state, TScenario& scenario, TDesktopRenderer& renderer, bool expand) {
     TTreeView& tree = *Viewer().TreeView1;
+    const auto change = [&tree](bool expanded) { expanded ? tree.FullExpand() : tree.FullCollapse(); };
     for (auto _ : state) {
         state.PauseTiming();
-        tree.FullCollapse();
+        change(!expand);
         renderer.RenderFrame();
         state.ResumeTiming();
-        tree.FullExpand();
+        change(expand);
         renderer.RenderFrame();
     }
-    if (tree.VisibleRowCount() != scenario.Graph->TreeNodes())
-        state.SkipWithError(("only " + std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
+    const int rows = expand ? scenario.Graph->TreeNodes() : 1;
+    if (tree.VisibleRowCount() != rows)
+        state.SkipWithError((std::to_string(tree.VisibleRowCount()) + " rows are visible").c_str());
 }
 
 // The whole tree expanded, the component with 500 properties selected.
@@ -100,10 +104,12 @@ void PointerMoves(benchmark::State& state, TScenario& scenario, TDesktopRenderer
 
 void RegisterFrames(TGraphShape shape, int size, TDesktopRenderer& renderer) {
     TDesktopRenderer* drawer = &renderer;
-    benchmark::RegisterBenchmark(FigureName(shape, size, "ExpandAndDraw").c_str(),
-                                 [=](benchmark::State& state) { ExpandAndDraw(state, Scenario(shape, size), *drawer); })
-        ->Iterations(3)
-        ->Unit(benchmark::kMillisecond);
+    for (bool expand : {true, false})
+        benchmark::RegisterBenchmark(
+            FigureName(shape, size, expand ? "ExpandAndDraw" : "CollapseAndDraw").c_str(),
+            [=](benchmark::State& state) { WholeTreeAndDraw(state, Scenario(shape, size), *drawer, expand); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
     for (int place = 0; place < 3; ++place)
         benchmark::RegisterBenchmark(
             FigureName(shape, size, std::string("Frame/") + FramePlaces[place]).c_str(),

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "plist/NodeCaption.h"
+
 namespace {
 
 struct TCounter {
@@ -16,7 +18,7 @@ struct TCounter {
 struct TCaptionMaker : TCounter {
     std::string Caption;
     TNode Compose(std::string_view type, std::string_view value) {
-        Caption.assign(type).append("* ").append(value);
+        WriteNodeCaption(Caption, type, value);
         Result.CaptionLength += Caption.size();
         return ++Result.Nodes;
     }

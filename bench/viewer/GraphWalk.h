@@ -10,9 +10,9 @@
 //   TNode Root(TComponent* root);
 //   TNode Folder(TNode parent, int folder);   // one of the TFolder values
 //   TNode Object(TNode folder, std::string_view type, std::string_view value, TObject* data, int image);
-// An object node's caption is type, "* ", value. Each parent's children
-// come in the order the viewer adds them, so that a stable sort gives the
-// viewer's order among equal captions too.
+// An object node's caption is the NodeCaption of type and value. Each
+// parent's children come in the order the viewer adds them, so that a
+// stable sort gives the viewer's order among equal captions too.
 #pragma once
 
 #include <algorithm>

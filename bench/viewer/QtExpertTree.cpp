@@ -1,24 +1,24 @@
 #include "bench/viewer/QtExpertTree.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string>
 
 #include "bench/viewer/GraphWalk.h"
+#include "plist/NodeCaption.h"
 
 // Appends items as the walk meets them; a caption is composed in UTF-8 in
 // one reused buffer and converted once.
 struct TQtExpertBuilder {
     using TNode = int;
-    std::vector<TQtExpertModel::TItem>& Items;
+    TQtExpertModel& Model;
     std::string Caption;
 
     TNode Add(TNode parent, QString text, TObject* data, int image) {
-        Items.push_back({std::move(text), data, parent, image});
-        return static_cast<int>(Items.size()) - 1;
+        Model.FItems.push_back({std::move(text), data, image});
+        return Model.AddItem(parent);
     }
     TNode Compose(TNode parent, std::string_view type, std::string_view value, TObject* data, int image) {
-        Caption.assign(type).append("* ").append(value);
+        WriteNodeCaption(Caption, type, value);
         return Add(parent, QString::fromUtf8(Caption.data(), static_cast<qsizetype>(Caption.size())), data, image);
     }
     TNode Root(TComponent* root) {
@@ -39,79 +39,37 @@ struct TQtExpertBuilder {
 void TQtExpertModel::Build(TComponent* root) {
     beginResetModel();
     FItems.clear();
-    TQtExpertBuilder builder{FItems, {}};
+    ClearItems();
+    TQtExpertBuilder builder{*this, {}};
     WalkGraph(root, builder);
-    Arrange();
+    Arrange([this](int* first, int* last) { SortChildren(first, last); });
     endResetModel();
 }
 
-// Every item's children gathered into one array by a counting pass, in the
-// order they were met, then each range sorted.
-void TQtExpertModel::Arrange() {
-    const int count = static_cast<int>(FItems.size());
-    FFirst.assign(static_cast<std::size_t>(count) + 1, 0);
-    for (const TItem& item : FItems)
-        if (item.Parent >= 0) ++FFirst[static_cast<std::size_t>(item.Parent) + 1];
-    std::partial_sum(FFirst.begin(), FFirst.end(), FFirst.begin());
-    FChildren.resize(static_cast<std::size_t>(std::max(FFirst.back(), 0)));
-    std::vector<int> next(FFirst.begin(), FFirst.end() - 1);
-    for (int i = 0; i < count; ++i)
-        if (int parent = FItems[static_cast<std::size_t>(i)].Parent; parent >= 0)
-            FChildren[static_cast<std::size_t>(next[static_cast<std::size_t>(parent)]++)] = i;
-    FRow.assign(static_cast<std::size_t>(count), 0);
-    for (int i = 0; i < count; ++i) {
-        int* first = FChildren.data() + FFirst[static_cast<std::size_t>(i)];
-        int* last = FChildren.data() + FFirst[static_cast<std::size_t>(i) + 1];
-        SortChildren(first, last);
-        for (int* c = first; c != last; ++c) FRow[static_cast<std::size_t>(*c)] = static_cast<int>(c - first);
-    }
-}
-
-// Short ranges by insertion with QString's case-insensitive comparison; a
-// long one by keys folded once (toCaseFolded), compared as plain strings,
-// which is the order of that comparison.
+// Keys folded once (QChar::toCaseFolded) into one buffer and compared as
+// plain UTF-16, which is the order of QString's case-insensitive
+// comparison, sorted by std::sort with ties broken by the order of adding,
+// so that it is stable.
 void TQtExpertModel::SortChildren(int* first, int* last) {
-    constexpr std::ptrdiff_t Short = 64;
+    if (last - first < 2) return;
     auto text = [this](int item) -> const QString& { return FItems[static_cast<std::size_t>(item)].Text; };
-    if (last - first < Short) {
-        for (int* i = first; i != last; ++i) {
-            int item = *i;
-            int* j = i;
-            for (; j != first && QString::compare(text(item), text(*(j - 1)), Qt::CaseInsensitive) < 0; --j)
-                *j = *(j - 1);
-            *j = item;
-        }
-        return;
+    qsizetype length = 0;
+    for (int* i = first; i != last; ++i) length += text(*i).size();
+    FFolded.resize(length);
+    QChar* out = FFolded.data();
+    FKeyed.clear();
+    for (int* i = first; i != last; ++i) {
+        const QChar* key = out;
+        for (QChar c : text(*i)) *out++ = c.toCaseFolded();
+        FKeyed.push_back({QStringView(key, out - key), *i});
     }
-    std::vector<std::pair<QString, int>> keyed;
-    keyed.reserve(static_cast<std::size_t>(last - first));
-    for (int* i = first; i != last; ++i) keyed.emplace_back(text(*i).toCaseFolded(), *i);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t k = 0; k < keyed.size(); ++k) first[k] = keyed[k].second;
+    const auto before = [](const TKeyed& a, const TKeyed& b) {
+        const int order = a.Key.compare(b.Key);
+        return order != 0 ? order < 0 : a.Item < b.Item;
+    };
+    std::sort(FKeyed.begin(), FKeyed.end(), before);
+    for (std::size_t k = 0; k < FKeyed.size(); ++k) first[k] = FKeyed[k].Item;
 }
-
-QModelIndex TQtExpertModel::index(int row, int column, const QModelIndex& parent) const {
-    int item = ItemOf(parent);
-    if (column != 0 || row < 0 || row >= rowCount(parent)) return {};
-    int child = item < 0 ? 0 : FChildren[static_cast<std::size_t>(FFirst[static_cast<std::size_t>(item)] + row)];
-    return createIndex(row, 0, static_cast<quintptr>(child));
-}
-
-QModelIndex TQtExpertModel::parent(const QModelIndex& child) const {
-    int item = ItemOf(child);
-    if (item < 0) return {};
-    int parent = FItems[static_cast<std::size_t>(item)].Parent;
-    if (parent < 0) return {};
-    return createIndex(FRow[static_cast<std::size_t>(parent)], 0, static_cast<quintptr>(parent));
-}
-
-int TQtExpertModel::rowCount(const QModelIndex& parent) const {
-    int item = ItemOf(parent);
-    if (item < 0) return FItems.empty() ? 0 : 1;
-    return FFirst[static_cast<std::size_t>(item) + 1] - FFirst[static_cast<std::size_t>(item)];
-}
-
-int TQtExpertModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TQtExpertModel::data(const QModelIndex& index, int role) const {
     int item = ItemOf(index);

@@ -5,6 +5,7 @@
 
 #include "bench/viewer/Benchmarks.h"
 #include "bench/viewer/GraphWalk.h"
+#include "bench/viewer/LeanTree.h"
 #include "bench/viewer/ModelTree.h"
 #include "bench/viewer/PlainTree.h"
 #include "bench/viewer/QtExpertTree.h"
@@ -107,14 +108,16 @@ void LowerBound(benchmark::State& state, TScenario& scenario) {
         Check(state, "the plain tree's order differs from the viewer's");
 }
 
-// Each build resets the model, freeing the items of the one before.
-void QtExpert(benchmark::State& state, TScenario& scenario) {
-    TQtExpertModel model;
+// Each build resets the model, freeing the items of the one before; the
+// last one must hold the viewer's tree.
+template <class Model>
+void QtPeer(benchmark::State& state, TScenario& scenario, const char* name) {
+    Model model;
     for (auto _ : state) model.Build(scenario.Graph->Root());
     if (model.Count() != scenario.Graph->TreeNodes())
-        Check(state, "the expert's Qt model has " + std::to_string(model.Count()) + " items");
+        Check(state, std::string(name) + " has " + std::to_string(model.Count()) + " items");
     else if (!SameTextsAsTree(*Viewer().TreeView1->GetItems(), [&](auto visit) { EachText(model, visit); }))
-        Check(state, "the expert's Qt model's order differs from the viewer's");
+        Check(state, std::string(name) + "'s order differs from the viewer's");
 }
 
 void QtModel(benchmark::State& state, TScenario& scenario) {
@@ -141,7 +144,9 @@ void RegisterRebuild(TGraphShape shape, int size) {
     Register(
         shape, size, "Clear", [](benchmark::State& s, TScenario& c) { ModelStep(s, c, TModelStep::Clear); }, false);
     Register(shape, size, "LowerBound", LowerBound);
-    Register(shape, size, "QtExpert", QtExpert);
+    Register(shape, size, "QtExpert",
+             [](benchmark::State& s, TScenario& c) { QtPeer<TQtExpertModel>(s, c, "the expert's Qt model"); });
+    Register(shape, size, "Lean", [](benchmark::State& s, TScenario& c) { QtPeer<TLeanModel>(s, c, "the lean peer"); });
     // Qt's item model takes time quadratic in the rows of one parent: a
     // million of them would take minutes a build, so it runs up to 100,000.
     if (shape != TGraphShape::Wide || size <= 100000) Register(shape, size, "Qt", QtModel);

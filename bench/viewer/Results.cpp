@@ -19,6 +19,8 @@ void TResultsReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
 }
 
+void AddFigure(const std::string& name, const TFigure& figure) { Figures()[name] = figure; }
+
 const TFigure* FindFigure(const std::string& name) {
     auto found = Figures().find(name);
     return found == Figures().end() ? nullptr : &found->second;

@@ -18,6 +18,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 };
 
+// A figure measured outside Google Benchmark.
+void AddFigure(const std::string& name, const TFigure& figure);
 // Null when no benchmark of that name ran.
 const TFigure* FindFigure(const std::string& name);
 bool AnyError();

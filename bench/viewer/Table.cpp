@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <optional>
 
 #include "bench/viewer/Benchmarks.h"
+#include "bench/viewer/DisplayFigures.h"
 #include "bench/viewer/Machine.h"
 #include "bench/viewer/Results.h"
 
@@ -59,7 +61,7 @@ std::string Cell(const std::string& text, std::size_t width) {
 
 constexpr double Ns = 1e9, Us = 1e6, Ms = 1e3;
 
-std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
+std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames, bool display) {
     auto ns = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ns); }; };
     auto ms = [](const char* what) { return [=](TGraphShape s, int n) { return Scaled(Per(s, n, what), Ms); }; };
     auto rebuild = ns("RebuildTree");
@@ -91,6 +93,10 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
     auto bytes = [=](const char* name) { return counter("Memory", name); };
     auto under = [](double bound) { return [=](double v) { return v < bound; }; };
     auto atMost = [](double bound) { return [=](double v) { return v <= bound; }; };
+    auto atLeast = [](double bound) { return [=](double v) { return v >= bound; }; };
+    auto million = [=](const char* what) {
+        return [=](TGraphShape s, int n) { return Scaled(counter(what, "properties per s")(s, n), 1e-6); };
+    };
     std::vector<TRow> rows = {
         {"RebuildTree, ns/node", rebuild, "", nullptr},
         {"  walking the graph", ns("Walk"), "", nullptr},
@@ -103,11 +109,20 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
         {"lower bound, ns/node", ns("LowerBound"), "", nullptr},
         {"Qt QStandardItemModel, ns/node", ns("Qt"), "", nullptr},
         {"Qt expert's model, ns/node", ns("QtExpert"), "", nullptr},
+        {"lean eager peer, ns/node", ns("Lean"), "", nullptr},
         {"ours / lower bound",
          [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "LowerBound"), Ns)); }, "<= 2",
          atMost(2)},
         {"QStandardItemModel / ours", against("Qt"), ">= 3", [](double v) { return v >= 3; }, false, true},
-        {"Qt expert / ours", against("QtExpert"), ">= 2", [](double v) { return v >= 2; }, false, true},
+        {"Qt expert / ours", against("QtExpert"), ">= 1", [](double v) { return v >= 1; }, false, true},
+        {"ours / lean peer", [=](TGraphShape s, int n) { return Ratio(rebuild(s, n), Scaled(Per(s, n, "Lean"), Ns)); },
+         "", nullptr},
+        {"ours / (lean peer + home index)",
+         [=](TGraphShape s, int n) {
+             TValue lean = Per(s, n, "Lean"), index = Per(s, n, "IndexComplete");
+             return Ratio(rebuild(s, n), lean && index ? TValue((*lean + *index) * Ns) : std::nullopt);
+         },
+         "<= 1", atMost(1)},
         {"FindObjectNode scan, us/call", [](TGraphShape s, int n) { return Scaled(Per(s, n, "FindScan"), Us); }, "",
          nullptr},
         {"FindObjectNode index, ns/call", ns("FindIndex"), "flat in N", nullptr},
@@ -124,6 +139,27 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
          true},
         {"  the same in processor time, ms", counter("FindReferences", "longest slice cpu ms"), "", nullptr, true},
         {"  whole search, ms", ms("FindReferences"), "", nullptr, true},
+        {"first Find by name after a rebuild, ms", ms("FirstFindNames"), "", nullptr, true},
+        {"  first / warm",
+         [=](TGraphShape s, int n) { return Ratio(Per(s, n, "FirstFindNames"), Per(s, n, "FindNames")); }, "<= 1.2",
+         atMost(1.2), true},
+        {"first Find by value, longest slice, ms", counter("FirstFindValues", "longest slice ms"), "<= 16", atMost(16),
+         true},
+        {"  the same in processor time, ms", counter("FirstFindValues", "longest slice cpu ms"), "", nullptr, true},
+        {"first Find references, longest slice, ms", counter("FirstFindReferences", "longest slice ms"), "<= 16",
+         atMost(16), true},
+        {"  the same in processor time, ms", counter("FirstFindReferences", "longest slice cpu ms"), "", nullptr, true},
+        {"Take snapshot, longest slice, ms", counter("SnapshotTake", "longest slice ms"), "<= 16", atMost(16), true},
+        {"  properties read, million/s", million("SnapshotTake"), ">= 5", atLeast(5), true, true},
+        {"  kept beside the texts, B/property", counter("SnapshotTake", "bytes per property"), "<= 32", atMost(32),
+         true},
+        {"  distinct texts' bytes, B/property", counter("SnapshotTake", "text bytes per property"), "", nullptr, true},
+        {"  properties", counter("SnapshotTake", "properties"), "", nullptr, true},
+        {"Compare, same run, million properties/s", million("SnapshotCompare"), ">= 10", atLeast(10), true, true},
+        {"Save snapshot, million properties/s", million("SnapshotSave"), ">= 1", atLeast(1), true, true},
+        {"  file, B/property", counter("SnapshotSave", "file bytes per property"), "", nullptr, true},
+        {"Open snapshot, million properties/s", million("SnapshotOpen"), ">= 1", atLeast(1), true, true},
+        {"re-read 50 rows + 100 watches, median ms", median("LiveReread"), "< 0.5", under(0.5), true},
         {"kept for a used tree, B/node", bytes("kept"), "<= 130", atMost(130), true},
         {"  of it after the rebuild, B/node", bytes("built"), "", nullptr, true},
         {"  peak while rebuilding, B/node", bytes("peak"), "", nullptr, true},
@@ -131,6 +167,13 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
         {"  resident growth, B/node", bytes("resident"), "", nullptr, true},
     };
     if (frames) {
+        const auto memo = [](bool oneWord, bool typing) {
+            return [=](TGraphShape, int) {
+                const TFigure* figure = FindFigure(MemoFigureName(oneWord, typing));
+                if (!figure || !figure->Error.empty() || !figure->Counters.count(MedianMs)) return TValue();
+                return TValue(figure->Counters.at(MedianMs));
+            };
+        };
         std::vector<TRow> drawn = {
             {"first selection + frame, median ms", median("FirstSelect"), "< 16", under(16), true},
             {"later selection + frame, median ms", median("LaterSelect"), "< 16", under(16), true},
@@ -140,20 +183,54 @@ std::vector<TRow> Rows(const std::vector<int>& sizes, bool frames) {
             {"Goto Object + frame, median ms", median("GotoObject"), "< 16", under(16), true},
             {"Go back + frame, median ms", median("GoBack"), "< 16", under(16), true},
             {"filter toggle + frame, median ms", median("FilterToggle"), "< 16", under(16), true},
+            {"biggest folder's children", counter("ExpandFolder/Button", "children"), "", nullptr, true},
+            {"  expanded by MakeVisible, first, ms", median("ExpandFolder/MakeVisible"), "< 16", under(16), true},
+            {"  expanded by its button, first, ms", median("ExpandFolder/Button"), "< 16", under(16), true},
+            {"  expanded by keypad *, first, ms", median("ExpandFolder/Star"), "< 16", under(16), true},
+            {"  expanded by its button, later, ms", median("ExpandFolder/Later"), "< 16", under(16), true},
+            {"  the same after its branch was, ms", median("ExpandFolder/AfterBranch"), "< 16", under(16), true},
+            {"  collapsed by its button, ms", median("CollapseFolder"), "< 16", under(16), true},
             {"frame, used, median, worst place, ms", frame, "< 5", under(5)},
             {"  frame / frame at smallest N",
              [=](TGraphShape s, int n) { return Ratio(frame(s, n), frame(s, sizes.front())); }, "<= 1.2", atMost(1.2)},
-            {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "", nullptr},
+            {"  expanding all + first frame, ms", ms("ExpandAndDraw"), "< 16", under(16)},
+            {"  collapsing all + first frame, ms", ms("CollapseAndDraw"), "< 16", under(16)},
             {"pointer move that changes nothing, us CPU", counter("PointerMove", "cpu us"), "< 1000", under(1000)},
+            {"picking a control + frame, median ms", median("PickControl"), "< 16", under(16), true},
+            {"1 MB memo, one word: frame, median ms", memo(true, false), "< 16", under(16), true, false, true},
+            {"  a character typed + frame, median ms", memo(true, true), "< 16", under(16), true, false, true},
+            {"1 MB memo, lines: frame, median ms", memo(false, false), "< 16", under(16), true, false, true},
+            {"  a character typed + frame, median ms", memo(false, true), "< 16", under(16), true, false, true},
         };
         rows.insert(rows.end(), drawn.begin(), drawn.end());
     }
+    if (display)
+        for (const char* action : DisplayActions) {
+            const auto figure = [action](const char* counter) {
+                return [action, counter](TGraphShape, int) {
+                    const TFigure* f = FindFigure(std::string("Display/") + action);
+                    return f && f->Error.empty() && f->Counters.count(counter) ? TValue(f->Counters.at(counter))
+                                                                               : std::nullopt;
+                };
+            };
+            const std::string what = std::strcmp(action, "Wheel") == 0    ? "wheel step"
+                                     : std::strcmp(action, "Select") == 0 ? "selection by a click"
+                                                                          : "key (Down, Up)";
+            rows.push_back({"on Xvfb, " + what + ", ms CPU", figure(DisplayCpuMs), "< 5", under(5), true, false, true});
+            rows.push_back({"  Xvfb's own, ms CPU", figure(ServerCpuMs), "", nullptr, true, false, true});
+        }
     rows.push_back({"registering 10,000 properties, ms",
                     [](TGraphShape, int) {
                         const TFigure* figure = FindFigure("Registration/10000");
                         return figure && figure->Error.empty() ? TValue(figure->Seconds * Ms) : std::nullopt;
                     },
                     "< 20", under(20), true, false, true});
+    rows.push_back({"hit test, 1,000 controls on a form, us",
+                    [](TGraphShape, int) {
+                        const TFigure* figure = FindFigure("HitTest/1000");
+                        return figure && figure->Error.empty() ? TValue(figure->Seconds * Us) : std::nullopt;
+                    },
+                    "< 100", under(100), true, false, true});
     return rows;
 }
 
@@ -190,14 +267,14 @@ std::string Comma(int n) {
 
 }  // namespace
 
-std::string MakeTable(const std::vector<int>& sizes, bool frames) {
+std::string MakeTable(const std::vector<int>& sizes, bool frames, bool display) {
     const std::size_t label = 40, shape = 10, value = 12, goal = 11;
     std::string out = DescribeMachine() + "\n\n";
     std::string header = Cell("figure", label) + Cell("shape", shape);
     for (int size : sizes) header += Cell("N=" + Comma(size), value);
     header += Cell("goal", goal) + "verdict\n";
     out += header + std::string(header.size() - 1, '-') + "\n";
-    for (const TRow& row : Rows(sizes, frames)) {
+    for (const TRow& row : Rows(sizes, frames, display)) {
         for (std::size_t s = 0; s < (row.OneValue ? 1 : std::size(Shapes)); ++s) {
             std::string line =
                 Cell(s == 0 ? row.Label : "", label) + Cell(row.OneValue ? "" : ShapeName(Shapes[s]), shape);

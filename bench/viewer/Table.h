@@ -5,4 +5,5 @@
 #include <string>
 #include <vector>
 
-std::string MakeTable(const std::vector<int>& sizes, bool frames);
+// `display`: with the figures on an X server (DisplayFigures.h).
+std::string MakeTable(const std::vector<int>& sizes, bool frames, bool display);

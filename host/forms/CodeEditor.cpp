@@ -10,13 +10,21 @@ TCodeEditor::TCodeEditor(TComponent* owner) : TForm(owner) {
     FIdleListener = AddIdleListener([this] { ShowCaretPos(); });
 }
 
-TCodeEditor::~TCodeEditor() { RemoveIdleListener(FIdleListener); }
+TCodeEditor::~TCodeEditor() = default;
+
+void TCodeEditor::Notification(TComponent* component, TOperation operation) {
+    TForm::Notification(component, operation);
+    if (operation != opRemove) return;
+    if (component == SourceMemo) SourceMemo = nullptr;
+    if (component == EditorStatusBar) EditorStatusBar = nullptr;
+}
 
 // Both counted from 1, the column in characters.
 void TCodeEditor::ShowCaretPos() {
+    if (!SourceMemo || !EditorStatusBar) return;
     const TCaretPos caret = SourceMemo->GetCaretPos();
-    const AnsiString line = caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line)
-                                                                            : AnsiString();
+    const AnsiString line =
+        caret.Line < SourceMemo->GetLines()->GetCount() ? SourceMemo->GetLines()->Get(caret.Line) : AnsiString();
     const int column = CharacterCount(line.str().substr(0, static_cast<std::size_t>(caret.Column)));
     EditorStatusBar->SetSimpleText(Format("%d: %d      Insert", caret.Line + 1, column + 1));
 }

@@ -16,8 +16,14 @@ public:
     TStatusBar* EditorStatusBar = nullptr;
     TMemo* SourceMemo = nullptr;
 
+protected:
+    // A timer of the IDE may free the memo or the status line (--free-after):
+    // their fields are forgotten then.
+    void Notification(TComponent* component, TOperation operation) override;
+
 private:
-    // Run when the loop is idle, after whatever moved the caret.
+    // Run when the loop is idle, after whatever moved the caret; nothing
+    // once the memo or the status line is gone.
     void ShowCaretPos();
-    int FIdleListener = 0;
+    TListenerHandle FIdleListener;
 };

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "host/ComponentWatch.h"
 #include "host/WizardMenu.h"
+#include "rtl/ObjectWatch.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -71,8 +71,8 @@ private:
     TCustomEdit* EditTarget() const;
     std::unique_ptr<TWizardMenu> FWizardMenu;  // made once the resource has named its places
     // Application's windows, not this one's: anyone may free them.
-    TComponentWatch<TObjectInspector> FInspector;
-    TComponentWatch<TCodeEditor> FEditor;
-    TComponentWatch<TOrderForm> FDesigner;
+    TObjectWatch<TObjectInspector> FInspector;
+    TObjectWatch<TCodeEditor> FEditor;
+    TObjectWatch<TOrderForm> FDesigner;
     TPackageList* FPackages = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/Overlay.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
@@ -19,6 +20,12 @@ std::string ImageMark(int index) { return index >= 0 ? Mark("img " + std::to_str
 
 std::string NavyMark(const TCustomDrawResult& drawn) {
     return drawn.FontColor == clNavy ? Mark("navy") : std::string();
+}
+
+// A background of the row's own: the list's colour is what a row not
+// selected is drawn on otherwise.
+std::string ShadeMark(const TCustomDrawResult& drawn, const TCustomListView& list, const TListItem& row) {
+    return !row.GetSelected() && drawn.BrushColor != list.GetColor() ? Mark("shaded") : std::string();
 }
 
 // The nodes of every tree view on the form, so that a row's data can be
@@ -75,7 +82,8 @@ TDumpLines DumpListView(TCustomListView& list) {
         for (int s = 0; s < subItems->GetCount(); ++s) line += " | " + subItems->Get(s).str();
         line += ImageMark(row->GetImageIndex());
         if (row->GetSelected()) line += Mark("selected");
-        line += NavyMark(list.PaintItem(row));
+        const TCustomDrawResult drawn = list.PaintItem(row);
+        line += NavyMark(drawn) + ShadeMark(drawn, list, *row);
         if (nodes.contains(row->GetData()))
             line += Mark("-> " + static_cast<TTreeNode*>(row->GetData())->GetText().str());
         lines.push_back(line);
@@ -146,6 +154,24 @@ TDumpLines DumpForms() {
         if (TWinControl* focused = form->GetActiveControl()) line += " active=" + focused->GetName().str();
         lines.push_back(line);
     }
+    return lines;
+}
+
+TDumpLines DumpOverlay() {
+    TDumpLines lines;
+    for (const TOutline& outline : OverlayOutlines()) {
+        const TControl& control = *outline.Control;
+        std::string line = (outline.Style == osPointer ? "pointer: " : "selection: ") + control.ClassName().str() +
+                           " " + control.GetName().str();
+        if (const TCustomForm* form = control.GetParentForm(); form && form != &control)
+            line += " on " + form->GetName().str();
+        const TRect& r = outline.Rect;
+        line += " at " + std::to_string(r.Left) + "," + std::to_string(r.Top) + " " + std::to_string(r.Width()) + "x" +
+                std::to_string(r.Height());
+        if (!outline.Label.IsEmpty()) line += " \"" + outline.Label.str() + "\"";
+        lines.push_back(line);
+    }
+    if (lines.empty()) lines.push_back("no outline");
     return lines;
 }
 

@@ -36,6 +36,18 @@ TControl& FindControl(const TCustomForm& form, const AnsiString& name) {
     return *control;
 }
 
+TControl& FindOnAnyForm(const AnsiString& path) {
+    const std::string whole = path.str();
+    const auto dot = whole.find('.');
+    const AnsiString formName(whole.substr(0, dot));
+    for (int i = Screen->GetFormCount() - 1; i >= 0; --i) {
+        TCustomForm* form = Screen->GetForm(i);
+        if (!form->GetVisible() || form->GetName() != formName) continue;
+        return dot == std::string::npos ? *form : FindControl(*form, AnsiString(whole.substr(dot + 1)));
+    }
+    throw EScriptTarget("no window " + Quoted(formName) + " is showing");
+}
+
 TMenuItem& FindMenuItem(TMenuItem& root, const std::vector<AnsiString>& path, const AnsiString& what) {
     TMenuItem* item = &root;
     for (std::size_t level = 0; level < path.size(); ++level) {

@@ -17,6 +17,9 @@ RTL_EXCEPTION(EScriptTarget, Exception);
 
 // The control of that name owned by the form.
 TControl& FindControl(const TCustomForm& form, const AnsiString& name);
+// "FORM.NAME", a control owned by the visible form FORM, or "FORM", the form
+// itself, whichever form takes input.
+TControl& FindOnAnyForm(const AnsiString& path);
 // The item at the end of the path of captions (access-letter marks left out,
 // blanks around them ignored) below `root`, visible items only; `what` names
 // the menu in messages.

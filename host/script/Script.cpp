@@ -26,109 +26,134 @@ std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
 
 AnsiString Str(std::string_view text) { return AnsiString(std::string(text)); }
 
+// The verb of a line whose first word is `first`, and what follows its
+// words (see TScriptVerb::Words); null when no verb starts so.
+std::pair<const TScriptVerb*, std::string_view> FindVerb(std::string_view first, std::string_view rest) {
+    auto [second, after] = SplitWord(rest);
+    const TScriptVerb* oneWord = nullptr;
+    for (const TScriptVerb& verb : ScriptVerbs()) {
+        auto [verbFirst, verbSecond] = SplitWord(verb.Words);
+        if (verbFirst != first) continue;
+        if (verbSecond.empty()) {
+            oneWord = &verb;
+            continue;
+        }
+        const bool canStart = verb.Args == TScriptArgs::None ? after.empty() : !TakesName(verb.Args) || !after.empty();
+        if (verbSecond == second && canStart) return {&verb, after};
+    }
+    return {oneWord, rest};
+}
+
+// Reads the arguments of one line's verb. Errors name the verb by its
+// first word, as a person reads the line.
 class TLineParser {
 public:
-    TLineParser(int line, std::string_view verb, std::string_view rest) : FLine(line), FVerb(verb), FRest(rest) {}
+    TLineParser(int line, std::string_view first, const TScriptVerb& verb, std::string_view rest)
+        : FLine(line), FFirstWord(first), FVerb(verb), FRest(rest) {}
 
-    TScriptCommand Parse() {
-        if (FVerb == "menu") return WithPath(TScriptVerb::Menu, "a menu path");
-        if (FVerb == "popup") return Popup();
-        if (FVerb == "click") return Click(TScriptVerb::Click);
-        if (FVerb == "dblclick") return Click(TScriptVerb::DblClick);
-        if (FVerb == "middleclick") return Click(TScriptVerb::MiddleClick);
-        if (FVerb == "key") return Key();
-        if (FVerb == "type") return WithText(TScriptVerb::Type, "the text to type");
-        if (FVerb == "focus") return WithName(TScriptVerb::Focus);
-        if (FVerb == "activate") return WithName(TScriptVerb::Activate);
-        if (FVerb == "node") return WithPath(TScriptVerb::Node, "a node path");
-        if (FVerb == "row") return WithText(TScriptVerb::Row, "a row caption");
-        if (FVerb == "hover") return Hover();
-        if (FVerb == "move") return WithPoints(TScriptVerb::Move, 1);
-        if (FVerb == "drag") return WithPoints(TScriptVerb::Drag, 2);
-        if (FVerb == "dump") return Dump();
-        if (FVerb == "screenshot") return WithText(TScriptVerb::Screenshot, "a file name");
-        if (FVerb == "wait") return Wait();
-        Fail("unknown command \"" + Str(FVerb) + "\"");
+    TScriptCommand Parse() const {
+        switch (FVerb.Args) {
+        case TScriptArgs::None: break;
+        case TScriptArgs::Name: return WithName();
+        case TScriptArgs::OptionalName: return FRest.empty() ? Bare() : WithName();
+        case TScriptArgs::Text: return WithText();
+        case TScriptArgs::Path: return WithPath(FRest);
+        case TScriptArgs::OptionalPath: return FRest.empty() ? Bare() : WithPath(FRest);
+        case TScriptArgs::NameAndPath: return WithNameAndPath();
+        case TScriptArgs::Key: return Key();
+        case TScriptArgs::NameOrPoint: return Click();
+        case TScriptArgs::Point: return WithPoints(1);
+        case TScriptArgs::TwoPoints: return WithPoints(2);
+        case TScriptArgs::Milliseconds: return Wait();
+        case TScriptArgs::ShiftKeys: return ShiftKeys();
+        }
+        if (!FRest.empty()) Fail(Str(FFirstWord) + " takes nothing after it, not \"" + Str(FRest) + "\"");
+        return Bare();
     }
 
 private:
     [[noreturn]] void Fail(const AnsiString& reason) const { throw EScriptError(FLine, reason); }
 
-    TScriptCommand Bare(TScriptVerb verb) const {
+    TScriptCommand Bare() const {
         TScriptCommand command;
         command.Line = FLine;
-        command.Verb = verb;
+        command.Verb = &FVerb;
         return command;
     }
-    TScriptCommand WithName(TScriptVerb verb) const {
+    [[noreturn]] void FailNeeds() const { Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs)); }
+
+    TScriptCommand WithName() const {
         auto [name, extra] = SplitWord(FRest);
-        if (name.empty()) Fail(Str(FVerb) + " needs a control name");
-        if (!extra.empty()) Fail(Str(FVerb) + " takes one control name, not \"" + Str(FRest) + "\"");
-        TScriptCommand command = Bare(verb);
+        if (name.empty()) Fail(Str(FFirstWord) + " needs a control name");
+        if (!extra.empty()) Fail(Str(FFirstWord) + " takes one control name, not \"" + Str(FRest) + "\"");
+        TScriptCommand command = Bare();
         command.Name = Str(name);
         return command;
     }
-    TScriptCommand WithText(TScriptVerb verb, const char* what) const {
-        if (FRest.empty()) Fail(Str(FVerb) + " needs " + what);
-        TScriptCommand command = Bare(verb);
+    TScriptCommand WithText() const {
+        if (FRest.empty()) FailNeeds();
+        TScriptCommand command = Bare();
         command.Text = Str(FRest);
         return command;
     }
-    TScriptCommand WithPath(TScriptVerb verb, const char* what) const {
-        if (FRest.empty()) Fail(Str(FVerb) + " needs " + what);
-        TScriptCommand command = Bare(verb);
-        command.Path = SplitPath(FLine, FRest);
-        return command;
-    }
-
-    TScriptCommand Popup() const {
-        auto [name, path] = SplitWord(FRest);
-        if (name.empty() || path.empty()) Fail("popup needs a control name and a menu path");
-        TScriptCommand command = Bare(TScriptVerb::Popup);
-        command.Name = Str(name);
+    TScriptCommand WithPath(std::string_view path) const {
+        if (path.empty()) FailNeeds();
+        TScriptCommand command = Bare();
         command.Path = SplitPath(FLine, path);
         return command;
     }
 
+    TScriptCommand WithNameAndPath() const {
+        auto [name, path] = SplitWord(FRest);
+        if (name.empty() || path.empty()) FailNeeds();
+        TScriptCommand command = WithPath(path);
+        command.Name = Str(name);
+        return command;
+    }
+
     TScriptCommand Key() const {
-        if (FRest.empty()) Fail("key needs a key, such as Enter, Esc, Down or Ctrl+I");
+        if (FRest.empty()) FailNeeds();
         TShortCut key = TextToShortCut(Str(FRest));
         if (!key) Fail("unknown key \"" + Str(FRest) + "\"");
-        TScriptCommand command = Bare(TScriptVerb::Key);
+        TScriptCommand command = Bare();
         command.Key = key;
         return command;
     }
 
     // "NAME", or "NAME X Y" for a click at a point.
-    TScriptCommand Click(TScriptVerb verb) const {
+    TScriptCommand Click() const {
         const std::string_view after = SplitWord(FRest).second;
+        // A number after the name, whether in range or not, is a point.
         int number = 0;
-        const bool point =
-            !after.empty() && std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc();
-        if (!point) return WithName(verb);
-        TScriptCommand command = WithPoints(verb, 1);
+        if (after.empty() ||
+            std::from_chars(after.data(), after.data() + after.size(), number).ec == std::errc::invalid_argument)
+            return WithName();
+        TScriptCommand command = WithPoints(1);
         command.AtPoint = true;
         return command;
     }
 
     // "NAME X Y", or "NAME X1 Y1 X2 Y2" for two points.
-    TScriptCommand WithPoints(TScriptVerb verb, int points) const {
+    TScriptCommand WithPoints(int points) const {
         const char* usage = points == 1 ? " needs a control name and a point: NAME X Y"
                                         : " needs a control name and two points: NAME X1 Y1 X2 Y2";
         auto [name, rest] = SplitWord(FRest);
-        if (name.empty()) Fail(Str(FVerb) + usage);
+        if (name.empty()) Fail(Str(FFirstWord) + usage);
         std::vector<int> numbers;
         while (!rest.empty()) {
             auto [word, after] = SplitWord(rest);
             int value = 0;
             auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-            if (error != std::errc() || end != word.data() + word.size())
-                Fail(Str(FVerb) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
+            if (error == std::errc::invalid_argument || end != word.data() + word.size())
+                Fail(Str(FFirstWord) + " takes whole numbers for its points, not \"" + Str(word) + "\"");
+            if (error == std::errc::result_out_of_range || value < -MaxPointOffset || value > MaxPointOffset)
+                Fail(Str(FFirstWord) + " takes coordinates from " + IntToStr(-MaxPointOffset) + " to " +
+                     IntToStr(MaxPointOffset) + ", not \"" + Str(word) + "\"");
             numbers.push_back(value);
             rest = after;
         }
-        if (numbers.size() != static_cast<std::size_t>(2 * points)) Fail(Str(FVerb) + usage);
-        TScriptCommand command = Bare(verb);
+        if (numbers.size() != static_cast<std::size_t>(2 * points)) Fail(Str(FFirstWord) + usage);
+        TScriptCommand command = Bare();
         command.Name = Str(name);
         command.From = {numbers[0], numbers[1]};
         if (points == 2) command.To = {numbers[2], numbers[3]};
@@ -139,48 +164,35 @@ private:
         int ms = 0;
         auto [end, error] = std::from_chars(FRest.data(), FRest.data() + FRest.size(), ms);
         if (FRest.empty() || error != std::errc() || end != FRest.data() + FRest.size() || ms < 0)
-            Fail("wait needs a number of milliseconds, not \"" + Str(FRest) + "\"");
-        TScriptCommand command = Bare(TScriptVerb::Wait);
+            Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
+        TScriptCommand command = Bare();
         command.Milliseconds = ms;
         return command;
     }
 
-    // "hover NAME" or "hover menu A|B".
-    TScriptCommand Hover() {
-        auto [first, rest] = SplitWord(FRest);
-        if (first != "menu") return WithName(TScriptVerb::Hover);
-        FRest = rest;
-        return WithPath(TScriptVerb::HoverMenu, "a menu path after \"hover menu\"");
-    }
-
-    // "dump NAME", "dump actions", "dump forms", "dump menu [A|B]",
-    // "dump columns NAME", "dump cursor", "dump clipboard", "dump popup",
-    // "dump bounds [NAME]", "dump selection".
-    TScriptCommand Dump() {
-        auto [first, rest] = SplitWord(FRest);
-        if (first == "bounds" && rest.empty()) return Bare(TScriptVerb::DumpBounds);
-        if (first == "bounds") {
-            FRest = rest;
-            return WithName(TScriptVerb::DumpBounds);
+    // "Ctrl+Shift", "Alt", ... or "none".
+    TScriptCommand ShiftKeys() const {
+        if (FRest.empty()) FailNeeds();
+        TScriptCommand command = Bare();
+        if (FRest == "none") return command;
+        std::string_view rest = FRest;
+        while (!rest.empty()) {
+            const auto plus = rest.find('+');
+            const std::string_view name = rest.substr(0, plus);
+            if (name == "Ctrl") command.Held << ssCtrl;
+            else if (name == "Shift") command.Held << ssShift;
+            else if (name == "Alt") command.Held << ssAlt;
+            else Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
+            rest = plus == std::string_view::npos ? std::string_view{} : rest.substr(plus + 1);
+            if (plus != std::string_view::npos && rest.empty())
+                Fail(Str(FFirstWord) + " needs " + Str(FVerb.Needs) + ", not \"" + Str(FRest) + "\"");
         }
-        if (first == "actions" && rest.empty()) return Bare(TScriptVerb::DumpActions);
-        if (first == "forms" && rest.empty()) return Bare(TScriptVerb::DumpForms);
-        if (first == "cursor" && rest.empty()) return Bare(TScriptVerb::DumpCursor);
-        if (first == "popup" && rest.empty()) return Bare(TScriptVerb::DumpPopup);
-        if (first == "columns" && !rest.empty()) {
-            FRest = rest;
-            return WithName(TScriptVerb::DumpColumns);
-        }
-        if (first == "clipboard" && rest.empty()) return Bare(TScriptVerb::DumpClipboard);
-        if (first == "selection" && rest.empty()) return Bare(TScriptVerb::DumpSelection);
-        if (first != "menu") return WithName(TScriptVerb::Dump);
-        if (rest.empty()) return Bare(TScriptVerb::DumpMenu);
-        FRest = rest;
-        return WithPath(TScriptVerb::DumpMenu, "a menu path");
+        return command;
     }
 
     int FLine;
-    std::string_view FVerb;
+    std::string_view FFirstWord;
+    const TScriptVerb& FVerb;
     std::string_view FRest;
 };
 }  // namespace
@@ -207,8 +219,10 @@ std::vector<TScriptCommand> ParseScript(std::string_view text) {
         std::string_view content = Trim(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (content.empty() || content.front() == '#') continue;
-        auto [verb, rest] = SplitWord(content);
-        commands.push_back(TLineParser(line, verb, rest).Parse());
+        auto [first, rest] = SplitWord(content);
+        auto [verb, args] = FindVerb(first, rest);
+        if (!verb) throw EScriptError(line, "unknown command \"" + Str(first) + "\"");
+        commands.push_back(TLineParser(line, first, *verb, args).Parse());
     }
     return commands;
 }

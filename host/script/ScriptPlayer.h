@@ -40,6 +40,9 @@ public:
     // The left button; the second click of a double click counts 2.
     virtual void PressPointer(TPoint at, int clicks) = 0;
     virtual void ReleasePointer(TPoint at, int clicks) = 0;
+    virtual void RightClickPointer(TPoint at) = 0;
+    // The shift keys held down for the presses and releases after it.
+    virtual void HoldKeys(TShiftState keys) = 0;
 };
 
 class TScriptPlayer : public TInputSource {
@@ -53,6 +56,10 @@ public:
 
     bool WaitForInput(int timeoutMs) override;
     std::int64_t Now() const override { return FClock; }
+    // A fixed day (2027-01-04, 09:00:00 UTC) plus the script's clock, so that
+    // the times a script sees are the same every run.
+    static constexpr std::int64_t ScriptDay = 1'799'053'200'000;
+    std::int64_t UtcNow() const override { return ScriptDay + FClock; }
 
     // Once the loop has ended: a script the IDE left before its end fails
     // too, with the line of the first command not played.
@@ -62,21 +69,38 @@ public:
     void Fail(const AnsiString& reason);
     bool Failed() const { return FFailed; }
 
-private:
+    // For the verbs' play functions (Verbs.cpp). A command is played as
+    // steps, one each time the loop waits for input, so that the loop
+    // handles what a step posted before the next step looks at the forms.
     using TStep = std::function<void()>;
-    void Plan(const TScriptCommand& command);
+    void Then(TStep step);
+    // A step played at each wait until it returns false.
+    void ThenWhile(std::function<bool()> step);
+    // Whether the loop has idle work left (AddIdleWork, or an OnIdle not
+    // done) as it waits: it asks for input without waiting then.
+    bool IdleWorkLeft() const { return FIdleWorkLeft; }
+    TScriptDisplay* Display() const { return FDisplay; }
     void Print(const std::vector<std::string>& lines);
+    void LetTimePass(int milliseconds) { FClock += milliseconds; }
+    // The shift keys `hold` holds down, for the pointer's presses.
+    TShiftState HeldKeys() const { return FHeld; }
+    void HoldKeys(TShiftState keys) { FHeld = keys; }
+
+private:
     void FailAt(int line, const AnsiString& reason);
-    TCustomForm& ActiveForm() const;
 
     std::vector<TScriptCommand> FCommands;
-    std::size_t FNext = 0;     // the next command to plan
-    int FLine = 0;             // the command being played
-    std::deque<TStep> FSteps;  // what remains of it, one step a wait
+    std::size_t FNext = 0;  // the next command to play
+    int FLine = 0;          // the command being played
+    // What remains of it, one step a wait; a step that returns true is
+    // played again.
+    std::deque<std::function<bool()>> FSteps;
+    bool FIdleWorkLeft = false;
     TScriptDisplay* FDisplay;
     std::ostream& FOut;
     bool FFailed = false;
     std::int64_t FClock = 0;
+    TShiftState FHeld;
     TShellExecuteHandler FShellBefore;
     TInputSource* FSourceBefore;
 };

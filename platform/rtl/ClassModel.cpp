@@ -213,11 +213,9 @@ TListenerList<const TObject*>& ObjectDestructionListeners() {
 }
 }  // namespace
 
-int AddObjectDestructionListener(TObjectDestructionListener listener) {
+TListenerHandle AddObjectDestructionListener(TObjectDestructionListener listener) {
     return ObjectDestructionListeners().Add(std::move(listener));
 }
-
-void RemoveObjectDestructionListener(int id) { ObjectDestructionListeners().Remove(id); }
 
 TObject::~TObject() {
     auto& listeners = ObjectDestructionListeners();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "rtl/AnsiString.h"
+#include "rtl/Listeners.h"
 #include "rtl/TypeInfo.h"
 
 class Variant;
@@ -201,8 +202,7 @@ public:
 // Classes.h). Every destruction pays for the listeners, so keep them quick;
 // a listener must not throw.
 using TObjectDestructionListener = std::function<void(const TObject*)>;
-int AddObjectDestructionListener(TObjectDestructionListener listener);
-void RemoveObjectDestructionListener(int id);
+TListenerHandle AddObjectDestructionListener(TObjectDestructionListener listener);
 
 // The registry of classes that form resources may name.
 void RegisterClass(TClass cls);

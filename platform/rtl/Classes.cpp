@@ -46,9 +46,9 @@ std::vector<TComponent*>& WaitingDestruction() {
 }
 }  // namespace
 
-int AddDestructionListener(TDestructionListener listener) { return DestructionListeners().Add(std::move(listener)); }
-
-void RemoveDestructionListener(int id) { DestructionListeners().Remove(id); }
+TListenerHandle AddDestructionListener(TDestructionListener listener) {
+    return DestructionListeners().Add(std::move(listener));
+}
 
 TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);
@@ -321,6 +321,22 @@ void TStringList::Delete(int index) {
     Changed();
 }
 
+void TStringList::InsertItems(int index, const std::vector<AnsiString>& texts) {
+    CheckIndex(index, GetCount());
+    std::vector<TItem> items;
+    items.reserve(texts.size());
+    for (const AnsiString& text : texts) items.push_back({text});
+    FItems.insert(FItems.begin() + index, std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    Changed();
+}
+
+void TStringList::DeleteItems(int index, int count) {
+    CheckIndex(index, GetCount());
+    if (count < 0 || count > GetCount() - index) throw EListError(Format("List count out of bounds (%d)", count));
+    FItems.erase(FItems.begin() + index, FItems.begin() + index + count);
+    Changed();
+}
+
 void TStringList::Clear() {
     if (FItems.empty()) return;
     FItems.clear();
@@ -328,6 +344,7 @@ void TStringList::Clear() {
 }
 
 void TStringList::Changed() {
+    ++FRevision;
     if (UpdateCount() == 0 && OnChange) OnChange();
 }
 

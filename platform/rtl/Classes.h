@@ -104,8 +104,7 @@ private:
 // Process-wide: hears of every component's destruction, before its owned
 // components go. A listener must not throw.
 using TDestructionListener = std::function<void(TComponent*)>;
-int AddDestructionListener(TDestructionListener listener);
-void RemoveDestructionListener(int id);
+TListenerHandle AddDestructionListener(TDestructionListener listener);
 
 class TStrings : public TPersistent {
     RTL_CLASS(TStrings, TPersistent)
@@ -150,9 +149,16 @@ public:
     void Insert(int index, const AnsiString& text, TObject* object = nullptr) override;
     void Delete(int index) override;
     void Clear() override;
+    // Several items at once, as one change: one by one, each would move
+    // every item after it.
+    void InsertItems(int index, const std::vector<AnsiString>& texts);
+    void DeleteItems(int index, int count);
 
     // Called after every change that is not inside BeginUpdate/EndUpdate.
     std::function<void()> OnChange;
+    // Grows with every change of the items, inside an update or not, with
+    // OnChange or without: what is made from the items knows when to make it again.
+    std::uint64_t Revision() const { return FRevision; }
 
 protected:
     void Changed() override;
@@ -164,6 +170,7 @@ private:
         TObject* Object = nullptr;
     };
     std::vector<TItem> FItems;
+    std::uint64_t FRevision = 0;
 };
 
 class TCollection;

@@ -311,8 +311,11 @@ private:                                                        \
     using ThisClass = Cls;                                      \
     static void Publish(TPublisher<Cls>& p);
 
+// The parent that RTL_CLASS names is a base of the class, so an object whose
+// class has a class among its ancestors in the model may be cast to it.
 #define RTL_PUBLISHED(Cls)                                                            \
     TClass Cls::StaticClass() {                                                       \
+        static_assert(std::is_base_of_v<Cls::inherited, Cls>);                        \
         static TMetaClass meta(                                                       \
             #Cls, Cls::inherited::StaticClass(),                                      \
             [](TMetaClass& m) {                                                       \

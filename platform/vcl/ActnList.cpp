@@ -175,7 +175,9 @@ void TCustomActionList::SetImages(TCustomImageList* images) { ReplaceReference(t
 TCustomAction* TCustomActionList::FindShortCut(TShortCut shortCut) const {
     if (shortCut == 0) return nullptr;
     for (TContainedAction* a : FActions)
-        if (auto* action = dynamic_cast<TCustomAction*>(a); action && action->GetShortCut() == shortCut) return action;
+        if (auto* action = dynamic_cast<TCustomAction*>(a);
+            action && action->GetShortCut() == shortCut && action->GetEnabled())
+            return action;
     return nullptr;
 }
 

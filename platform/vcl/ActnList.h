@@ -114,7 +114,8 @@ public:
     TContainedAction* GetAction(int index) const;  // raises EListError out of range
     TCustomImageList* GetImages() const { return FImages; }
     void SetImages(TCustomImageList* images);
-    // The first action in list order that carries the shortcut, or null.
+    // The first enabled action in list order that carries the shortcut, or
+    // null: a disabled command leaves its key to whatever else takes it.
     TCustomAction* FindShortCut(TShortCut shortCut) const;
     // Runs OnUpdate of every action.
     void UpdateActions();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "rtl/Listeners.h"
 #include "rtl/SysUtils.h"
@@ -20,15 +21,27 @@ std::int64_t TInputSource::Now() const {
         .count();
 }
 
+std::int64_t TInputSource::UtcNow() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 namespace {
 TListenerList<>& IdleListeners() {
     static auto* listeners = new TListenerList<>;
     return *listeners;
 }
 
-// Each sets its argument when more of its work is left.
-TListenerList<bool&>& IdleWork() {
-    static auto* work = new TListenerList<bool&>;
+// Each is handed the deadline and sets `busy` when more of its work is left.
+TListenerList<std::int64_t, bool&>& IdleWork() {
+    static auto* work = new TListenerList<std::int64_t, bool&>;
+    return *work;
+}
+
+// Each is handed the clock and the deadline, and lowers `nextDue` to when it
+// is due next.
+TListenerList<std::int64_t, std::int64_t, std::int64_t&>& PacedWork() {
+    static auto* work = new TListenerList<std::int64_t, std::int64_t, std::int64_t&>;
     return *work;
 }
 
@@ -51,7 +64,7 @@ RTL_PUBLISHED(TApplication) {
 
 TApplication::TApplication(TComponent* owner) : TComponent(owner), FTitle(program_invocation_short_name) {
     // What the loop keeps pointers to must not outlive its component.
-    AddDestructionListener([this](TComponent* c) {
+    FDestructionListener = AddDestructionListener([this](TComponent* c) {
         if (c == FHintControl) {
             FHintControl = nullptr;
             FToolTip = AnsiString();
@@ -69,7 +82,11 @@ TInputSource* TApplication::SetInputSource(TInputSource* source) {
     return before;
 }
 
+TInputCapture* TApplication::SetInputCapture(TInputCapture* capture) { return std::exchange(FInputCapture, capture); }
+
 std::int64_t TApplication::Now() const { return (FInputSource ? FInputSource : &SteadyClock)->Now(); }
+
+std::int64_t TApplication::UtcNow() const { return (FInputSource ? FInputSource : &SteadyClock)->UtcNow(); }
 
 void TApplication::Terminate() { FTerminated = true; }
 
@@ -110,17 +127,25 @@ void TApplication::Run() {
     while (!FTerminated) HandleMessage();
 }
 
-int AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
+TListenerHandle AddIdleListener(std::function<void()> listener) { return IdleListeners().Add(std::move(listener)); }
 
-void RemoveIdleListener(int id) { IdleListeners().Remove(id); }
-
-int AddIdleWork(std::function<bool()> slice) {
-    return IdleWork().Add([slice = std::move(slice)](bool& busy) {
-        if (slice()) busy = true;
+TListenerHandle AddIdleWork(TIdleSlice slice) {
+    return IdleWork().Add([slice = std::move(slice)](std::int64_t deadline, bool& busy) {
+        if (slice(deadline)) busy = true;
     });
 }
 
-void RemoveIdleWork(int id) { IdleWork().Remove(id); }
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work) {
+    return PacedWork().Add([work = std::move(work), due = INT64_MIN](std::int64_t now, std::int64_t deadline,
+                                                                     std::int64_t& nextDue) mutable {
+        if (now >= due && now < deadline) {
+            // Due again only once it has run, even if it raised.
+            due = now + 1;
+            due = now + std::max(work(deadline), 1);
+        }
+        nextDue = std::min(nextDue, due);
+    });
+}
 
 // The actions are updated last, so that what the idle work and OnIdle
 // changed shows in the frame drawn before the wait (a search that has just
@@ -128,7 +153,14 @@ void RemoveIdleWork(int id) { IdleWork().Remove(id); }
 bool TApplication::Idle() {
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     bool busy = false;
-    IdleWork().ForEach([&](const std::function<void(bool&)>& slice) { Guarded([&] { slice(busy); }); });
+    const std::int64_t deadline = Now() + IdleWorkBudget;
+    IdleWork().ForEach(
+        [&](const std::function<void(std::int64_t, bool&)>& slice) { Guarded([&] { slice(deadline, busy); }); });
+    std::int64_t pacedDue = INT64_MAX;
+    PacedWork().ForEach([&](const std::function<void(std::int64_t, std::int64_t, std::int64_t&)>& work) {
+        Guarded([&] { work(Now(), deadline, pacedDue); });
+    });
+    FPacedWorkDue = pacedDue == INT64_MAX ? std::nullopt : std::optional(pacedDue);
     bool done = true;
     if (OnIdle) Guarded([&] { OnIdle(this, done); });
     Guarded([&] { UpdateActions(); });
@@ -140,7 +172,7 @@ void TApplication::WaitForInput(bool busy) {
     bool more = false;
     if (FInputSource) {
         try {
-            more = FInputSource->WaitForInput(busy ? 0 : NextTimerDelay());
+            more = FInputSource->WaitForInput(busy ? 0 : NextWakeDelay());
         } catch (...) {
             HandleException(this);
             more = true;
@@ -219,11 +251,15 @@ void TApplication::RunDueTimers() {
     }
 }
 
-int TApplication::NextTimerDelay() const {
+int TApplication::NextWakeDelay() const {
     std::int64_t now = Now();
     std::optional<std::int64_t> delay;
+    auto sooner = [&](std::int64_t due) {
+        delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(due - now, 0));
+    };
     for (const TTimer* timer : FTimers)
-        if (timer->Running()) delay = std::min(delay.value_or(INT32_MAX), std::max<std::int64_t>(timer->FDue - now, 0));
+        if (timer->Running()) sooner(timer->FDue);
+    if (FPacedWorkDue) sooner(*FPacedWorkDue);
     return delay ? static_cast<int>(*delay) : -1;
 }
 

@@ -75,8 +75,8 @@ constexpr TModalResult mrYesToAll = TModalResult(10);
 constexpr std::uint16_t VK_BACK = 8, VK_TAB = 9, VK_RETURN = 13, VK_SHIFT = 16, VK_CONTROL = 17, VK_MENU = 18,
                         VK_ESCAPE = 27, VK_SPACE = 32, VK_PRIOR = 33, VK_NEXT = 34, VK_END = 35, VK_HOME = 36,
                         VK_LEFT = 37, VK_UP = 38, VK_RIGHT = 39, VK_DOWN = 40, VK_INSERT = 45, VK_DELETE = 46,
-                        VK_APPS = 93, VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112,
-                        VK_F10 = 121, VK_F12 = 123;
+                        VK_APPS = 93, VK_MULTIPLY = 106, VK_ADD = 107, VK_SUBTRACT = 109, VK_F1 = 112, VK_F10 = 121,
+                        VK_F12 = 123;
 constexpr std::uint16_t scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000;
 
 TShortCut ShortCut(std::uint16_t key, TShiftState shift);
@@ -117,7 +117,6 @@ RTL_NAMED_TYPE(TRect, tkRecord);
 using TItemLocator = std::function<TRect(const TPersistent& item)>;
 TItemLocator SetItemLocator(TItemLocator locator);
 TRect DrawnItemRect(const TPersistent& item);
-
 
 // Points `field` at `value` and has `holder` hear (through Notification)
 // when the value is destroyed, so that it can clear the field.
@@ -282,7 +281,8 @@ public:
     void Repaint() { Invalidate(); }
     unsigned PaintRequests() const { return FPaintRequests; }
     static std::uint64_t AllPaintRequests() { return FAllPaintRequests; }
-    // A request for something drawn that is no control (a menu item).
+    // A request for something drawn that is no control (a menu item, an
+    // open popup).
     static void InvalidateDesktop() { ++FAllPaintRequests; }
 
     // Bound to an action, the control takes its caption, hint, enabled and

@@ -39,6 +39,7 @@ void TApplication::Dispatch(const TInputMessage& message) {
         TPopupMenu::CloseOpenMenu();
         if (message.Kind == TKind::imKey && message.Key == VK_ESCAPE) return;
     }
+    if (FInputCapture && FInputCapture->TakeInput(message)) return;
     if (message.Kind == TKind::imCloseMenu) return;
 
     bool toActiveForm = (message.Kind == TKind::imKey || message.Kind == TKind::imText) && !message.Target;

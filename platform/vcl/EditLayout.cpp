@@ -2,17 +2,76 @@
 
 #include <algorithm>
 
+#include "rtl/Utf8.h"
+
 namespace {
 
 constexpr int TabStopCharacters = 8;
 constexpr std::string_view AverageSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool Starts(std::string_view text, int offset) { return StartsUtf8Character(text, static_cast<std::size_t>(offset)); }
 
 std::size_t Next(std::string_view text, std::size_t offset) {
     do ++offset;
-    while (offset < text.size() && IsContinuationByte(text[offset]));
+    while (offset < text.size() && !StartsUtf8Character(text, offset));
     return offset;
+}
+
+// The first character boundary at or after an offset, and the last at or
+// before it (but not before `floor`, a boundary).
+std::size_t BoundaryFrom(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    while (offset < text.size() && !StartsUtf8Character(text, offset)) ++offset;
+    return offset;
+}
+
+std::size_t BoundaryBefore(std::string_view text, std::size_t offset, std::size_t floor) {
+    while (offset > floor && !StartsUtf8Character(text, offset)) --offset;
+    return offset;
+}
+
+// The furthest character boundary after `at` whose text from `at` fits, or
+// `at` when not even one character does. Widths grow with the text, so it is
+// searched for: from a guess (what the row before took) by steps that double
+// away from it, then by halves. A row costs a few measurements of about its
+// own length however long the line, where trying every end would cost the
+// square of the line's length for a word as long as the line.
+std::size_t FurthestFit(std::string_view line, std::size_t at, std::size_t guess,
+                        const std::function<bool(std::size_t end)>& fits) {
+    const std::size_t size = line.size();
+    std::size_t fit = at;         // known to fit
+    std::size_t over = size + 1;  // the nearest boundary known not to; none yet
+    // Whether the text up to the end fits, which moves one of the two.
+    const auto probe = [&](std::size_t end) {
+        const bool fitting = fits(end);
+        (fitting ? fit : over) = end;
+        return fitting;
+    };
+    if (probe(BoundaryFrom(line, at + std::max<std::size_t>(guess, 1)))) {
+        for (std::size_t step = 1; fit < size; step *= 2)
+            if (!probe(BoundaryFrom(line, fit + step))) break;
+    } else {
+        for (std::size_t step = 1; over - at > step; step *= 2) {
+            const std::size_t end = BoundaryBefore(line, over - step, at);
+            if (end == at || probe(end)) break;
+        }
+    }
+    while (over <= size) {
+        const std::size_t half = fit + (over - fit) / 2;
+        std::size_t middle = BoundaryFrom(line, half);
+        if (middle >= over) middle = BoundaryBefore(line, half, fit);
+        if (middle <= fit) break;
+        probe(middle);
+    }
+    return fit;
+}
+
+// The end of the last word that ends in (at, limit]: a blank after a
+// non-blank; `at` when there is none.
+std::size_t LastWordEnd(std::string_view line, std::size_t at, std::size_t limit) {
+    for (std::size_t end = limit; end > at; --end)
+        if (line[end] == ' ' && line[end - 1] != ' ') return end;
+    return at;
 }
 
 }  // namespace
@@ -27,19 +86,20 @@ int NextCharacter(std::string_view text, int offset) {
 
 int PreviousCharacter(std::string_view text, int offset) {
     do --offset;
-    while (offset > 0 && IsContinuationByte(text[static_cast<std::size_t>(offset)]));
+    while (offset > 0 && !Starts(text, offset));
     return offset;
 }
 
 int CharacterStart(std::string_view text, int offset) {
     offset = std::clamp(offset, 0, static_cast<int>(text.size()));
-    const auto inside = [&] { return offset > 0 && offset < static_cast<int>(text.size()); };
-    while (inside() && IsContinuationByte(text[static_cast<std::size_t>(offset)])) --offset;
+    while (offset > 0 && !Starts(text, offset)) --offset;
     return offset;
 }
 
 int CharacterCount(std::string_view text) {
-    return static_cast<int>(std::ranges::count_if(text, [](char c) { return !IsContinuationByte(c); }));
+    int count = 0;
+    for (std::size_t at = 0; at < text.size(); at = Next(text, at)) ++count;
+    return count;
 }
 
 int AlignedLeft(TAlignment alignment, int room, int width) {
@@ -72,25 +132,18 @@ TEditLine::TEditLine(std::string_view text, TTextWidth width, int wrapWidth) : F
 std::vector<TTextRow> TEditLine::Wrap(int wrapWidth) const {
     const std::string_view line = FDrawn;
     const std::size_t size = line.size();
-    const auto fits = [&](std::size_t begin, std::size_t end) {
-        return FWidth(line.substr(begin, end - begin)) <= wrapWidth;
-    };
     std::vector<TTextRow> rows;
     std::size_t at = 0;
+    std::size_t room = 1;  // the bytes the last row had room for
     do {
-        // Whole words while they fit, the blanks before each with it.
-        std::size_t fit = at;
-        for (std::size_t end = at; end < size;) {
-            while (end < size && line[end] == ' ') ++end;
-            while (end < size && line[end] != ' ') ++end;
-            if (!fits(at, end)) break;
-            fit = end;
-        }
-        if (fit == at && at < size) {
-            // Not even one word fits: as many characters as do, at least one.
-            fit = Next(line, at);
-            while (fit < size && fits(at, Next(line, fit))) fit = Next(line, fit);
-        }
+        const std::size_t limit = FurthestFit(
+            line, at, room, [&](std::size_t end) { return FWidth(line.substr(at, end - at)) <= wrapWidth; });
+        room = std::max<std::size_t>(limit - at, 1);
+        // Whole words while they fit, the blanks before each with it; the
+        // line's end (its last blanks too) when it fits.
+        std::size_t fit = limit == size ? size : LastWordEnd(line, at, limit);
+        // Not even one word fits: as many characters as do, at least one.
+        if (fit == at && at < size) fit = std::max(limit, Next(line, at));
         rows.push_back({at, fit});
         at = fit;
         while (at < size && line[at] == ' ') ++at;

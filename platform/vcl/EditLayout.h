@@ -18,7 +18,8 @@ using TTextWidth = std::function<int(std::string_view text)>;
 // Widths from the installed text measurer (see Graphics.h).
 TTextWidth MeasuredWidth(const TFont& font);
 
-// Character boundaries of UTF-8 text, as byte offsets.
+// Character boundaries of UTF-8 text, as byte offsets; what a character is
+// says rtl/Utf8.h (a byte that starts no well-formed sequence is one).
 int NextCharacter(std::string_view text, int offset);
 int PreviousCharacter(std::string_view text, int offset);
 // The offset itself when a character starts there, else the start of the
@@ -47,6 +48,8 @@ public:
     // A wrap width of 0 keeps the line in one row, however wide.
     TEditLine(std::string_view text, TTextWidth width, int wrapWidth = 0);
 
+    // The line as given, and as drawn.
+    const std::string& Text() const { return FText; }
     const std::string& Drawn() const { return FDrawn; }
     const std::vector<TTextRow>& Rows() const { return FRows; }
     int RowCount() const { return static_cast<int>(FRows.size()); }

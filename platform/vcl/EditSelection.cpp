@@ -55,7 +55,7 @@ bool TCustomEdit::DeleteSelection() {
     std::string joined = LineAt(start.Line).str().substr(0, static_cast<std::size_t>(start.Column)) +
                          LineAt(end.Line).str().substr(static_cast<std::size_t>(end.Column));
     ReplaceLine(start.Line, joined);
-    for (int line = end.Line; line > start.Line; --line) DeleteLine(line);
+    if (end.Line > start.Line) DeleteLines(start.Line + 1, end.Line - start.Line);
     FCaret = FAnchor = start;
     CaretMoved();
     Changed();

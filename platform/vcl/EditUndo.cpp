@@ -9,11 +9,14 @@ std::vector<std::string> TCustomEdit::LinesAt(int first, int count) const {
     return lines;
 }
 
+// The lines added or taken out go in one step, however many: a paste of
+// many lines is undone as it was made.
 void TCustomEdit::PutLines(int first, int count, const std::vector<std::string>& lines) {
     const int put = static_cast<int>(lines.size());
-    for (int i = 0; i < std::min(count, put); ++i) ReplaceLine(first + i, lines[static_cast<std::size_t>(i)]);
-    for (int i = count; i < put; ++i) InsertLine(first + i, lines[static_cast<std::size_t>(i)]);
-    for (int i = put; i < count; ++i) DeleteLine(first + put);
+    const int kept = std::min(count, put);
+    for (int i = 0; i < kept; ++i) ReplaceLine(first + i, lines[static_cast<std::size_t>(i)]);
+    if (put > kept) InsertLines(first + kept, std::vector<AnsiString>(lines.begin() + kept, lines.end()));
+    if (count > kept) DeleteLines(first + kept, count - kept);
 }
 
 // A change touches the lines of the selection or the caret, and at most

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -262,8 +263,7 @@ private:
 // Process-wide: told whenever Screen->Cursor changes, so that a renderer
 // shows the new cursor at once, even while a handler keeps the loop busy.
 // What a listener raises goes to HandleException.
-int AddCursorListener(std::function<void()> listener);
-void RemoveCursorListener(int id);
+TListenerHandle AddCursorListener(std::function<void()> listener);
 
 // Sets Screen->Cursor for its lifetime, then puts back the one before.
 class TScreenCursor {
@@ -288,6 +288,26 @@ public:
     virtual bool WaitForInput(int timeoutMs) = 0;
     // A steady clock in milliseconds; timers run by it.
     virtual std::int64_t Now() const;
+    // The time of day: milliseconds since 1970 (UTC), for the times that
+    // are shown (a log's). A script player, whose clock stands still, keeps
+    // this one still with it so that what it shows is the same every run.
+    virtual std::int64_t UtcNow() const;
+};
+
+// Input taken before the forms see it, by a tool that points at controls
+// (a picker). Application asks it about every message.
+class TInputCapture {
+public:
+    virtual ~TInputCapture() = default;
+    // Whether the pointer, with these keys held, points for the capture now
+    // rather than for the forms: an input source then posts a hover of the
+    // control under it wherever it is (ControlAtPoint: forms below a modal
+    // one too), and a press and release only as a click or right click on
+    // the control under the release, with the keys held in Shift.
+    virtual bool CapturesPointer(TShiftState shift) const = 0;
+    // Sees each message before it is dispatched, before a form below a
+    // modal one would refuse it; true when it took it, so no form sees it.
+    virtual bool TakeInput(const TInputMessage& message) = 0;
 };
 
 RTL_EVENT(TExceptionEvent, void(TObject* Sender, Exception* E));
@@ -326,6 +346,12 @@ public:
     TInputSource* SetInputSource(TInputSource* source);
     TInputSource* GetInputSource() const { return FInputSource; }
     std::int64_t Now() const;
+    std::int64_t UtcNow() const;
+    // Installs the input capture (null: none) and returns the one before,
+    // which its owner puts back when it is done.
+    TInputCapture* SetInputCapture(TInputCapture* capture);
+    TInputCapture* GetInputCapture() const { return FInputCapture; }
+    bool CapturesPointer(TShiftState shift) const { return FInputCapture && FInputCapture->CapturesPointer(shift); }
 
     // Handles one message, waiting for input first when there is none
     // (action updates and OnIdle run before the wait). Nothing escapes it.
@@ -359,7 +385,8 @@ private:
     bool Idle();
     void WaitForInput(bool busy);
     void RunDueTimers();
-    int NextTimerDelay() const;
+    // Until the next timer or paced work is due; -1 for none.
+    int NextWakeDelay() const;
     void FreeReleasedForms();
     void AddTimer(TTimer* timer) { FTimers.push_back(timer); }
     void RemoveTimer(TTimer* timer);
@@ -385,22 +412,38 @@ private:
     int FHintPause = 500;
     bool FTerminated = false;
     TInputSource* FInputSource = nullptr;
+    TInputCapture* FInputCapture = nullptr;
     std::vector<TTimer*> FTimers;
     std::vector<TCustomForm*> FReleased;
+    std::optional<std::int64_t> FPacedWorkDue;  // the soonest, as the last idle moment found
+    TListenerHandle FDestructionListener;
 };
 
 // Process-wide: runs at every idle moment of the loop, before OnIdle, so
 // that code may act once the messages are done without taking over
 // Application's OnIdle. What a listener raises goes to HandleException.
-int AddIdleListener(std::function<void()> listener);
-void RemoveIdleListener(int id);
-// Work done in slices at idle moments (a long search): the slice runs with
+TListenerHandle AddIdleListener(std::function<void()> listener);
+// Work done in slices at idle moments (a long search): the slice runs after
 // the idle listeners and returns whether more is left. While some is, the
 // loop only looks for input instead of waiting for it (as it does when
 // OnIdle leaves Done false), so slices follow one another with the input
-// handled between them. Its owner removes it once it is done.
-int AddIdleWork(std::function<bool()> slice);
-void RemoveIdleWork(int id);
+// handled between them. Its owner lets the handle go once it is done.
+// The slices of one idle moment share one budget of IdleWorkBudget
+// milliseconds, well inside a frame of 16, however many there are: each is
+// handed the same deadline on Application->Now()'s clock, and stops once
+// the clock has passed it.
+constexpr int IdleWorkBudget = 8;
+using TIdleSlice = std::function<bool(std::int64_t deadline)>;
+TListenerHandle AddIdleWork(TIdleSlice slice);
+// Work that looks at something now and then (values on screen that may
+// change): it runs at an idle moment once it is due, within the same
+// budget as the slices (not at all while they have spent it), and returns
+// how many milliseconds later it wants to run again (at least 1). The loop
+// wakes for it as it does for a timer, but a wake for it draws no frame
+// unless what it did asked for a repaint, so finding nothing changed costs
+// next to nothing. It is first due at the idle moment after it is added.
+using TPacedIdleWork = std::function<int(std::int64_t deadline)>;
+TListenerHandle AddPacedIdleWork(TPacedIdleWork work);
 
 // Made when the library loads and never deleted; the host frees what they
 // own with DestroyComponents at shutdown.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rtl/SysUtils.h"
+#include "rtl/TextSort.h"
 #include "vcl/Forms.h"
 #include "vcl/ReportLayout.h"
 
@@ -15,6 +16,7 @@
 RTL_PUBLISHED(TListColumn) {
     p.Property("Alignment", &TListColumn::GetAlignment, &TListColumn::SetAlignment).Default(taLeftJustify);
     p.Property("Caption", &TListColumn::GetCaption, &TListColumn::SetCaption);
+    p.Property("CutStart", &TListColumn::GetCutStart, &TListColumn::SetCutStart).Default(false);
     p.Property("Tag", &TListColumn::GetTag, &TListColumn::SetTag).Default(0);
     p.Property("Width", &TListColumn::GetWidth, &TListColumn::SetWidth).Default(50);
 }
@@ -32,12 +34,17 @@ void TListColumn::SetCaption(const AnsiString& caption) {
 
 void TListColumn::SetWidth(int width) {
     if (width < 0) throw EInvalidOperation(Format("Invalid column width %d: it must not be negative", width));
-    FWidth = width;
+    FWidth = std::min(width, MaxWidth);
     Changed();
 }
 
 void TListColumn::SetAlignment(TAlignment alignment) {
     FAlignment = alignment;
+    Changed();
+}
+
+void TListColumn::SetCutStart(bool cutStart) {
+    FCutStart = cutStart;
     Changed();
 }
 
@@ -48,6 +55,7 @@ void TListColumn::Assign(TPersistent* source) {
     FWidth = other->FWidth;
     FTag = other->FTag;
     FAlignment = other->FAlignment;
+    FCutStart = other->FCutStart;
     Changed();
 }
 
@@ -96,11 +104,17 @@ void TListItem::SetImageIndex(int index) {
     Changed();
 }
 
-bool TListItem::GetSelected() const { return GetListView()->GetSelected() == this; }
+bool TListItem::GetSelected() const { return FAlsoSelected || GetListView()->GetSelected() == this; }
 
 void TListItem::SetSelected(bool selected) {
-    if (selected) GetListView()->SetSelected(this);
-    else if (GetSelected()) GetListView()->SetSelected(nullptr);
+    TCustomListView* list = GetListView();
+    if (selected) return list->SetSelected(this);
+    if (FAlsoSelected) {
+        FAlsoSelected = false;
+        --list->FAlsoSelected;
+        return list->Changed();
+    }
+    if (list->GetSelected() == this) list->SetSelected(nullptr);
 }
 
 void TListItem::MakeVisible() { GetListView()->RequestScroll(this); }
@@ -197,7 +211,28 @@ void TCustomListView::SetFlatScrollBars(bool flat) { SetDrawing(FFlatScrollBars,
 void TCustomListView::SetHideSelection(bool hide) { SetDrawing(FHideSelection, hide); }
 
 void TCustomListView::SetMultiSelect(bool multiSelect) {
-    if (multiSelect) throw EInvalidOperation("This list view selects one row at most: MultiSelect stays False");
+    FMultiSelect = multiSelect;
+    if (!multiSelect) DeselectOthers();
+}
+
+void TCustomListView::SelectAll() {
+    if (!FMultiSelect || FItems->GetCount() == 0) return;
+    // The first row becomes the selected row, as a selection does; its
+    // handler may have deleted rows.
+    if (!FSelected) SetSelected(FItems->GetItem(0));
+    for (int i = 0; i < FItems->GetCount(); ++i)
+        if (TListItem* item = FItems->GetItem(i); item != FSelected && !item->FAlsoSelected) {
+            item->FAlsoSelected = true;
+            ++FAlsoSelected;
+        }
+    Changed();
+}
+
+void TCustomListView::DeselectOthers() {
+    if (FAlsoSelected == 0) return;
+    for (int i = 0; i < FItems->GetCount(); ++i) FItems->GetItem(i)->FAlsoSelected = false;
+    FAlsoSelected = 0;
+    Changed();
 }
 
 // One image list may serve both sizes; it stays watched while either slot holds it.
@@ -225,6 +260,7 @@ void TCustomListView::CheckOwn(const TListItem* item, const char* what) const {
 
 void TCustomListView::SetSelected(TListItem* item) {
     CheckOwn(item, "row to select");
+    DeselectOthers();
     if (item == FSelected) return;
     TListItem* old = std::exchange(FSelected, item);
     if (item) FItemFocused = item;
@@ -240,8 +276,10 @@ void TCustomListView::SetItemFocused(TListItem* item) {
     Changed();
 }
 
-void TCustomListView::ItemRemoved(const TListItem* item) {
+void TCustomListView::ItemRemoved(TListItem* item) {
     if (FSelected == item) FSelected = nullptr;
+    if (item->FAlsoSelected) --FAlsoSelected;
+    item->FAlsoSelected = false;
     if (FItemFocused == item) FItemFocused = nullptr;
     if (FScrollRequest == item) FScrollRequest = nullptr;
 }
@@ -252,6 +290,37 @@ void TCustomListView::RequestScroll(TListItem* item) {
 }
 
 TListItem* TCustomListView::TakeScrollRequest() { return std::exchange(FScrollRequest, nullptr); }
+
+void TCustomListView::ScrollToLeft() {
+    FScrollToLeft = true;
+    Changed();
+}
+
+void TCustomListView::SortByColumn(int index, bool descending) {
+    FColumns->GetItem(index);
+    // The sort reads each text where it stays: a sub-item comes as a copy.
+    struct TKeyed {
+        AnsiString Text;
+        TListItem* Row;
+    };
+    std::vector<TListItem*>& rows = FItems->FItems;
+    std::vector<TKeyed> keyed;
+    keyed.reserve(rows.size());
+    for (TListItem* row : rows) {
+        const TStrings& subItems = *row->GetSubItems();
+        keyed.push_back({index == 0                     ? row->GetCaption()
+                         : index <= subItems.GetCount() ? subItems[index - 1]
+                                                        : AnsiString(),
+                         row});
+    }
+    StableSortByText(keyed.begin(), keyed.end(), [](const TKeyed& k) -> std::string_view { return k.Text; });
+    if (descending) std::reverse(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i] = keyed[i].Row;
+        rows[i]->FIndex = static_cast<int>(i);
+    }
+    Changed();
+}
 
 void TCustomListView::SetPageSize(int rows) { FWindow.Rows = std::max(rows, 1); }
 
@@ -278,6 +347,18 @@ int TCustomListView::ColumnDividerAt(int x, int y) const {
     return found;
 }
 
+int TCustomListView::ColumnAt(int x, int y) const {
+    const TRect header = GetHeaderRect();
+    if (FViewStyle != vsReport || y < header.Top || y >= header.Bottom || x < header.Left || x >= header.Right)
+        return -1;
+    int right = header.Left - FScrollX;
+    for (int i = 0; i < FColumns->GetCount(); ++i) {
+        right += FColumns->GetItem(i)->GetWidth();
+        if (x < right) return i;
+    }
+    return -1;
+}
+
 int TCustomListView::FitColumnWidth(int index, bool withCaption) const {
     const TListColumn* column = FColumns->GetItem(index);
     const TFont& font = *GetFont();
@@ -300,7 +381,7 @@ TCursor TCustomListView::CursorAt(int x, int y) const {
 TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
     if (!item) throw EInvalidOperation("No row to paint");
     CheckOwn(item, "row to paint");
-    bool selected = item == FSelected;
+    bool selected = item->GetSelected();
     PrepareRowCanvas(GetCanvas(), GetFont(), GetColor(), selected);
     TCustomDrawState state;
     if (selected) state << cdsSelected;
@@ -310,13 +391,18 @@ TCustomDrawResult TCustomListView::PaintItem(TListItem* item) {
     return ReadRowCanvas(GetCanvas(), true, defaultDraw);
 }
 
+namespace {
+bool IsSelectAllKey(std::uint16_t key, TShiftState shift) { return key == 'A' && shift == TShiftState{ssCtrl}; }
+}  // namespace
+
 bool TCustomListView::WantsKey(std::uint16_t key, TShiftState shift) const {
-    return !shift.Contains(ssAlt) && IsRowKey(key);
+    return (!shift.Contains(ssAlt) && IsRowKey(key)) || (FMultiSelect && IsSelectAllKey(key, shift));
 }
 
 void TCustomListView::KeyDown(std::uint16_t& key, TShiftState shift) {
     if (!WantsKey(key, shift)) return TCustomControl::KeyDown(key, shift);
     std::uint16_t pressed = std::exchange(key, 0);
+    if (IsSelectAllKey(pressed, shift)) return SelectAll();
     int count = FItems->GetCount();
     if (count == 0) return;
     TListItem* from = FItemFocused ? FItemFocused : FSelected;
@@ -348,6 +434,9 @@ void TCustomListView::HandleInput(const TInputMessage& message) {
         FColumns->GetItem(message.X)->SetWidth(fit ? FitColumnWidth(message.X, true) : std::max(message.Y, 0));
         return;
     }
+    if (message.Kind == TInputMessage::imClick && ColumnDividerAt(message.X, message.Y) < 0)
+        if (const int column = ColumnAt(message.X, message.Y); column >= 0)
+            return OnColumnClick(this, FColumns->GetItem(column));
     if (message.Kind != TInputMessage::imSelectRow || !message.Item) return TCustomControl::HandleInput(message);
     auto* item = dynamic_cast<TListItem*>(message.Item);
     if (!item) throw EInvalidOperation("The item of a list message is not a list row");
@@ -374,5 +463,6 @@ RTL_PUBLISHED(TListView) {
     p.Property("TabStop", &TListView::GetTabStop, &TListView::SetTabStop).Default(true);
     p.Property("ViewStyle", &TListView::GetViewStyle, &TListView::SetViewStyle).Default(vsIcon);
     p.Property("OnAdvancedCustomDrawItem", &TListView::OnAdvancedCustomDrawItem, &TListView::OnAdvancedCustomDrawItem);
+    p.Property("OnColumnClick", &TListView::OnColumnClick, &TListView::OnColumnClick);
     p.Property("OnSelectItem", &TListView::OnSelectItem, &TListView::OnSelectItem);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -27,12 +28,22 @@ public:
 
     const AnsiString& GetCaption() const { return FCaption; }
     void SetCaption(const AnsiString& caption);
+    // No column is wider than this: a divider dragged however far, or a
+    // column fitted to a text however long, stops here, so that the columns'
+    // sum stays an int and exact in the renderer's float coordinates.
+    static constexpr int MaxWidth = 32767;
     int GetWidth() const { return FWidth; }
-    void SetWidth(int width);  // raises EInvalidOperation when negative
+    // Raises EInvalidOperation when negative; beyond MaxWidth it takes MaxWidth.
+    void SetWidth(int width);
     int GetTag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
     TAlignment GetAlignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
+    // Whether a text too wide for the column loses its start rather than
+    // its end ("...| TPanel* Level5"): for texts whose end tells them apart,
+    // such as paths.
+    bool GetCutStart() const { return FCutStart; }
+    void SetCutStart(bool cutStart);
     void Assign(TPersistent* source) override;
 
 private:
@@ -42,6 +53,7 @@ private:
     int FWidth = 50;
     int FTag = 0;
     TAlignment FAlignment = taLeftJustify;
+    bool FCutStart = false;
 };
 
 class TListColumns : public TCollection {
@@ -79,6 +91,9 @@ public:
     // Owned by the item; SetText(lines) gives one sub-item a line.
     TStrings* GetSubItems() { return &FSubItems; }
     void SetSubItems(TStrings* subItems) { FSubItems.Assign(subItems); }
+    // Selected: the list's selected row, or with MultiSelect one of the
+    // rows selected with it. Selecting one makes it the list's only
+    // selected row; deselecting takes it alone out of the selection.
     bool GetSelected() const;
     void SetSelected(bool selected);
     int GetIndex() const { return FIndex; }
@@ -90,6 +105,7 @@ public:
 
 private:
     friend class TListItems;
+    friend class TCustomListView;
     explicit TListItem(int index);
     void Changed();
 
@@ -99,6 +115,7 @@ private:
     void* FData = nullptr;
     int FIndex;
     int FImageIndex = -1;
+    bool FAlsoSelected = false;  // selected beside the list's selected row (MultiSelect)
 };
 
 // The rows of a list view (its Items).
@@ -138,6 +155,7 @@ private:
 };
 
 RTL_EVENT(TLVSelectItemEvent, void(TObject* Sender, TListItem* Item, bool Selected));
+RTL_EVENT(TLVColumnClickEvent, void(TObject* Sender, TListColumn* Column));
 RTL_EVENT(TLVAdvancedCustomDrawItemEvent, void(TCustomListView* Sender, TListItem* Item, TCustomDrawState State,
                                                TCustomDrawStage Stage, bool& DefaultDraw));
 
@@ -160,10 +178,14 @@ public:
     // Whether the renderer hides the highlight while the list is not focused.
     bool GetHideSelection() const { return FHideSelection; }
     void SetHideSelection(bool hide);
-    // Always false: this list selects one row at most. Setting true raises
-    // EInvalidOperation.
-    bool GetMultiSelect() const { return false; }
+    // Whether more rows than one can be selected: all of them by Ctrl+A or
+    // SelectAll. Clicks and keys select one row, as without it. Set false,
+    // the list keeps its selected row alone.
+    bool GetMultiSelect() const { return FMultiSelect; }
     void SetMultiSelect(bool multiSelect);
+    // With MultiSelect every row; the selected row stays (the first row when
+    // there was none). Nothing without MultiSelect.
+    void SelectAll();
     // Cleared when the image list is destroyed.
     TCustomImageList* GetSmallImages() const { return FSmallImages; }
     void SetSmallImages(TCustomImageList* images);
@@ -174,12 +196,13 @@ public:
     TListItems* GetItems() const { return FItems; }
 
     TListItem* GetSelected() const { return FSelected; }
-    // Selects the row (null: none) and makes it the focused row. OnSelectItem
-    // fires for the row that loses the selection, then for the one that
-    // gains it, before this returns; selecting the selected row again fires
-    // nothing. Raises EInvalidOperation for a row of another list.
+    // Selects the row (null: none) alone and makes it the focused row.
+    // OnSelectItem fires for the row that loses the selection, then for the
+    // one that gains it, before this returns; selecting the selected row
+    // again fires nothing (the rows selected beside it are deselected
+    // quietly). Raises EInvalidOperation for a row of another list.
     void SetSelected(TListItem* item);
-    int GetSelCount() const { return FSelected ? 1 : 0; }
+    int GetSelCount() const { return (FSelected ? 1 : 0) + FAlsoSelected; }
     // The row the keyboard moves from; the selection sets it.
     TListItem* GetItemFocused() const { return FItemFocused; }
     void SetItemFocused(TListItem* item);
@@ -187,6 +210,14 @@ public:
     // The row the renderer should scroll into view; Take also forgets the request.
     TListItem* GetScrollRequest() const { return FScrollRequest; }
     TListItem* TakeScrollRequest();
+    // Asks the renderer to show the report's first column, scrolled all the
+    // way to the left; Take tells whether it was asked and forgets it.
+    void ScrollToLeft();
+    bool TakeScrollToLeft() { return std::exchange(FScrollToLeft, false); }
+    // Puts the rows in CompareText order of the column's texts (the caption,
+    // or a sub-item; none is empty), or the other way round, rows of equal
+    // texts keeping their order. Raises EListError for no such column.
+    void SortByColumn(int index, bool descending);
     // The rows that show wholly, which PgUp and PgDn go by: the renderer
     // tells how many fit and which is first as it draws. A page below 1
     // counts as 1.
@@ -208,6 +239,9 @@ public:
     // The column whose right-hand divider lies at a point of the header
     // (client coordinates), the later one where dividers meet; -1 for none.
     int ColumnDividerAt(int x, int y) const;
+    // The column whose header cell holds a point of the header (client
+    // coordinates); -1 for none.
+    int ColumnAt(int x, int y) const;
     // The width that shows the column's texts whole, its caption's with
     // `withCaption`, as the report lays them out (ReportLayout.h).
     int FitColumnWidth(int index, bool withCaption) const;
@@ -222,7 +256,7 @@ public:
 
     // Up/Down, Home/End, PgUp/PgDn (RowKeys.h) move from the focused row,
     // select and ask for a scroll; without a focused row, any of them
-    // selects the first row.
+    // selects the first row. Ctrl+A selects all with MultiSelect.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     // Typed characters select the next row whose caption starts with them
     // (TypeAhead.h).
@@ -230,7 +264,9 @@ public:
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     bool WantsChars() const override { return true; }
     // imSelectRow focuses the list and selects the row; imResizeColumn
-    // sets a column's width, imFitColumn fits it to its texts and caption.
+    // sets a column's width, imFitColumn fits it to its texts and caption;
+    // a click on a column's header cell, off its dividers, fires
+    // OnColumnClick (and no OnClick).
     void HandleInput(const TInputMessage& message) override;
     // A header divider shows the column-resize cursor.
     TCursor CursorAt(int x, int y) const override;
@@ -239,6 +275,7 @@ public:
     TPoint PopupPoint() const override;
 
     TLVSelectItemEvent OnSelectItem;
+    TLVColumnClickEvent OnColumnClick;
     TLVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
 
 private:
@@ -247,7 +284,9 @@ private:
     friend class TListColumns;
     // A repaint, unless the items are inside BeginUpdate/EndUpdate.
     void Changed();
-    void ItemRemoved(const TListItem* item);
+    void ItemRemoved(TListItem* item);
+    // The rows selected beside the selected row go out of the selection.
+    void DeselectOthers();
     void RequestScroll(TListItem* item);
     // Selects the row a key moved to and has the view follow it.
     void MoveTo(TListItem* item);
@@ -259,6 +298,7 @@ private:
     TListColumns* FColumns;
     TListItems* FItems;
     TListItem* FSelected = nullptr;
+    int FAlsoSelected = 0;  // rows whose FAlsoSelected is set
     TListItem* FItemFocused = nullptr;
     TListItem* FScrollRequest = nullptr;
     TCustomImageList* FSmallImages = nullptr;
@@ -273,6 +313,8 @@ private:
     bool FFlatScrollBars = false;
     bool FReadOnly = false;
     bool FHideSelection = true;
+    bool FMultiSelect = false;
+    bool FScrollToLeft = false;
 };
 
 class TListView : public TCustomListView {

@@ -170,15 +170,9 @@ RTL_PUBLISHED(TPopupMenu) {
     p.Property("OnPopup", &TPopupMenu::OnPopup, &TPopupMenu::OnPopup);
 }
 
-// The popup component is often the control whose PopupMenu this is: a free
-// notification of its own would share that pair's, so it listens instead.
-TPopupMenu::TPopupMenu(TComponent* owner)
-    : TMenu(owner), FListener(AddDestructionListener([this](TComponent* c) {
-          if (c == FPopupComponent) FPopupComponent = nullptr;
-      })) {}
+TPopupMenu::TPopupMenu(TComponent* owner) : TMenu(owner) {}
 
 TPopupMenu::~TPopupMenu() {
-    RemoveDestructionListener(FListener);
     if (OpenPopup == this) OpenPopup = nullptr;
 }
 

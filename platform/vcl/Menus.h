@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "rtl/ObjectWatch.h"
 #include "vcl/Controls.h"
 
 class TMenu;
@@ -137,7 +138,7 @@ public:
     // Runs OnPopup, then opens the menu at (x, y) on the desktop.
     virtual void Popup(int x, int y);
     // The control whose right click opened it.
-    TComponent* GetPopupComponent() const { return FPopupComponent; }
+    TComponent* GetPopupComponent() const { return FPopupComponent.get(); }
     void SetPopupComponent(TComponent* component);
     bool GetAutoPopup() const { return FAutoPopup; }
     void SetAutoPopup(bool autoPopup) { FAutoPopup = autoPopup; }
@@ -153,8 +154,9 @@ public:
     TNotifyEvent OnPopup;
 
 private:
-    TComponent* FPopupComponent = nullptr;
-    int FListener;
+    // Often the control whose PopupMenu this is: a free notification of its
+    // own would share that pair's, so it is watched instead.
+    TObjectWatch<TComponent> FPopupComponent;
     bool FAutoPopup = true;
     TPopupAlignment FAlignment = paLeft;
 };

@@ -6,15 +6,29 @@ TMessageQueue& InputQueue() {
     static TMessageQueue queue;
     // Components announce their end process-wide; the queue drops what
     // would reach them.
-    static const int listener = AddDestructionListener([](TComponent* c) { queue.Forget(c); });
-    (void)listener;
+    static const TListenerHandle listener = AddDestructionListener([](TComponent* c) { queue.Forget(c); });
     return queue;
+}
+
+// The taken messages go once they are half the storage, so that it holds at
+// most twice the messages that wait, and a queue that is emptied, as the loop
+// empties it, starts again from the front.
+TInputMessage TMessageQueue::Take() {
+    TInputMessage message = std::move(FMessages[FFirst++]);
+    if (2 * FFirst >= FMessages.size()) {
+        FMessages.erase(FMessages.begin(), FMessages.begin() + static_cast<std::ptrdiff_t>(FFirst));
+        FFirst = 0;
+    }
+    return message;
 }
 
 void TMessageQueue::Forget(const TObject* object) {
     // Called for every node and component that goes: the common empty queue costs nothing.
-    if (FMessages.empty()) return;
-    std::erase_if(FMessages, [object](const TInputMessage& m) { return m.Target == object || m.Item == object; });
+    if (Empty()) return;
+    auto waiting = FMessages.begin() + static_cast<std::ptrdiff_t>(FFirst);
+    FMessages.erase(std::remove_if(waiting, FMessages.end(),
+                                   [object](const TInputMessage& m) { return m.Target == object || m.Item == object; }),
+                    FMessages.end());
 }
 
 TInputMessage InputMessage(TInputMessage::TKind kind, TComponent* target, int x, int y) {

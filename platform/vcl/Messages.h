@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 #include "rtl/Classes.h"
 
@@ -54,21 +54,26 @@ TInputMessage TextMessage(const AnsiString& text);
 
 // Messages wait here until the loop takes them. A message whose target or
 // item is destroyed before then is dropped, so no message reaches freed memory.
+// The queue keeps its storage from one message to the next: it lives as long
+// as the process, and blocks that came and went with the messages (as a
+// deque's do) would leave the heap's count of bytes in use depending on where
+// each new block happened to be cut, which would blur any count of what an
+// action leaves behind.
 class TMessageQueue {
 public:
     void Post(const TInputMessage& message) { FMessages.push_back(message); }
-    bool Empty() const { return FMessages.empty(); }
-    std::size_t Size() const { return FMessages.size(); }
-    TInputMessage Take() {
-        TInputMessage m = FMessages.front();
-        FMessages.pop_front();
-        return m;
-    }
+    bool Empty() const { return FFirst == FMessages.size(); }
+    std::size_t Size() const { return FMessages.size() - FFirst; }
+    TInputMessage Take();
     void Forget(const TObject* object);
-    void Clear() { FMessages.clear(); }
+    void Clear() {
+        FMessages.clear();
+        FFirst = 0;
+    }
 
 private:
-    std::deque<TInputMessage> FMessages;
+    std::vector<TInputMessage> FMessages;  // from FFirst on; those before it are taken
+    std::size_t FFirst = 0;
 };
 
 TMessageQueue& InputQueue();

@@ -2,7 +2,7 @@
 // blocks that hold hundreds of them, so that making one takes no heap block
 // of its own and clearing the tree destroys the objects in the order they
 // lie in memory and frees a block at a time. A slot given back by Destroy
-// is the next one made. Only T itself is made here, so its destructor is
+// is the next one made, unless it is held for later. Only T itself is made here, so its destructor is
 // called without a virtual call. Under AddressSanitizer the free slots stay
 // poisoned, so a pointer kept to a destroyed object is still caught.
 //
@@ -38,14 +38,24 @@ public:
         try {
             return ::new (slot) T(std::forward<Args>(args)...);
         } catch (...) {
-            GiveBack(slot);
+            GiveBack(slot, FFree);
             throw;
         }
     }
 
-    void Destroy(T* object) {
+    // With `holdSlot` the slot is not made again until ReuseHeld: what is
+    // made meanwhile keeps the order it is made in (InOrderMade).
+    void Destroy(T* object, bool holdSlot = false) {
         object->T::~T();
-        GiveBack(object);
+        GiveBack(object, holdSlot ? FHeld : FFree);
+    }
+
+    void ReuseHeld() {
+        while (TFreeSlot* slot = FHeld) {
+            FHeld = slot->Next;
+            slot->Next = FFree;
+            FFree = slot;
+        }
     }
 
     // Calls each(object) for every object made and not destroyed, in the
@@ -64,6 +74,26 @@ public:
         }
     }
 
+    // True while the slots' order is the order the objects were made in:
+    // no slot given back has been taken again since the arena was emptied.
+    bool InOrderMade() const { return !FReused; }
+
+    // The same in the opposite order, from the last slot to the first.
+    template <class Each>
+    void ForEachReversed(Each each) const {
+        std::vector<std::byte*> free = FreeSlots();
+        for (auto block = FBlocks.rbegin(); block != FBlocks.rend(); ++block) {
+            std::byte* first = block->Slots.get();
+            std::byte* slot = first + block->Used * sizeof(T);
+            auto nextFree = std::lower_bound(free.begin(), free.end(), slot, std::less<>());
+            while (slot != first) {
+                slot -= sizeof(T);
+                if (nextFree != free.begin() && *(nextFree - 1) == slot) --nextFree;
+                else each(std::launder(reinterpret_cast<T*>(slot)));
+            }
+        }
+    }
+
     // Calls before(object) and destroys the object, for each of them in
     // the order of ForEach; then frees the blocks, or with keepBlocks keeps
     // them for the objects made next.
@@ -73,7 +103,8 @@ public:
             before(object);
             object->T::~T();
         });
-        FFree = nullptr;
+        FFree = FHeld = nullptr;
+        FReused = false;
         FCurrent = 0;
         for (TBlock& block : FBlocks) {
             block.Used = 0;
@@ -113,6 +144,7 @@ private:
     void* TakeSlot() {
         if (TFreeSlot* slot = FFree) {
             FFree = slot->Next;
+            FReused = true;
             ASAN_UNPOISON_MEMORY_REGION(slot, sizeof(T));
             return slot;
         }
@@ -127,8 +159,8 @@ private:
         return slot;
     }
 
-    void GiveBack(void* slot) {
-        FFree = ::new (slot) TFreeSlot{FFree};
+    void GiveBack(void* slot, TFreeSlot*& list) {
+        list = ::new (slot) TFreeSlot{list};
         ASAN_POISON_MEMORY_REGION(static_cast<std::byte*>(slot) + sizeof(TFreeSlot), sizeof(T) - sizeof(TFreeSlot));
     }
 
@@ -143,7 +175,8 @@ private:
     // In address order, for DestroyAll to skip them.
     std::vector<std::byte*> FreeSlots() const {
         std::vector<std::byte*> found;
-        for (TFreeSlot* slot = FFree; slot; slot = slot->Next) found.push_back(reinterpret_cast<std::byte*>(slot));
+        for (TFreeSlot* list : {FFree, FHeld})
+            for (TFreeSlot* slot = list; slot; slot = slot->Next) found.push_back(reinterpret_cast<std::byte*>(slot));
         std::sort(found.begin(), found.end(), std::less<>());
         return found;
     }
@@ -151,4 +184,6 @@ private:
     std::vector<TBlock> FBlocks;
     std::size_t FCurrent = 0;  // the block slots are taken from; those after it are kept, unused
     TFreeSlot* FFree = nullptr;
+    TFreeSlot* FHeld = nullptr;  // given back, not to be made again yet
+    bool FReused = false;
 };

@@ -5,6 +5,7 @@
 #include "rtl/FormReader.h"
 #include "vcl/ActnList.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/FileDialogs.h"
 #include "vcl/Forms.h"
 #include "vcl/ImgList.h"
 #include "vcl/ListView.h"
@@ -17,12 +18,13 @@
 
 std::span<const TClass> ComponentClasses() {
     static const TClass classes[] = {
-        TForm::StaticClass(),      TDataModule::StaticClass(), TButton::StaticClass(),     TLabel::StaticClass(),
-        TEdit::StaticClass(),      TMemo::StaticClass(),       TCheckBox::StaticClass(),   TListBox::StaticClass(),
-        TPanel::StaticClass(),     TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
-        TToolBar::StaticClass(),   TToolButton::StaticClass(), TStatusBar::StaticClass(),  TMainMenu::StaticClass(),
-        TPopupMenu::StaticClass(), TMenuItem::StaticClass(),   TActionList::StaticClass(), TAction::StaticClass(),
-        TImageList::StaticClass(), TTreeView::StaticClass(),   TListView::StaticClass(),   TProgressBar::StaticClass(),
+        TForm::StaticClass(),       TDataModule::StaticClass(), TButton::StaticClass(),     TLabel::StaticClass(),
+        TEdit::StaticClass(),       TMemo::StaticClass(),       TCheckBox::StaticClass(),   TListBox::StaticClass(),
+        TPanel::StaticClass(),      TSplitter::StaticClass(),   TImage::StaticClass(),      TTimer::StaticClass(),
+        TToolBar::StaticClass(),    TToolButton::StaticClass(), TStatusBar::StaticClass(),  TMainMenu::StaticClass(),
+        TPopupMenu::StaticClass(),  TMenuItem::StaticClass(),   TActionList::StaticClass(), TAction::StaticClass(),
+        TImageList::StaticClass(),  TTreeView::StaticClass(),   TListView::StaticClass(),   TProgressBar::StaticClass(),
+        TOpenDialog::StaticClass(), TSaveDialog::StaticClass(),
     };
     return classes;
 }

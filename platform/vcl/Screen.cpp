@@ -11,9 +11,7 @@ TListenerList<>& CursorListeners() {
 }
 }  // namespace
 
-int AddCursorListener(std::function<void()> listener) { return CursorListeners().Add(std::move(listener)); }
-
-void RemoveCursorListener(int id) { CursorListeners().Remove(id); }
+TListenerHandle AddCursorListener(std::function<void()> listener) { return CursorListeners().Add(std::move(listener)); }
 
 TScreenCursor::TScreenCursor(TCursor cursor) : FPrevious(Screen->GetCursor()) { Screen->SetCursor(cursor); }
 

@@ -101,8 +101,8 @@ TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
     SetCursor(crIBeam);
 }
 
-void TCustomEdit::InsertLine(int, const AnsiString&) {}
-void TCustomEdit::DeleteLine(int) {}
+void TCustomEdit::InsertLines(int, const std::vector<AnsiString>&) {}
+void TCustomEdit::DeleteLines(int, int) {}
 
 void TCustomEdit::SetCaretPos(TCaretPos caret) { MoveCaret(caret, false); }
 
@@ -133,6 +133,10 @@ void TCustomEdit::HandleInput(const TInputMessage& message) {
 
 void TCustomEdit::Changed() {
     ++FChanges;
+    // Bytes that start no character may make one once what stood between
+    // them goes: the caret and the anchor then go to its start.
+    FCaret.Column = CharacterStart(LineAt(FCaret.Line).str(), FCaret.Column);
+    FAnchor.Column = CharacterStart(LineAt(FAnchor.Line).str(), FAnchor.Column);
     Invalidate();
     if (OnChange) OnChange(this);
 }
@@ -151,36 +155,38 @@ void TCustomEdit::TextInput(const AnsiString& text) {
     });
 }
 
-// Control characters other than the line breaks of a memo are not typed.
+// Control characters other than the line breaks of a memo are not typed,
+// DEL among them; the characters beyond the maximum length are not either,
+// though the line breaks after them are. The lines typed go in at once,
+// however many: one by one, each would move every line after it.
 void TCustomEdit::InsertTyped(const std::string& text) {
-    std::string typed;
+    std::vector<std::string> pieces(1);  // the text between the line breaks
     for (char c : text) {
-        if (c == '\n' && IsMultiLine()) {
-            InsertText(typed);
-            typed.clear();
-            InsertBreak();
-        } else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t') {
-            typed += c;
+        if (c == '\n' && IsMultiLine()) pieces.emplace_back();
+        else if ((static_cast<unsigned char>(c) >= 0x20 && c != '\x7F') || c == '\t') pieces.back() += c;
+    }
+    if (FMaxLength > 0) {
+        int room = std::max(FMaxLength - TextLength(), 0);
+        for (std::string& piece : pieces) {
+            std::size_t end = 0;
+            for (; end < piece.size() && room > 0; --room)
+                end = static_cast<std::size_t>(NextCharacter(piece, static_cast<int>(end)));
+            piece.resize(end);
         }
     }
-    InsertText(typed);
-}
-
-void TCustomEdit::InsertText(const std::string& text) {
-    if (text.empty()) return;
-    std::string insert = text;
-    if (FMaxLength > 0) {
-        int room = FMaxLength - TextLength();
-        if (room <= 0) return;
-        std::size_t end = 0;
-        for (int n = 0; end < insert.size() && n < room; ++n)
-            end = static_cast<std::size_t>(NextCharacter(insert, static_cast<int>(end)));
-        insert.resize(end);
+    if (pieces.size() == 1 && pieces.front().empty()) return;
+    const std::string line = LineAt(FCaret.Line).str();
+    const auto column = static_cast<std::size_t>(FCaret.Column);
+    const std::string rest = line.substr(column);
+    ReplaceLine(FCaret.Line, line.substr(0, column) + pieces.front() + (pieces.size() == 1 ? rest : ""));
+    if (pieces.size() == 1) {
+        FCaret.Column += static_cast<int>(pieces.front().size());
+    } else {
+        std::vector<AnsiString> added(pieces.begin() + 1, pieces.end());
+        added.back() = added.back() + rest;
+        InsertLines(FCaret.Line + 1, added);
+        FCaret = {FCaret.Line + static_cast<int>(added.size()), static_cast<int>(pieces.back().size())};
     }
-    std::string line = LineAt(FCaret.Line).str();
-    line.insert(static_cast<std::size_t>(FCaret.Column), insert);
-    ReplaceLine(FCaret.Line, line);
-    FCaret.Column += static_cast<int>(insert.size());
     FAnchor = FCaret;
     CaretMoved();
     Changed();
@@ -191,7 +197,7 @@ void TCustomEdit::InsertBreak() {
     DeleteSelection();
     std::string line = LineAt(FCaret.Line).str();
     ReplaceLine(FCaret.Line, line.substr(0, static_cast<std::size_t>(FCaret.Column)));
-    InsertLine(FCaret.Line + 1, line.substr(static_cast<std::size_t>(FCaret.Column)));
+    InsertLines(FCaret.Line + 1, {line.substr(static_cast<std::size_t>(FCaret.Column))});
     FCaret = FAnchor = {FCaret.Line + 1, 0};
     CaretMoved();
     Changed();
@@ -208,7 +214,7 @@ void TCustomEdit::DeleteBackward() {
     } else if (FCaret.Line > 0 && IsMultiLine()) {
         std::string above = LineAt(FCaret.Line - 1).str();
         ReplaceLine(FCaret.Line - 1, above + line);
-        DeleteLine(FCaret.Line);
+        DeleteLines(FCaret.Line, 1);
         FCaret = FAnchor = {FCaret.Line - 1, static_cast<int>(above.size())};
     } else {
         return;
@@ -225,7 +231,7 @@ void TCustomEdit::DeleteForward() {
         ReplaceLine(FCaret.Line, line);
     } else if (FCaret.Line + 1 < LineCount() && IsMultiLine()) {
         ReplaceLine(FCaret.Line, line + LineAt(FCaret.Line + 1).str());
-        DeleteLine(FCaret.Line + 1);
+        DeleteLines(FCaret.Line + 1, 1);
     } else {
         return;
     }
@@ -359,14 +365,14 @@ void TMemo::ReplaceLine(int index, const AnsiString& text) {
     else FLines->Put(index, text);
 }
 
-void TMemo::InsertLine(int index, const AnsiString& text) {
+void TMemo::InsertLines(int index, const std::vector<AnsiString>& lines) {
     TQuietLines quiet(FLines);
-    FLines->Insert(index, text);
+    FLines->InsertItems(index, lines);
 }
 
-void TMemo::DeleteLine(int index) {
+void TMemo::DeleteLines(int index, int count) {
     TQuietLines quiet(FLines);
-    FLines->Delete(index);
+    FLines->DeleteItems(index, count);
 }
 
 int TMemo::GetVisibleLineCount() const {

@@ -157,8 +157,8 @@ protected:
     virtual void ReplaceLine(int index, const AnsiString& text) = 0;
     // A memo's lines break and join; an edit box has one line.
     virtual bool IsMultiLine() const { return false; }
-    virtual void InsertLine(int index, const AnsiString& text);
-    virtual void DeleteLine(int index);
+    virtual void InsertLines(int index, const std::vector<AnsiString>& lines);
+    virtual void DeleteLines(int index, int count);
     // Run after the caret moved.
     virtual void CaretMoved() {}
     void Changed();
@@ -173,7 +173,6 @@ private:
     int TextLength() const;
     // Types text at the caret as TextInput does, whatever ReadOnly says.
     void InsertTyped(const std::string& text);
-    void InsertText(const std::string& text);
     void DeleteBackward();
     void DeleteForward();
     // Clamped into the text; the anchor stays when extending a selection.
@@ -238,6 +237,8 @@ public:
     ~TMemo() override;
     TStrings* GetLines() const { return FLines; }
     void SetLines(TStrings* lines) { FLines->Assign(lines); }
+    // Grows with every change of the lines, for what is made from them.
+    std::uint64_t LinesRevision() const { return FLines->Revision(); }
     bool GetWordWrap() const { return FWordWrap; }
     void SetWordWrap(bool wrap) { FWordWrap = wrap; }
     TScrollStyle GetScrollBars() const { return FScrollBars; }
@@ -271,8 +272,8 @@ protected:
     AnsiString LineAt(int index) const override;
     void ReplaceLine(int index, const AnsiString& text) override;
     bool IsMultiLine() const override { return true; }
-    void InsertLine(int index, const AnsiString& text) override;
-    void DeleteLine(int index) override;
+    void InsertLines(int index, const std::vector<AnsiString>& lines) override;
+    void DeleteLines(int index, int count) override;
     void CaretMoved() override;
 
 private:

@@ -58,13 +58,28 @@ int TTreeNode::GetAbsoluteIndex() const {
 }
 
 TTreeNode* TTreeNode::GetNext() const {
-    int next = GetAbsoluteIndex() + 1;
+    FOwner->EnsureFlat();
+    int next = FAbsoluteIndex + 1;
     return next < FOwner->FCount ? FOwner->FFlat[static_cast<std::size_t>(next)] : nullptr;
+}
+
+bool TTreeNode::ComesBefore(const TTreeNode* other) const {
+    if (FOwner->FIndexValid) return FAbsoluteIndex < other->FAbsoluteIndex;
+    const TTreeNode *x = this, *y = other;
+    while (x->FLevel > y->FLevel) x = x->FParent;
+    while (y->FLevel > x->FLevel) y = y->FParent;
+    if (x == y) return FLevel < other->FLevel;  // one holds the other
+    while (x->FParent != y->FParent) {
+        x = x->FParent;
+        y = y->FParent;
+    }
+    return x->FIndex < y->FIndex;
 }
 
 bool TTreeNode::ChangeExpanded(bool expanded) {
     if (expanded == GetExpanded() || (expanded && FChildren.empty())) return false;
     FFlags ^= nfExpanded;
+    if (expanded && FParent) FParent->FFlags |= nfChildExpanded;
     return true;
 }
 
@@ -75,18 +90,23 @@ void TTreeNode::SetExpanded(bool expanded) {
 
 void TTreeNode::Expand(bool recursive) {
     bool changed = ChangeExpanded(true);
-    if (recursive)
-        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
-            changed |= n->ChangeExpanded(true);
-    if (changed) GetTreeView()->ExpansionChanged(false);
+    std::vector<TTreeNode*> below;
+    if (recursive) below = FOwner->ExpandBelow(this, true, changed);
+    if (!changed) return;
+    // Expanded all the way down, the node shows every node below it.
+    GetTreeView()->ShowBelow(this, recursive ? &below : nullptr);
+    GetTreeView()->ExpansionChanged(false);
 }
 
 void TTreeNode::Collapse(bool recursive) {
     bool changed = ChangeExpanded(false);
-    if (recursive)
-        for (TTreeNode* n = TTreeNodes::Following(this, this, true); n; n = TTreeNodes::Following(n, this, true))
-            changed |= n->ChangeExpanded(false);
-    if (changed) GetTreeView()->ExpansionChanged(true);
+    if (recursive) {
+        FOwner->ExpandBelow(this, false, changed);
+        FFlags &= static_cast<std::uint8_t>(~nfChildExpanded);
+    }
+    if (!changed) return;
+    GetTreeView()->ShowBelow(this);
+    GetTreeView()->ExpansionChanged(true);
 }
 
 bool TTreeNode::IsVisible() const {
@@ -95,10 +115,16 @@ bool TTreeNode::IsVisible() const {
     return true;
 }
 
+// The topmost ancestor expanded here was shown already: its rows take in
+// those of every ancestor expanded below it.
 void TTreeNode::MakeVisible() {
-    bool changed = false;
-    for (TTreeNode* p = FParent; p; p = p->FParent) changed |= p->ChangeExpanded(true);
-    if (changed) GetTreeView()->ExpansionChanged(false);
+    TTreeNode* top = nullptr;
+    for (TTreeNode* p = FParent; p; p = p->FParent)
+        if (p->ChangeExpanded(true)) top = p;
+    if (top) {
+        GetTreeView()->ShowBelow(top);
+        GetTreeView()->ExpansionChanged(false);
+    }
     GetTreeView()->RequestScroll(this);
 }
 
@@ -171,7 +197,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
 // Building a tree depth first always appends at the end of the order; the
 // bounded look up from the last node keeps that common case free of reindexing.
 bool TTreeNodes::EndsTheOrder(const TTreeNode* parent) const {
-    if (!FIndexValid) return false;
+    if (!FIndexValid || !FFlatValid) return false;
     if (!parent) return true;
     const TTreeNode* n = FFlat.back();
     for (int steps = 0; n && steps < 16; ++steps, n = n->FParent)
@@ -186,20 +212,68 @@ TTreeNode* TTreeNodes::Following(const TTreeNode* node, const TTreeNode* top, bo
     return nullptr;
 }
 
+// Walking a big sorted tree meets its nodes all over memory, one after the
+// other; counting descendants goes through the slots in order and numbering
+// through each child array, whose nodes the processor fetches together.
 void TTreeNodes::EnsureIndex() const {
     if (FIndexValid) return;
+    if (!ParentsComeFirst()) return NumberByWalk();
+    CountDescendants();
+    NumberSiblings(FRoots, 0);
+    FArena.ForEach([](TTreeNode* n) { NumberSiblings(n->FChildren, n->FAbsoluteIndex + 1); });
+    FIndexValid = true;
+}
+
+void TTreeNodes::NumberByWalk() const {
     FFlat.clear();
     FFlat.reserve(static_cast<std::size_t>(FCount));
     for (TTreeNode* n = GetFirstNode(); n; n = Following(n, nullptr, true)) {
         n->FAbsoluteIndex = static_cast<std::int32_t>(FFlat.size());
         FFlat.push_back(n);
     }
-    FIndexValid = true;
+    FIndexValid = FFlatValid = true;
+}
+
+// A node's descendants all lie after it, so going backwards each node has
+// its count complete when it is met, and adds it to its parent's. A parent
+// starts its count at the first child that adds to it (nfCounted), so no
+// pass is needed to clear them first.
+void TTreeNodes::CountDescendants() const {
+    FArena.ForEachReversed([](TTreeNode* n) {
+        if (!(n->FFlags & TTreeNode::nfCounted)) n->FAbsoluteIndex = 0;
+        n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfCounted);
+        if (TTreeNode* parent = n->FParent) {
+            if (!(parent->FFlags & TTreeNode::nfCounted)) parent->FAbsoluteIndex = 0;
+            parent->FFlags |= TTreeNode::nfCounted;
+            parent->FAbsoluteIndex += n->FAbsoluteIndex + 1;
+        }
+    });
+}
+
+void TTreeNodes::NumberSiblings(const TSiblings& siblings, std::int32_t first) {
+    constexpr std::size_t Ahead = 8;
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        if (i + Ahead < siblings.size()) __builtin_prefetch(siblings[i + Ahead]);
+        TTreeNode* node = siblings[i];
+        const std::int32_t descendants = node->FAbsoluteIndex;
+        node->FIndex = static_cast<std::int32_t>(i);
+        node->FAbsoluteIndex = first;
+        first += descendants + 1;
+    }
+}
+
+void TTreeNodes::EnsureFlat() const {
+    if (FFlatValid) return;
+    EnsureIndex();
+    if (FFlatValid) return;
+    FFlat.assign(static_cast<std::size_t>(FCount), nullptr);
+    FArena.ForEach([this](TTreeNode* n) { FFlat[static_cast<std::size_t>(n->FAbsoluteIndex)] = n; });
+    FFlatValid = true;
 }
 
 TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
     if (index < 0 || index >= FCount) throw EListError(Format("Tree node index out of bounds (%d)", index));
-    EnsureIndex();
+    EnsureFlat();
     return FFlat[static_cast<std::size_t>(index)];
 }
 
@@ -208,11 +282,43 @@ TTreeNode* TTreeNodes::GetNodeFromIndex(int index) const {
 // made anew at its exact size.
 void TTreeNodes::DropIndex() {
     FFlat = std::vector<TTreeNode*>();  // not = {}, which assigns an empty list and keeps the room
-    FIndexValid = false;
+    FIndexValid = FFlatValid = false;
+}
+
+std::vector<TTreeNode*> TTreeNodes::ExpandBelow(const TTreeNode* top, bool expanded, bool& changed) {
+    // Below this many children a walk of the subtree is cheap enough.
+    constexpr int ManyChildren = 1024;
+    const auto change = [&](TTreeNode* n) {
+        changed |= n->ChangeExpanded(expanded);
+        if (!expanded) n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfChildExpanded);
+    };
+    std::vector<TTreeNode*> below;
+    const TTreeNode* after = top ? Following(top, nullptr, false) : nullptr;
+    // With the numbers at hand a branch tells its size, however few its children.
+    const bool many = !top || top->GetCount() >= ManyChildren ||
+                      (FIndexValid && (after ? after->FAbsoluteIndex : FCount) - top->FAbsoluteIndex > FCount / 8);
+    if (many && (FIndexValid || ParentsComeFirst())) {
+        EnsureIndex();
+        const std::int32_t first = top ? top->FAbsoluteIndex + 1 : 0;
+        const std::int32_t end = after ? after->FAbsoluteIndex : FCount;
+        below.assign(static_cast<std::size_t>(end - first), nullptr);
+        FArena.ForEach([&](TTreeNode* n) {
+            const auto at = static_cast<std::size_t>(static_cast<std::uint32_t>(n->FAbsoluteIndex - first));
+            if (at >= below.size()) return;
+            change(n);
+            below[at] = n;
+        });
+        return below;
+    }
+    for (TTreeNode* n = top ? Following(top, top, true) : GetFirstNode(); n; n = Following(n, top, true)) {
+        change(n);
+        below.push_back(n);
+    }
+    return below;
 }
 
 void TTreeNodes::StructureChanged() {
-    FIndexValid = false;
+    FIndexValid = FFlatValid = false;
     FOwner->RowsChanged();
 }
 
@@ -222,6 +328,7 @@ void TTreeNodes::EndUpdate() {
     if (FUpdateCount == 1 && FSortPending) SortPending();
     if (--FUpdateCount > 0) return;
     // What a Clear inside the update kept and the nodes made since did not take.
+    FArena.ReuseHeld();
     FArena.FreeUnused();
     FTexts.FreeUnused();
     FArrays.FreeUnused();
@@ -275,30 +382,37 @@ void TTreeNodes::SortPending() {
     StructureChanged();
 }
 
-void TTreeNodes::SortSiblings(TSiblings& siblings) {
-    if (siblings.size() < 2) return;
-    // The siblings' captions lie all over the heap. Asked for side by side
-    // here, they arrive together, where the comparisons would wait for one
-    // after the other.
-    for (const TTreeNode* node : siblings) __builtin_prefetch(node->FTextData);
-    StableSortByText(siblings.begin(), siblings.end(), [](const TTreeNode* node) { return node->GetTextView(); });
-    Renumber(siblings, 0);
+void TTreeNodes::SortSiblings(TSiblings& siblings, std::int32_t first) {
+    if (siblings.size() >= 2) {
+        // The siblings' captions lie all over the heap. Asked for side by
+        // side here, they arrive together, where the comparisons would wait
+        // for one after the other.
+        for (const TTreeNode* node : siblings) __builtin_prefetch(node->FTextData);
+        StableSortByText(siblings.begin(), siblings.end(), [](const TTreeNode* node) { return node->GetTextView(); });
+    }
+    if (first >= 0) NumberSiblings(siblings, first);
+    else if (siblings.size() >= 2) Renumber(siblings, 0);
 }
 
 // What it sorts needs no pending sort any more: sorting sorted siblings
-// again (stably, by the same comparison) would change nothing.
+// again (stably, by the same comparison) would change nothing. Sorting
+// every level, it numbers the nodes too, while each list is at hand: a
+// parent's slot comes before its children's, so it is numbered first.
 void TTreeNodes::AlphaSort(bool recurse) {
     DropIndex();
-    SortSiblings(FRoots);
+    const bool number = recurse && ParentsComeFirst();
+    if (number) CountDescendants();
+    SortSiblings(FRoots, number ? 0 : -1);
     FRootsSortPending = false;
     if (recurse) {
-        FArena.ForEach([this](TTreeNode* n) {
-            SortSiblings(n->FChildren);
+        FArena.ForEach([this, number](TTreeNode* n) {
+            SortSiblings(n->FChildren, number ? n->FAbsoluteIndex + 1 : -1);
             n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
         });
         FSortPending = FSortEverything = false;
     }
     StructureChanged();
+    FIndexValid = number;
 }
 
 void TTreeNodes::TextChanged(TTreeNode* node) {
@@ -333,7 +447,8 @@ bool TTreeNodes::Discard(TTreeNode* node) {
     ReleaseText(node);
     node->FChildren.reset(FArrays);
     bool selected = FOwner->NodeRemoved(node);
-    FArena.Destroy(node);
+    // A tree being built keeps its slots in the order of making (ParentsComeFirst).
+    FArena.Destroy(node, IsUpdating());
     return selected;
 }
 
@@ -389,7 +504,7 @@ void TTreeNodes::Clear() {
     FArrays.Clear(IsUpdating());
     if (!any) return;
     FFlat = std::vector<TTreeNode*>();
-    FIndexValid = true;
+    FIndexValid = FFlatValid = true;
     FCount = 0;
     ++FRemovals;
     bool selectionLost = FOwner->NodesCleared();

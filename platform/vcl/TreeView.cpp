@@ -100,22 +100,32 @@ bool TCustomTreeView::NodesCleared() {
 
 void TCustomTreeView::AlphaSort(bool recurse) { FItems->AlphaSort(recurse); }
 
+// Every node is a row then, in absolute order.
 void TCustomTreeView::FullExpand() {
     bool changed = false;
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, true))
-        changed |= n->ChangeExpanded(true);
-    if (changed) ExpansionChanged(false);
+    std::vector<TTreeNode*> all = FItems->ExpandBelow(nullptr, true, changed);
+    if (!changed) return;
+    FRows = std::move(all);
+    FRowsValid = true;
+    RowsReplaced();
+    ExpansionChanged(false);
 }
 
+// Only the root nodes are rows then; no order is needed to collapse them all.
 void TCustomTreeView::FullCollapse() {
     bool changed = false;
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, true))
+    FItems->FArena.ForEach([&changed](TTreeNode* n) {
         changed |= n->ChangeExpanded(false);
-    if (changed) ExpansionChanged(true);
+        n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfChildExpanded);
+    });
+    if (!changed) return;
+    FRows = std::vector<TTreeNode*>(FItems->FRoots.begin(), FItems->FRoots.end());
+    FRowsValid = true;
+    RowsReplaced();
+    ExpansionChanged(true);
 }
 
 void TCustomTreeView::ExpansionChanged(bool collapsed) {
-    RowsChanged();
     if (!collapsed || !FSelected || FSelected->IsVisible()) return;
     TTreeNode* shown = FSelected;
     for (TTreeNode* p = FSelected->GetParent(); p; p = p->GetParent())
@@ -128,16 +138,70 @@ void TCustomTreeView::ExpansionChanged(bool collapsed) {
 
 void TCustomTreeView::RowsChanged() {
     FRowsValid = false;
+    RowsReplaced();
+}
+
+void TCustomTreeView::RowsReplaced() {
     ++FRowsRevision;
     Changed();
+}
+
+// A node's rows end where the next node after its subtree begins: that one
+// is shown whenever the node is, its parent being one of the node's ancestors.
+void TCustomTreeView::ShowBelow(TTreeNode* top, const std::vector<TTreeNode*>* shown) {
+    if (!FRowsValid) return RowsChanged();
+    if (!top->IsVisible()) return RowsReplaced();
+    const int row = VisibleRowOf(top);
+    const TTreeNode* after = TTreeNodes::Following(top, nullptr, false);
+    const int end = after ? VisibleRowOf(after) : static_cast<int>(FRows.size());
+    if (row < 0 || end <= row) return RowsChanged();
+    std::vector<TTreeNode*> made;
+    if (!shown && top->GetExpanded()) AppendShown(top, made);
+    const std::vector<TTreeNode*>& rows = shown ? *shown : made;
+    FRows.erase(FRows.begin() + row + 1, FRows.begin() + end);
+    FRows.insert(FRows.begin() + row + 1, rows.begin(), rows.end());
+    RowsReplaced();
+}
+
+// A node whose children were never expanded shows its child array as it
+// is; otherwise the children are read, fetched ahead, and the node learns
+// when none of them is expanded any more.
+void TCustomTreeView::AppendShown(TTreeNode* top, std::vector<TTreeNode*>& rows) {
+    constexpr std::size_t Ahead = 8;
+    struct TLevel {
+        TTreeNode* Parent;
+        std::size_t Next;
+        bool AnyExpanded;
+    };
+    std::vector<TLevel> levels{{top, 0, false}};
+    while (!levels.empty()) {
+        TLevel& level = levels.back();
+        const TNodeList<TTreeNode>& children = level.Parent->FChildren;
+        if (level.Next == 0 && !(level.Parent->FFlags & TTreeNode::nfChildExpanded)) {
+            rows.insert(rows.end(), children.begin(), children.end());
+            levels.pop_back();
+            continue;
+        }
+        if (level.Next == children.size()) {
+            if (!level.AnyExpanded) level.Parent->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfChildExpanded);
+            levels.pop_back();
+            continue;
+        }
+        if (level.Next + Ahead < children.size()) __builtin_prefetch(children[level.Next + Ahead]);
+        TTreeNode* child = children[level.Next++];
+        rows.push_back(child);
+        if (!child->GetExpanded()) continue;
+        level.AnyExpanded = true;
+        levels.push_back({child, 0, false});
+    }
 }
 
 void TCustomTreeView::EnsureRows() const {
     if (FRowsValid) return;
     FRows.clear();
-    for (TTreeNode* n = FItems->GetFirstNode(); n; n = TTreeNodes::Following(n, nullptr, n->GetExpanded())) {
-        n->FRow = static_cast<std::int32_t>(FRows.size());
-        FRows.push_back(n);
+    for (TTreeNode* root : FItems->FRoots) {
+        FRows.push_back(root);
+        if (root->GetExpanded()) AppendShown(root, FRows);
     }
     FRowsValid = true;
 }
@@ -152,13 +216,19 @@ TTreeNode* TCustomTreeView::VisibleRow(int row) const {
     return FRows[static_cast<std::size_t>(row)];
 }
 
-// A visible node knows its row; a hidden one's may be stale, and then the
-// row holds another node. No absolute index is needed.
+// A node keeps the row it was last found at; when the rows have moved
+// since, the rows, in absolute order, are searched by halves.
 int TCustomTreeView::VisibleRowOf(const TTreeNode* node) const {
     if (!node || node->GetOwner() != FItems) return -1;
     EnsureRows();
     auto row = static_cast<std::size_t>(node->FRow);
-    return row < FRows.size() && FRows[row] == node ? static_cast<int>(row) : -1;
+    if (row < FRows.size() && FRows[row] == node) return static_cast<int>(row);
+    if (!node->IsVisible()) return -1;
+    auto at = std::lower_bound(FRows.begin(), FRows.end(), node,
+                               [](const TTreeNode* a, const TTreeNode* b) { return a->ComesBefore(b); });
+    if (at == FRows.end() || *at != node) return -1;
+    node->FRow = static_cast<std::int32_t>(at - FRows.begin());
+    return node->FRow;
 }
 
 void TCustomTreeView::RequestScroll(TTreeNode* node) {
@@ -239,6 +309,8 @@ void TCustomTreeView::KeyPress(char& key) {
                                     [this](int r) { return VisibleRow(r)->GetTextView(); });
     if (row >= 0) MoveTo(VisibleRow(row));
 }
+
+bool TCustomTreeView::IsTyping() const { return FTypeAhead.Typing(Application->Now()); }
 
 TPoint TCustomTreeView::PopupPoint() const { return RowPopupPoint(*this, FSelected); }
 

@@ -62,6 +62,10 @@ public:
     TTreeNode* GetNextSibling() const;
     TTreeNode* GetPrevSibling() const;
     TTreeNode* GetNext() const;  // the next node in absolute order; null after the last
+    // Whether this node comes before the other in absolute order: by their
+    // numbers while they are valid, otherwise by their paths, so that no
+    // numbering is made for it. Both must be of one tree.
+    bool ComesBefore(const TTreeNode* other) const;
 
     // A node without children is never expanded; removing its last child collapses it.
     bool GetExpanded() const { return (FFlags & nfExpanded) != 0; }
@@ -92,7 +96,10 @@ private:
     bool ChangeExpanded(bool expanded);
     void SetTextView(std::string_view text);
 
-    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2 };
+    // nfCounted: FAbsoluteIndex holds a count of descendants being summed.
+    // nfChildExpanded: a child may be expanded; without it the visible rows
+    // below an expanded node are its children, taken without reading them.
+    enum : std::uint8_t { nfExpanded = 1, nfSortPending = 2, nfCounted = 4, nfChildExpanded = 8 };
 
     // A million nodes are common, so the layout is kept tight: 88 bytes in
     // an arena slot, beside the children's array, the caption in the
@@ -103,20 +110,22 @@ private:
     TNodeList<TTreeNode> FChildren;
     void* FData;
     std::uint32_t FTextLength;
-    std::int32_t FAbsoluteIndex = 0;  // valid while the owner's index is
+    std::int32_t FAbsoluteIndex = 0;  // valid while the owner's numbering is
     std::int32_t FIndex = 0;
     std::int32_t FLevel;
     std::int32_t FImageIndex = -1;
     std::int32_t FSelectedIndex = -1;
-    mutable std::int32_t FRow = 0;  // among the view's visible rows, while they are valid and it is one
+    mutable std::int32_t FRow = 0;  // among the view's visible rows when they last were looked up
     std::uint8_t FFlags = 0;
 };
 
 // All nodes of a tree view (its Items). Nodes live in slots of the tree's
-// arena (NodeArena.h), which Clear frees in bulk, and are kept as child arrays;
-// the depth-first order is a flat array rebuilt in one pass when a change
-// invalidated it, so scanning by absolute index costs constant time a node.
-// Nothing here recurses: deep chains are fine.
+// arena (NodeArena.h), which Clear frees in bulk, and are kept as child arrays.
+// Each node knows its place in the depth-first order, numbered again when a
+// change invalidated it (a recursive AlphaSort numbers the nodes as it sorts
+// them); a flat array of that order is made from the numbers when a node is
+// asked for by absolute index, so scanning that way costs constant time a
+// node. Nothing here recurses: deep chains are fine.
 class TTreeNodes : public TPersistent {
     RTL_CLASS(TTreeNodes, TPersistent)
 public:
@@ -172,11 +181,15 @@ private:
     static bool TextBefore(const TTreeNode* a, const TTreeNode* b);
     static TTreeNode** SortedPlace(TSiblings& siblings, const TTreeNode* node);
     static void Renumber(TSiblings& siblings, std::size_t from);
+    // Numbers each sibling among the siblings and in absolute order, the
+    // first at `first`, from the counts of descendants CountDescendants left.
+    static void NumberSiblings(const TSiblings& siblings, std::int32_t first);
     bool Sorting() const;
     void SortLater(TTreeNode* parent);
     void SortEverythingLater();
     void SortPending();
-    void SortSiblings(TSiblings& siblings);
+    // Sorts one sibling list; with `first` at 0 or more numbers it too (NumberSiblings).
+    void SortSiblings(TSiblings& siblings, std::int32_t first = -1);
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     void ReleaseText(const TTreeNode* node);
@@ -186,8 +199,22 @@ private:
     // True when a node added as the last child of parent is also the last
     // node in absolute order, so the flat index can simply grow.
     bool EndsTheOrder(const TTreeNode* parent) const;
+    // The absolute numbers, and the flat array made from them.
     void EnsureIndex() const;
+    void EnsureFlat() const;
+    // Whether every node lies in a later slot than its parent, so that the
+    // slots backwards meet every node's descendants before the node.
+    bool ParentsComeFirst() const { return FArena.InOrderMade(); }
+    // Each node's count of descendants in its FAbsoluteIndex: one pass
+    // backwards over the slots (ParentsComeFirst must hold).
+    void CountDescendants() const;
+    // The same numbers by walking the tree, for any order of the slots.
+    void NumberByWalk() const;
     void DropIndex();
+    // Expands or collapses every node below top (null: every node) and
+    // returns them in absolute order: through the slots, by their numbers,
+    // when there are many, which reads memory from one end to the other.
+    std::vector<TTreeNode*> ExpandBelow(const TTreeNode* top, bool expanded, bool& changed);
     void StructureChanged();
     // Takes the node out of every reference to it and destroys it; true
     // when it was the selection.
@@ -200,7 +227,8 @@ private:
     TNodeArrays<TTreeNode> FArrays;  // of every child list, the roots' too
     TSiblings FRoots;
     mutable std::vector<TTreeNode*> FFlat;
-    mutable bool FIndexValid = true;
+    mutable bool FIndexValid = true;  // the nodes' FAbsoluteIndex
+    mutable bool FFlatValid = true;
     int FCount = 0;
     int FUpdateCount = 0;
     bool FSortPending = false;
@@ -300,6 +328,8 @@ public:
     // Typed characters select the next visible node whose text starts with
     // them (TypeAhead.h).
     void KeyPress(char& key) override;
+    // Whether the user is typing a node's text into it (by Application's clock).
+    bool IsTyping() const;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
     bool WantsChars() const override { return true; }
     // imSelectNode focuses the tree and selects the node; imExpandNode and
@@ -319,7 +349,17 @@ private:
     void Change(TTreeNode* node);
     // A repaint, unless the items are inside BeginUpdate/EndUpdate.
     void Changed();
+    // The rows must be made again; RowsReplaced tells that they changed in place.
     void RowsChanged();
+    void RowsReplaced();
+    // The rows below top are replaced by what its expansion shows now (by
+    // `shown`, when it is given), without reading the rows of the rest;
+    // top's ancestors must be as they were.
+    void ShowBelow(TTreeNode* top, const std::vector<TTreeNode*>* shown = nullptr);
+    // Appends the rows an expanded node shows below it.
+    static void AppendShown(TTreeNode* top, std::vector<TTreeNode*>& rows);
+    // After the rows were brought up to date: the repaint, and a selection
+    // that collapsing hid moved to its collapsed ancestor.
     void ExpansionChanged(bool collapsed);
     void RequestScroll(TTreeNode* node);
     void MoveTo(TTreeNode* node);

@@ -20,6 +20,9 @@ public:
     // The row to select once `c` is typed at `now` (milliseconds), from
     // `current` (-1: none) among `count` rows; -1 when none starts so.
     int Type(char c, std::int64_t now, int current, int count, const TRowText& textOf);
+    // Whether the user is typing at `now`: something was typed less than
+    // ResetMs before.
+    bool Typing(std::int64_t now) const { return !FTyped.empty() && now - FLast < ResetMs; }
 
 private:
     std::string FTyped;

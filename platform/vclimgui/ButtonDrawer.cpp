@@ -1,3 +1,4 @@
+#include "vcl/StdCtrls.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ControlDrawers.h"
@@ -26,5 +27,6 @@ void paintButton(PaintContext& ctx, TButton& button, const Rect& r) {
                 {.text = controlText(ctx, button, HAlign::Center), .disabled = !button.IsEnabledChain()});
     if (showsFocus(button)) drawFocusRect(ctx.dl, r.inflated(-4), palette::windowText);
 }
+const DrawerRegistration buttonDrawer(paintButton);
 
 }  // namespace vclimgui

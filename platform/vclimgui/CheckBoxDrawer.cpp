@@ -1,3 +1,4 @@
+#include "vcl/StdCtrls.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ClassicMetrics.h"
 #include "vclimgui/ControlDrawers.h"
@@ -33,5 +34,6 @@ void paintCheckBox(PaintContext& ctx, TCheckBox& box, const Rect& r) {
                   Rect{text.left - 1, top - 1, text.left + extent.width + 1, top + extent.height + 1}.intersected(r),
                   palette::windowText);
 }
+const DrawerRegistration checkBoxDrawer(paintCheckBox);
 
 }  // namespace vclimgui

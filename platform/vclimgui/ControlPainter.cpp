@@ -8,22 +8,15 @@ namespace vclimgui {
 
 namespace {
 
-template <class Kind>
-bool paintAs(PaintContext& ctx, TControl& control, const Rect& r, void (*paint)(PaintContext&, Kind&, const Rect&)) {
-    auto* kind = dynamic_cast<Kind*>(&control);
-    if (kind) paint(ctx, *kind, r);
-    return kind != nullptr;
+// A windowed control of a kind without a drawer of its own shows at least
+// its colour.
+void paintWindowed(PaintContext& ctx, TWinControl& control, const Rect& r) {
+    fillRect(ctx.dl, r, modelColor(control.GetColor()));
 }
+const DrawerRegistration windowedDrawer(paintWindowed);
 
 void paintControl(PaintContext& ctx, TControl& c, const Rect& r) {
-    if (paintAs(ctx, c, r, paintToolButton) || paintAs(ctx, c, r, paintToolBar) || paintAs(ctx, c, r, paintStatusBar) ||
-        paintAs(ctx, c, r, paintTreeView) || paintAs(ctx, c, r, paintListView) || paintAs(ctx, c, r, paintMemo) ||
-        paintAs(ctx, c, r, paintEdit) || paintAs(ctx, c, r, paintButton) || paintAs(ctx, c, r, paintCheckBox) ||
-        paintAs(ctx, c, r, paintListBox) || paintAs(ctx, c, r, paintLabel) || paintAs(ctx, c, r, paintPanel) ||
-        paintAs(ctx, c, r, paintSplitter) || paintAs(ctx, c, r, paintImage) || paintAs(ctx, c, r, paintProgressBar))
-        return;
-    // A windowed control of another kind shows at least its colour.
-    if (dynamic_cast<TWinControl*>(&c)) fillRect(ctx.dl, r, modelColor(c.GetColor()));
+    if (const ControlDrawer* drawer = drawerFor(c.ClassType())) drawer->paint(ctx, c, r);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <imgui_impl_sdl.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -26,18 +27,32 @@ SDL_Window* createWindow(const DesktopOptions& options) {
     return window;
 }
 
+bool offscreenVideo() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+// SDL's software renderer unless the user names another in SDL's own
+// setting (SDL_RENDER_DRIVER=opengl, say). A classic desktop is flat fills
+// and glyphs, which it draws with exact pixels in a few milliseconds and
+// which reach the window as only the rectangles that changed; OpenGL
+// without a GPU rasterises the whole window in threads of its own every
+// frame, ten times the processor time.
 SDL_Renderer* createRenderer(SDL_Window& window, bool& software) {
-    // The offscreen driver has no display to accelerate; its software
-    // renderer draws into a memory surface with exact pixels.
-    software = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    if (!software)
-        if (SDL_Renderer* accelerated = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED)) return accelerated;
-    software = true;
+    const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (asked && *asked && SDL_strcasecmp(asked, "software") != 0)
+        if (SDL_Renderer* chosen = SDL_CreateRenderer(&window, -1, 0)) {
+            software = isSoftware(*chosen);
+            return chosen;
+        }
     // Otherwise SDL may put the window surface itself on an OpenGL texture,
     // loading a GL driver just to show what the software renderer drew.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) throwSdlError("SDL_CreateRenderer");
+    software = true;
     return renderer;
 }
 
@@ -45,6 +60,21 @@ int timeoutMilliseconds(std::chrono::milliseconds timeout) {
     if (timeout.count() < 0) return -1;
     return timeout.count() > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                              : static_cast<int>(timeout.count());
+}
+
+// Offscreen, no event comes but those this process pushes, and SDL's own
+// wait polls every millisecond (more than 1 % of a core for an idle
+// desktop); a wait there looks in steps of this many instead.
+constexpr Uint32 offscreenPollMs = 10;
+
+int waitOffscreen(SDL_Event& event, int timeoutMs) {
+    const Uint64 start = SDL_GetTicks64();
+    for (;;) {
+        if (SDL_PollEvent(&event)) return 1;
+        const Sint64 left = timeoutMs < 0 ? Sint64{offscreenPollMs} : timeoutMs - Sint64(SDL_GetTicks64() - start);
+        if (left <= 0) return 0;
+        SDL_Delay(static_cast<Uint32>(std::min<Sint64>(left, offscreenPollMs)));
+    }
 }
 
 }  // namespace
@@ -63,6 +93,7 @@ Desktop::Desktop(const DesktopOptions& options)
     : background_(options.background),
       window_(createWindow(options)),
       xErrors_(*window_),
+      offscreen_(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       renderer_(createRenderer(*window_, software_)),
       session_(*window_, *renderer_, software_),
       ditherTile_(*ImGui::GetIO().Fonts),
@@ -107,15 +138,18 @@ InputReport Desktop::waitInput(std::chrono::milliseconds timeout, const EventSin
     InputReport report;
     report.fontsChanged = fonts_.rebuildPending();
     SDL_Event event;
-    int got = SDL_WaitEventTimeout(&event, report.fontsChanged ? 0 : timeoutMilliseconds(timeout));
+    const int timeoutMs = report.fontsChanged ? 0 : timeoutMilliseconds(timeout);
+    int got = offscreenVideo() ? waitOffscreen(event, timeoutMs) : SDL_WaitEventTimeout(&event, timeoutMs);
     while (got) {
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (sink) sink(event);
         report.anyEvent = true;
         if (event.type == SDL_QUIT) report.quitRequested = true;
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
-            event.window.windowID == SDL_GetWindowID(window_.get()))
-            report.closeRequested = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_.get())) {
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) report.closeRequested = true;
+            // What the window shows is not known any more: the next frame goes whole.
+            if (event.window.event != SDL_WINDOWEVENT_CLOSE) wholeFrameDue_ = true;
+        }
         got = SDL_PollEvent(&event);
     }
     return report;
@@ -155,15 +189,24 @@ void Desktop::renderFrame() {
     session_.renderDrawData();
 }
 
+void Desktop::present() {
+    // Offscreen there is no window to send anything to: comparing would be for nothing.
+    if (!software_ || offscreen_) return SDL_RenderPresent(renderer_.get());
+    // The software renderer's present would send the whole surface.
+    SDL_RenderFlush(renderer_.get());
+    // Like SDL's own present, a failure is no error of the frame: the next one goes whole.
+    wholeFrameDue_ = !presenter_.present(*window_, wholeFrameDue_);
+}
+
 void Desktop::endFrame() {
     renderFrame();
-    SDL_RenderPresent(renderer_.get());
+    present();
 }
 
 Image Desktop::endFrameAndCapture() {
     renderFrame();
     Image image = readPixels(*renderer_);
-    SDL_RenderPresent(renderer_.get());
+    present();
     return image;
 }
 

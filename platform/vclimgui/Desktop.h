@@ -27,6 +27,7 @@
 #include "vclimgui/ImGuiSession.h"
 #include "vclimgui/Image.h"
 #include "vclimgui/Rect.h"
+#include "vclimgui/SurfacePresenter.h"
 #include "vclimgui/TextureCache.h"
 #include "vclimgui/XErrorReport.h"
 
@@ -108,6 +109,7 @@ private:
     };
 
     void renderFrame();
+    void present();
     void uploadAtlas();
     void requireFrame(bool open, const char* operation) const;
 
@@ -116,12 +118,15 @@ private:
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
     XErrorReport xErrors_;  // while the window's display is open
     bool software_ = false;
+    bool offscreen_;  // SDL's offscreen driver: no display
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;
     ImGuiSession session_;
     DitherTile ditherTile_;
     FontCache fonts_;
     TextureCache textures_;
     ImDrawList* canvas_ = nullptr;
+    SurfacePresenter presenter_;  // of the software renderer
+    bool wholeFrameDue_ = true;
 };
 
 }  // namespace vclimgui

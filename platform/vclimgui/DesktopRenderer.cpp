@@ -15,6 +15,7 @@
 #include "vclimgui/MessagePoster.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelImages.h"
+#include "vclimgui/OverlayPainter.h"
 #include "vclimgui/PaintContext.h"
 #include "vclimgui/PointerTracker.h"
 #include "vclimgui/RowViews.h"
@@ -66,7 +67,7 @@ struct TDesktopRenderer::State {
     }
 
     Image drawFrame(bool capture, std::int64_t now);
-    void pointerEvent(Uint32 type, int x, int y, int clicks);
+    void pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button = SDL_BUTTON_LEFT);
     Rect drawnRect(const TPersistent& item);
     // False when the event leaves everything drawn as it was.
     bool route(const SDL_Event& event, std::int64_t now);
@@ -89,18 +90,21 @@ struct TDesktopRenderer::State {
     TTextMeasurer previousMeasurer;
     TItemLocator previousLocator;
     TInputSource* previousSource = nullptr;
-    int listener = 0;
-    int cursorListener = 0;
+    // After what they reach, so that they go before it.
+    TListenerHandle listener;
+    TListenerHandle cursorListener;
     Uint32 scriptButtons = 0;  // held by a script's pointer
     bool drawing = false;
     bool closed = false;
     // Whether the loop's next wait draws a frame: after anything but quiet
     // pointer moves since the last one. A control's request to repaint, a
-    // tip whose time has come and a held scroll bar's repeat draw one too;
-    // a wake by the clock alone (a timer that changed nothing) does not.
+    // change of the overlay, a tip whose time has come and a held scroll
+    // bar's repeat draw one too; a wake by the clock alone (a timer or idle
+    // work that changed nothing) does not.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
     std::uint64_t framesDrawn = 0;
+    std::uint64_t overlayDrawn = 0;
 };
 
 Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
@@ -115,8 +119,14 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
     try {
         PaintContext ctx{desktop.canvas(), fonts, images,           views, pointer,
                          faults,           tips,  desktop.dither(), now,   now / 1000.0};
-        for (int i = 0; i < Screen->GetFormCount(); ++i)
-            if (TCustomForm* form = Screen->GetForm(i); form->GetVisible()) paintForm(ctx, *form, menus);
+        const std::vector<TOutline> outlines = OverlayOutlines();
+        for (int i = 0; i < Screen->GetFormCount(); ++i) {
+            TCustomForm* form = Screen->GetForm(i);
+            if (!form->GetVisible()) continue;
+            paintForm(ctx, *form, menus);
+            paintOutlines(ctx.dl, fonts, outlines, form, desktop.size());
+        }
+        paintOutlines(ctx.dl, fonts, outlines, nullptr, desktop.size());
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
             paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
         if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
@@ -148,17 +158,17 @@ bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
 
 // A script's pointer event, handled as the window's own would be, its
 // messages posted at once.
-void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks) {
+void TDesktopRenderer::State::pointerEvent(Uint32 type, int x, int y, int clicks, Uint8 button) {
     SDL_Event event{};
     event.type = type;
-    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON_LMASK;
-    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON_LMASK;
+    if (type == SDL_MOUSEBUTTONDOWN) scriptButtons |= SDL_BUTTON(button);
+    if (type == SDL_MOUSEBUTTONUP) scriptButtons &= ~SDL_BUTTON(button);
     if (type == SDL_MOUSEMOTION) {
         event.motion.state = scriptButtons;
         event.motion.x = x;
         event.motion.y = y;
     } else {
-        event.button.button = SDL_BUTTON_LEFT;
+        event.button.button = button;
         event.button.clicks = static_cast<Uint8>(clicks);
         event.button.x = x;
         event.button.y = y;
@@ -225,8 +235,6 @@ TDesktopRenderer::TDesktopRenderer(int width, int height) : FState(std::make_uni
 }
 
 TDesktopRenderer::~TDesktopRenderer() {
-    RemoveDestructionListener(FState->listener);
-    RemoveCursorListener(FState->cursorListener);
     SetTextMeasurer(std::move(FState->previousMeasurer));
     SetItemLocator(std::move(FState->previousLocator));
     if (Application->GetInputSource() == this) Application->SetInputSource(FState->previousSource);
@@ -243,6 +251,7 @@ void TDesktopRenderer::RenderFrame() {
     FState->frameDue = false;
     FState->paintRequestsDrawn = TControl::AllPaintRequests();
     ++FState->framesDrawn;
+    FState->overlayDrawn = OverlayRevision();
     FState->faults.reportPending();
 }
 
@@ -269,6 +278,19 @@ void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
 
+void TDesktopRenderer::RightClickPointer(int x, int y) {
+    FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, 1, SDL_BUTTON_RIGHT);
+    FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, 1, SDL_BUTTON_RIGHT);
+}
+
+void TDesktopRenderer::HoldKeys(TShiftState keys) {
+    int modifiers = KMOD_NONE;
+    if (keys.Contains(ssShift)) modifiers |= KMOD_LSHIFT;
+    if (keys.Contains(ssCtrl)) modifiers |= KMOD_LCTRL;
+    if (keys.Contains(ssAlt)) modifiers |= KMOD_LALT;
+    SDL_SetModState(static_cast<SDL_Keymod>(modifiers));
+}
+
 TRect TDesktopRenderer::DrawnRect(const TPersistent& item) const {
     const Rect r = FState->drawnRect(item);
     return {r.left, r.top, r.right, r.bottom};
@@ -282,8 +304,8 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     // A pointer moving over the same thing with nothing else going on
     // changes nothing on screen, and a frame of a large window is costly.
     const std::int64_t now = Now();
-    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || s.tips.dueSinceLastFrame(now) ||
-        s.views.needTimer())
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || OverlayRevision() != s.overlayDrawn ||
+        s.tips.dueSinceLastFrame(now) || s.views.needTimer())
         RenderFrame();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);

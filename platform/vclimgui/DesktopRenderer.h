@@ -35,7 +35,8 @@ public:
     bool WaitForInput(int timeoutMs) override;
     // Draws the model's current state once; takes no input.
     void RenderFrame();
-    // The frames drawn so far, by the loop's waits and RenderFrame.
+    // How many frames it has drawn for the loop (RenderFrame's), not the
+    // screenshots: what an idle desktop costs.
     std::uint64_t FramesDrawn() const;
     // Draws the current state and writes it as a PNG; raises
     // std::runtime_error when the file cannot be written.
@@ -48,6 +49,11 @@ public:
     void MovePointer(int x, int y);
     void PressPointer(int x, int y, int clicks);
     void ReleasePointer(int x, int y, int clicks);
+    // A press and release of the right button.
+    void RightClickPointer(int x, int y);
+    // The shift keys a script holds down (none: none), which the pointer's
+    // presses and releases after it are made with.
+    void HoldKeys(TShiftState keys);
 
     // Where the last frame drew a menu item (on a menu bar or in an open
     // menu), a tree node's row or a list row, on the desktop; an empty

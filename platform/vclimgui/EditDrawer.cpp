@@ -1,3 +1,4 @@
+#include "vcl/StdCtrls.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/PaintContext.h"
 #include "vclimgui/TextBox.h"
@@ -21,5 +22,6 @@ void paintEdit(PaintContext& ctx, TEdit& edit, const Rect& r) {
         drawCaret(ctx.dl, left + line.CaretX(edit.GetCaretPos().Column), top, lineHeight, style.color);
     ctx.dl.PopClipRect();
 }
+const DrawerRegistration editDrawer(paintEdit);
 
 }  // namespace vclimgui

@@ -1,21 +1,12 @@
 #include "vclimgui/HitTest.h"
 
+#include "vcl/ControlsAt.h"
 #include "vclimgui/FormGeometry.h"
 #include "vclimgui/MenuGeometry.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelTypes.h"
 
 namespace vclimgui {
-
-TControl* controlAt(TWinControl& parent, int x, int y) {
-    for (int i = parent.GetControlCount() - 1; i >= 0; --i) {
-        TControl* child = parent.GetControl(i);
-        if (!child->GetVisible() || !modelRect(child->ScreenRect()).contains(x, y)) continue;
-        if (auto* window = dynamic_cast<TWinControl*>(child)) return controlAt(*window, x, y);
-        return child;
-    }
-    return &parent;
-}
 
 namespace {
 
@@ -29,7 +20,7 @@ Hit hitForm(TCustomForm& form, int x, int y, ModelFonts& fonts) {
     const FormParts parts = formParts(form);
     if (parts.client.contains(x, y)) {
         hit.part = Hit::Part::Client;
-        hit.control = controlAt(form, x, y);
+        hit.control = ControlAt(form, {x, y});
     } else if (parts.closeBox.contains(x, y)) {
         hit.part = Hit::Part::CloseBox;
     } else if (parts.menuBar.contains(x, y)) {

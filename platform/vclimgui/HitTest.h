@@ -28,8 +28,4 @@ struct Hit {
 
 Hit hitTest(int x, int y, ModelFonts& fonts);
 
-// The deepest visible control below `parent` at a desktop point in it (later
-// children lie on top), or `parent` itself.
-TControl* controlAt(TWinControl& parent, int x, int y);
-
 }  // namespace vclimgui

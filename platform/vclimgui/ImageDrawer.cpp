@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vcl/ExtCtrls.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/PaintContext.h"
 
@@ -33,5 +34,6 @@ void paintImage(PaintContext& ctx, TImage& image, const Rect& r) {
     if (!picture) return;
     drawTexture(ctx.dl, *picture.normal, placePicture(image, r, picture.normal->width, picture.normal->height));
 }
+const DrawerRegistration imageDrawer(paintImage);
 
 }  // namespace vclimgui

@@ -1,3 +1,4 @@
+#include "vcl/StdCtrls.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/PaintContext.h"
@@ -20,5 +21,6 @@ void paintLabel(PaintContext& ctx, TLabel& label, const Rect& r) {
                  .accelerators = label.GetShowAccelChar(),
                  .disabled = !label.IsEnabledChain()});
 }
+const DrawerRegistration labelDrawer(paintLabel);
 
 }  // namespace vclimgui

@@ -1,3 +1,4 @@
+#include "vcl/StdCtrls.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/Lines.h"
@@ -35,5 +36,6 @@ void paintListBox(PaintContext& ctx, TListBox& box, const Rect& r) {
     });
     if (view.scroller().topRow() != box.GetTopIndex()) box.SetTopIndex(static_cast<int>(view.scroller().topRow()));
 }
+const DrawerRegistration listBoxDrawer(paintListBox);
 
 }  // namespace vclimgui

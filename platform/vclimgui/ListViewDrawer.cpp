@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "vcl/ListView.h"
 #include "vcl/ReportLayout.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/Contrast.h"
@@ -57,7 +58,7 @@ struct ListPaint {
     void colours(const TListItem& item, const TCustomDrawResult& drawn, TColor& brush, TColor& ink) const {
         brush = drawn.BrushColor;
         ink = drawn.FontColor;
-        if (&item != list.GetSelected() || focused) return;
+        if (!item.GetSelected() || focused) return;
         const bool shown = !list.GetHideSelection();
         if (brush == clHighlight) brush = shown ? clBtnFace : list.GetColor();
         if (ink == clHighlightText) ink = shown ? clWindowText : list.GetFont()->GetColor();
@@ -67,8 +68,7 @@ struct ListPaint {
     // reads badly on the highlight (navy for references) is marked with a
     // light tint of the highlight and a dotted frame instead.
     bool tintsSelection(const TListItem& item, TColor brush, ImU32 ink) const {
-        return &item == list.GetSelected() && brush == clHighlight &&
-               contrastRatio(ink, palette::highlight) < readableContrast;
+        return item.GetSelected() && brush == clHighlight && contrastRatio(ink, palette::highlight) < readableContrast;
     }
 
     // The header scrolls across with the rows and stays inside its area.
@@ -96,8 +96,9 @@ struct ListPaint {
     // or reaching out of the view, is offered whole to the tool tip while
     // the pointer is over it.
     void paintCell(const TListItem& item, int column, const Rect& cell, const Rect& text, const std::string& whole,
-                   const TextStyle& style) const {
-        const std::string shown = fitWithEllipsis(*style.font, whole, text.width());
+                   const TextStyle& style, bool cutStart) const {
+        const std::string shown = cutStart ? fitWithLeadingEllipsis(*style.font, whole, text.width())
+                                           : fitWithEllipsis(*style.font, whole, text.width());
         drawText(ctx.dl, text, shown, style);
         const Rect visible = cell.intersected(view.rowArea());
         const bool cut = shown.size() != whole.size() || visible != cell;
@@ -137,11 +138,12 @@ struct ListPaint {
                 const std::string text = column == 0                     ? item.GetCaption().str()
                                          : column <= subItems.GetCount() ? subItems[column - 1].str()
                                                                          : std::string();
-                style.hAlign = report ? hAlignOf(list.GetColumns()->GetItem(column)->GetAlignment()) : HAlign::Left;
+                const TListColumn* shape = report ? list.GetColumns()->GetItem(column) : nullptr;
+                style.hAlign = shape ? hAlignOf(shape->GetAlignment()) : HAlign::Left;
                 const Rect cell{left, row.top, rights[i], row.bottom};
                 const Rect textRect{left + ReportLayout::TextLeft(column, metrics.imageWidth), row.top,
                                     rights[i] - ReportLayout::TextEndInset, row.bottom};
-                paintCell(item, column, cell, textRect, text, style);
+                paintCell(item, column, cell, textRect, text, style, shape && shape->GetCutStart());
                 left = rights[i];
             }
         }
@@ -173,6 +175,7 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     view.layout(inside, list.GetItems()->GetCount(), metrics.rowHeight, metrics.headerHeight,
                 VirtualScrollView::Bar::AsNeeded, report ? columnsWidth(list) : 0);
     if (TListItem* wanted = list.TakeScrollRequest()) view.scrollIntoView(wanted->GetIndex());
+    if (list.TakeScrollToLeft()) view.scrollXTo(0);
     if (view.scroller().pageRows() != list.GetPageSize())
         list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
 
@@ -193,5 +196,6 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     drawGridLines(ctx.dl, rows, paint.rightsFrom(view.contentLeft()), rows.top, metrics.rowHeight, palette::gridLine);
     ctx.dl.PopClipRect();
 }
+const DrawerRegistration listViewDrawer(paintListView);
 
 }  // namespace vclimgui

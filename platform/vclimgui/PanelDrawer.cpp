@@ -1,3 +1,4 @@
+#include "vcl/ExtCtrls.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ControlDrawers.h"
@@ -27,5 +28,6 @@ void paintPanel(PaintContext& ctx, TPanel& panel, const Rect& r) {
     drawCaption(ctx.dl, inside, panel.GetCaption().str(),
                 {.text = controlText(ctx, panel, hAlignOf(panel.GetAlignment())), .disabled = !panel.IsEnabledChain()});
 }
+const DrawerRegistration panelDrawer(paintPanel);
 
 }  // namespace vclimgui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "vcl/ControlsAt.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
@@ -108,6 +109,8 @@ PointerTracker::Over PointerTracker::over() const {
         at.target = capture_.control;
     } else if (inside_ && menus_.isOpen()) {
         at.target = menus_.itemAt(x_, y_);
+    } else if (inside_ && captured()) {
+        at.target = ControlAtPoint({x_, y_});
     } else if (inside_) {
         const Hit hit = hitTest(x_, y_, fonts_);
         switch (hit.part) {
@@ -211,6 +214,10 @@ void PointerTracker::press(std::uint8_t button, int clicks) {
     if (button == SDL_BUTTON_MIDDLE) return pressMiddle();
     if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return;
     if (menus_.isOpen()) return menus_.pointerPressed(x_, y_);
+    if (captured()) {
+        capture_ = {.grab = Grab::Captured};
+        return;
+    }
     const Hit hit = hitTest(x_, y_, fonts_);
     if (!hit.form || hit.part == Hit::Part::Inert) return;
     if (!hit.form->Active()) poster_.post(InputMessage(TKind::imActivate, hit.form));
@@ -366,8 +373,23 @@ void PointerTracker::release(std::uint8_t button, int clicks) {
     case Grab::CloseBox:
         if (formParts(*held.form).closeBox.contains(x_, y_)) poster_.post(InputMessage(TKind::imClose, held.form));
         return;
+    case Grab::Captured: return releaseCaptured(button);
     default: return;
     }
+}
+
+bool PointerTracker::captured() const {
+    return capture_.grab == Grab::Captured ||
+           Application->CapturesPointer(TShiftState::FromBits(shiftBits(static_cast<Uint16>(SDL_GetModState()))));
+}
+
+// On the control under the release, whichever it is, with the keys held.
+void PointerTracker::releaseCaptured(std::uint8_t button) {
+    TControl* control = ControlAtPoint({x_, y_});
+    if (!control) return;
+    TInputMessage message = pointMessage(button == SDL_BUTTON_LEFT ? TKind::imClick : TKind::imRightClick, *control);
+    message.Shift = shiftBits(static_cast<Uint16>(SDL_GetModState()));
+    poster_.post(message);
 }
 
 void PointerTracker::wheel(float notches, float across) {

@@ -2,7 +2,8 @@
 // the model decides for that point), what it holds down (a button drawn
 // pressed, a caption, frame or size grip being dragged, a splitter, a
 // column divider, a scroll bar), and the messages its clicks and drags
-// become. Open menus take it first.
+// become. Open menus take it first, then an input capture of the model
+// that wants it (a picker), for which it only hovers and clicks.
 #pragma once
 
 #include <SDL.h>
@@ -53,7 +54,8 @@ public:
     void forget(const TComponent* component);
 
 private:
-    enum class Grab { None, Control, RightControl, ScrollBar, CloseBox, Move, Resize, Splitter, Column };
+    // Captured: a press made while the model's input capture had the pointer.
+    enum class Grab { None, Control, RightControl, ScrollBar, CloseBox, Move, Resize, Splitter, Column, Captured };
     struct Capture {
         Grab grab = Grab::None;
         TControl* control = nullptr;
@@ -90,6 +92,9 @@ private:
     // The row the last frame showed under the pointer, if any.
     TListItem* listRowUnderPointer(TCustomListView& list) const;
     TControl* controlUnderPointer() const;
+    // Whether the model's input capture has the pointer now.
+    bool captured() const;
+    void releaseCaptured(std::uint8_t button);
     void setCursor(SDL_SystemCursor cursor);
 
     ModelFonts& fonts_;

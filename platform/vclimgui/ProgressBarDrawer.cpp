@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vcl/ProgressBar.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/ModelTypes.h"
@@ -32,5 +33,6 @@ void paintProgressBar(PaintContext& ctx, TProgressBar& bar, const Rect& r) {
         fillRect(ctx.dl, {x, inside.top, right, inside.bottom}, color);
     }
 }
+const DrawerRegistration progressBarDrawer(paintProgressBar);
 
 }  // namespace vclimgui

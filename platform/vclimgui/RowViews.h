@@ -1,6 +1,7 @@
-// The scroll views of the model's trees, lists and list boxes, kept between
-// frames (the model keeps no scroll offset of its own), and the geometry of
-// their rows that drawing and hit-testing share.
+// The scroll views of the model's trees, lists, list boxes and memos, kept
+// between frames (the model keeps no scroll offset of its own) with a memo's
+// lines laid out, and the geometry of their rows that drawing and
+// hit-testing share.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "vcl/ListView.h"
 #include "vcl/TreeView.h"
+#include "vclimgui/MemoLayout.h"
 #include "vclimgui/VirtualScrollView.h"
 
 namespace vclimgui {
@@ -26,6 +28,7 @@ struct RowView {
     // tree would cost a frame dearly.
     int widest = 0;
     std::uint64_t widestRows = ~std::uint64_t{0};
+    MemoLayout memoLines;
 };
 
 class RowViews {

@@ -1,3 +1,4 @@
+#include "vcl/StatusBar.h"
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/FormGeometry.h"
@@ -35,5 +36,6 @@ void paintStatusBar(PaintContext& ctx, TStatusBar& bar, const Rect& r) {
     drawStatusPanel(ctx.dl, panel, bar.GetSimpleText().str(), controlText(ctx, bar));
     if (grip) drawSizeGrip(ctx.dl, r.right, r.bottom);
 }
+const DrawerRegistration statusBarDrawer(paintStatusBar);
 
 }  // namespace vclimgui

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "vclimgui/PixelDraw.h"
 
@@ -16,28 +17,86 @@ Size measureText(ImFont& font, std::string_view utf8) {
     return {static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(font.FontSize))};
 }
 
-std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width) {
+namespace {
+
+// Where each character of the text starts, and after the last its end.
+std::vector<const char*> characterStarts(std::string_view utf8) {
+    std::vector<const char*> starts;
+    const char* const end = utf8.data() + utf8.size();
+    for (const char* at = utf8.data(); at < end;) {
+        starts.push_back(at);
+        unsigned int c = 0;
+        const int length = ImTextCharFromUtf8(&c, at, end);
+        if (length <= 0) break;
+        at += length;
+    }
+    starts.push_back(end);
+    return starts;
+}
+
+float advanceOf(ImFont& font, const char* at, const char* end) {
+    unsigned int c = 0;
+    ImTextCharFromUtf8(&c, at, end);
+    return c < static_cast<unsigned int>(font.IndexAdvanceX.Size) ? font.IndexAdvanceX[static_cast<int>(c)]
+                                                                  : font.FallbackAdvanceX;
+}
+
+// The text cut between characters to fit `width` with the dots, kept from
+// its start or from its end.
+std::string fitWithDots(ImFont& font, std::string_view utf8, int width, bool keepEnd) {
     if (measureText(font, utf8).width <= width) return std::string(utf8);
     constexpr std::string_view dots = "...";
     const int room = width - measureText(font, dots).width;
     if (room < 0) return {};
-    // The fonts advance by whole pixels, so the prefix widths add up exactly.
+    const std::vector<const char*> starts = characterStarts(utf8);
+    const char* const end = utf8.data() + utf8.size();
+    // The fonts advance by whole pixels, so the widths add up exactly.
     float advanced = 0.0f;
-    const char* const begin = utf8.data();
-    const char* const end = begin + utf8.size();
-    const char* cut = begin;
-    while (cut < end) {
-        unsigned int c = 0;
-        const int length = ImTextCharFromUtf8(&c, cut, end);
-        if (length <= 0) break;
-        const float next =
-            advanced + (c < static_cast<unsigned int>(font.IndexAdvanceX.Size) ? font.IndexAdvanceX[static_cast<int>(c)]
-                                                                               : font.FallbackAdvanceX);
+    const std::size_t last = starts.size() - 1;
+    std::size_t kept = 0;
+    for (; kept < last; ++kept) {
+        const char* at = keepEnd ? starts[last - kept - 1] : starts[kept];
+        const float next = advanced + advanceOf(font, at, end);
         if (std::ceil(next) > static_cast<float>(room)) break;
         advanced = next;
-        cut += length;
     }
-    return std::string(begin, cut) + std::string(dots);
+    if (keepEnd) return std::string(dots) + std::string(starts[last - kept], end);
+    return std::string(utf8.data(), starts[kept]) + std::string(dots);
+}
+
+}  // namespace
+
+std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width) {
+    return fitWithDots(font, utf8, width, false);
+}
+
+std::string fitWithLeadingEllipsis(ImFont& font, std::string_view utf8, int width) {
+    return fitWithDots(font, utf8, width, true);
+}
+
+// Greedy: each line takes characters while they fit, and gives back what
+// follows its last blank when a character does not.
+std::vector<std::string> wrapToWidth(ImFont& font, std::string_view utf8, int width) {
+    const std::vector<const char*> starts = characterStarts(utf8);
+    const char* const end = utf8.data() + utf8.size();
+    std::vector<std::string> lines;
+    std::size_t first = 0;  // of the line, among the characters
+    const std::size_t count = starts.size() - 1;
+    while (first < count) {
+        float advanced = 0.0f;
+        std::size_t next = first;
+        std::size_t afterBlank = first;
+        for (; next < count; ++next) {
+            const float wider = advanced + advanceOf(font, starts[next], end);
+            if (std::ceil(wider) > static_cast<float>(width) && next > first) break;
+            advanced = wider;
+            if (*starts[next] == ' ') afterBlank = next + 1;
+        }
+        if (next < count && afterBlank > first) next = afterBlank;
+        lines.emplace_back(starts[first], starts[next]);
+        first = next;
+    }
+    return lines;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vclimgui/Rect.h"
 
@@ -28,5 +29,11 @@ Size measureText(ImFont& font, std::string_view utf8);
 // The text if it fits `width` pixels; otherwise as much of it as fits with
 // "..." after it, cut between characters (nothing when not even the dots fit).
 std::string fitWithEllipsis(ImFont& font, std::string_view utf8, int width);
+// The same with "..." before as much of its end as fits.
+std::string fitWithLeadingEllipsis(ImFont& font, std::string_view utf8, int width);
+// The text in lines that each fit `width` pixels, broken after blanks, a
+// word wider than a line between its characters; the lines, joined, are
+// the text again.
+std::vector<std::string> wrapToWidth(ImFont& font, std::string_view utf8, int width);
 
 }  // namespace vclimgui

@@ -1,3 +1,4 @@
+#include "vcl/ToolBar.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/CaptionText.h"
 #include "vclimgui/ControlDrawers.h"
@@ -12,6 +13,7 @@ void paintToolBar(PaintContext& ctx, TToolBar& bar, const Rect& r) {
     fillRect(ctx.dl, r, modelColor(bar.GetColor()));
     drawHorizontalSeparator(ctx.dl, r.left, r.right, r.top);
 }
+const DrawerRegistration toolBarDrawer(paintToolBar);
 
 namespace {
 
@@ -52,5 +54,6 @@ void paintToolButton(PaintContext& ctx, TToolButton& button, const Rect& r) {
                     {.text = controlText(ctx, button, HAlign::Center, image ? VAlign::Bottom : VAlign::Center),
                      .disabled = !enabled});
 }
+const DrawerRegistration toolButtonDrawer(paintToolButton);
 
 }  // namespace vclimgui

@@ -7,6 +7,7 @@
 #include "vclimgui/ClassicPalette.h"
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/PixelDraw.h"
+#include "vclimgui/Text.h"
 
 namespace vclimgui {
 
@@ -49,9 +50,16 @@ void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointer
     byPointer_ = !offer_;
     const std::string& text = offer_ ? offer_->text : Application->GetToolTip().str();
     ImFont& font = fonts.systemFace();
-    const Size size = measureCaption(font, text, false);
-    const int width = size.width + 2 * paddingX + 2;
-    const int height = size.height + 2 * paddingY + 2;
+    // A text wider than the desktop goes on as many lines as it needs.
+    const int room = desktop.width - 2 * paddingX - 2;
+    const Size whole = measureCaption(font, text, false);
+    const std::vector<std::string> lines =
+        whole.width > room ? wrapToWidth(font, text, room) : std::vector<std::string>{text};
+    int textWidth = 0;
+    for (const std::string& line : lines) textWidth = std::max(textWidth, measureCaption(font, line, false).width);
+    const int lineHeight = whole.height;
+    const int width = textWidth + 2 * paddingX + 2;
+    const int height = static_cast<int>(lines.size()) * lineHeight + 2 * paddingY + 2;
     // An item's text shows where it stands; the hint below the pointer.
     const int wantedX = offer_ ? offer_->at.left - paddingX - 1 : pointerX;
     const int wantedY = offer_ ? offer_->at.top + (offer_->at.height() - height) / 2 : pointerY + belowPointer;
@@ -60,10 +68,18 @@ void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointer
     const Rect box{x, y, x + width, y + height};
     fillRect(dl, box, palette::infoBackground);
     frameRect(dl, box, palette::windowFrame);
-    drawCaption(
-        dl, box.inflated(-1), text,
-        {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
-         .accelerators = false});
+    if (lines.size() == 1)
+        return drawCaption(
+            dl, box.inflated(-1), text,
+            {.text = {.font = &font, .color = palette::windowText, .hAlign = HAlign::Center, .vAlign = VAlign::Center},
+             .accelerators = false});
+    int top = box.top + 1 + paddingY;
+    for (const std::string& line : lines) {
+        drawCaption(
+            dl, {box.left + 1 + paddingX, top, box.right - 1, top + lineHeight}, line,
+            {.text = {.font = &font, .color = palette::windowText, .vAlign = VAlign::Center}, .accelerators = false});
+        top += lineHeight;
+    }
 }
 
 ToolTips::Key ToolTips::cutTextAt(int x, int y) const {

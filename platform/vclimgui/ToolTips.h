@@ -1,8 +1,9 @@
 // The tool tip: the model's short hint (Application->GetToolTip()) shown
 // by the pointer once it has rested for the hint pause, or, in its place,
 // the whole text of a tree node or list cell that its view cuts off, shown
-// over the text itself. A click or a key hides it until the pointer moves
-// onto something else.
+// over the text itself, on as many lines as a text wider than the desktop
+// needs. A click or a key hides it until the pointer moves onto something
+// else.
 #pragma once
 
 #include <cstdint>

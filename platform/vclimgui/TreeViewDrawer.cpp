@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "vcl/TreeView.h"
 #include "vclimgui/Bevel.h"
 #include "vclimgui/ControlDrawers.h"
 #include "vclimgui/Glyphs.h"
@@ -142,5 +143,6 @@ void paintTreeView(PaintContext& ctx, TCustomTreeView& tree, const Rect& r) {
     // The page keys go by the rows that show, wherever the bar or wheel left them.
     if (view.scroller().topRow() != tree.GetTopRow()) tree.SetTopRow(static_cast<int>(view.scroller().topRow()));
 }
+const DrawerRegistration treeViewDrawer(paintTreeView);
 
 }  // namespace vclimgui

@@ -54,13 +54,13 @@ TEST(Quorvane6, RegistersOneEnabledMenuWizardThatOpensTheViewerOnApplication) {
 
     // The viewer must go while its code is still mapped.
     bool viewerDestroyed = false, mappedWhenDestroyed = false;
-    int listener = AddDestructionListener([&](TComponent* component) {
+    TListenerHandle listener = AddDestructionListener([&](TComponent* component) {
         if (component->GetName() != "PropsView") return;
         viewerDestroyed = true;
         mappedWhenDestroyed = IsInProcess(PackagePath);
     });
     UnloadPackage(std::move(package));
-    RemoveDestructionListener(listener);
+    listener.Reset();
     EXPECT_TRUE(viewerDestroyed);
     EXPECT_TRUE(mappedWhenDestroyed);
     EXPECT_FALSE(IsInProcess(PackagePath));

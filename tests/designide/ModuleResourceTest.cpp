@@ -4,7 +4,7 @@
 
 #include "designide/Packages.h"
 #include "tests/designide/PackageFiles.h"
-#include "tests/designide/Printers.h"
+#include "tests/support/Printers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "designide/WizardRegistry.h"
 #include "tests/designide/CountingWizard.h"
 #include "tests/designide/PackageFiles.h"
-#include "tests/designide/Printers.h"
+#include "tests/support/Printers.h"
 
 namespace {
 

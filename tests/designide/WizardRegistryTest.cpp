@@ -5,7 +5,7 @@
 #include "designide/WizardRegistry.h"
 #include "rtl/SysUtils.h"
 #include "tests/designide/CountingWizard.h"
-#include "tests/designide/Printers.h"
+#include "tests/support/Printers.h"
 #include "tests/support/RaisingWizard.h"
 
 namespace {

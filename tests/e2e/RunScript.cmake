@@ -56,6 +56,11 @@ execute_process(
   ERROR_VARIABLE errors
   RESULT_VARIABLE code
   TIMEOUT ${timeout})
+# Paths print the same from any checkout: the build's tests/e2e folder as
+# $WORKDIR, the source tree as $SOURCE.
+get_filename_component(source ${CMAKE_CURRENT_LIST_DIR}/../.. ABSOLUTE)
+string(REPLACE "${WORKDIR}" "$WORKDIR" output "${output}")
+string(REPLACE "${source}" "$SOURCE" output "${output}")
 set(actual "${output}[exit ${code}]\n")
 
 if(DEFINED valgrindLog)

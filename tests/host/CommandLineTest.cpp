@@ -21,13 +21,27 @@ TEST(CommandLine, TakesPackagesInOrderAScriptHeadlessAndASize) {
     EXPECT_EQ(options.Height, 768);
 }
 
-TEST(CommandLine, TakesComponentsToFreeByATimer) {
-    THostOptions options = ParseCommandLine({"--free-after", "1000", "Main.Button", "--free-after", "5", "Other"});
-    ASSERT_EQ(options.Releases.size(), 2u);
-    EXPECT_EQ(options.Releases[0].Milliseconds, 1000);
-    EXPECT_EQ(options.Releases[0].Name, "Main.Button");
-    EXPECT_EQ(options.Releases[1].Milliseconds, 5);
-    EXPECT_EQ(options.Releases[1].Name, "Other");
+TEST(CommandLine, TakesComponentsToChangeByATimer) {
+    THostOptions options =
+        ParseCommandLine({"--free-after", "1000", "Main.Button", "--set-after", "5", "Main", "Caption", "New title",
+                          "--create-after", "7", "Main", "TTimer", "Ticker"});
+    using K = TTimedChange::TKind;
+    ASSERT_EQ(options.Changes.size(), 3u);
+    const struct {
+        K Kind;
+        int Milliseconds;
+        const char *Name, *Property, *Value;
+    } expected[] = {{K::Free, 1000, "Main.Button", "", ""},
+                    {K::Set, 5, "Main", "Caption", "New title"},
+                    {K::Create, 7, "Main", "TTimer", "Ticker"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TTimedChange& change = options.Changes[i];
+        EXPECT_EQ(change.Kind, expected[i].Kind) << i;
+        EXPECT_EQ(change.Milliseconds, expected[i].Milliseconds) << i;
+        EXPECT_EQ(change.Name, expected[i].Name) << i;
+        EXPECT_EQ(change.Property, expected[i].Property) << i;
+        EXPECT_EQ(change.Value, expected[i].Value) << i;
+    }
 }
 
 TEST(CommandLine, RefusesWhatItCannotUse) {
@@ -48,6 +62,9 @@ TEST(CommandLine, RefusesWhatItCannotUse) {
         {"--free-after", "1000"},
         {"--free-after", "0", "Main"},
         {"--free-after", "soon", "Main"},
+        {"--set-after", "5", "Main", "Caption"},
+        {"--set-after", "-5", "Main", "Caption", "x"},
+        {"--create-after", "5", "Main", "TTimer"},
     };
     for (const auto& args : bad) {
         std::string line;

@@ -6,6 +6,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/ListView.h"
 #include "vcl/Menus.h"
+#include "vcl/Overlay.h"
 #include "vcl/ProgressBar.h"
 #include "vcl/StatusBar.h"
 #include "vcl/StdCtrls.h"
@@ -29,11 +30,13 @@ public:
     }
     void ListDraw(TCustomListView* Sender, TListItem* Item, TCustomDrawState, TCustomDrawStage, bool&) {
         if (Item->GetData() == &Navy) Sender->GetCanvas()->GetFont()->SetColor(clNavy);
+        if (Item->GetData() == &Shaded) Sender->GetCanvas()->GetBrush()->SetColor(clYellow);
     }
 
     TTreeView* Tree = new TTreeView(this);
     TListView* List = new TListView(this);
     int Navy = 0;
+    int Shaded = 0;
 };
 }  // namespace
 
@@ -78,11 +81,16 @@ TEST_F(DumpsTest, AListShowsItsRowsWithTheNodeTheyPointAt) {
     TListItem* linked = Form.List->GetItems()->Add();
     linked->SetCaption("Linked");
     linked->SetData(node);
+    TListItem* shaded = Form.List->GetItems()->Add();
+    shaded->SetCaption("Tag");
+    shaded->GetSubItems()->SetText("7\nInteger\nInteger\n");
+    shaded->SetData(&Form.Shaded);
     Form.List->SetSelected(linked);
     EXPECT_EQ(DumpListView(*Form.List), (TDumpLines{
                                             "Name | Form1 | TComponentName | LString [img 10]",
                                             "Font | Font | TFont | Class [navy]",
                                             "Linked [selected] [-> TFont* Font]",
+                                            "Tag | 7 | Integer | Integer [shaded]",
                                         }));
 }
 
@@ -179,6 +187,22 @@ TEST_F(DumpsTest, ControlsShowTheirText) {
     progress->SetPosition(48);
     EXPECT_EQ(DumpControl(*progress), (TDumpLines{"48 of 612"}));
     EXPECT_EQ(DumpControl(*Form.Tree), TDumpLines{});
+}
+
+TEST_F(DumpsTest, TheOverlayShowsEachOutlineWithWhereItIs) {
+    EXPECT_EQ(DumpOverlay(), (TDumpLines{"no outline"}));
+    Form.SetName("Form1");
+    Form.SetBorderStyle(bsSingle);
+    Form.SetBounds(100, 100, 300, 200);
+    Form.Tree->SetBounds(10, 20, 75, 25);
+    Form.Show();
+    TControlOutline pointer(osPointer);
+    TControlOutline selection(osSelection);
+    pointer.SetControl(Form.Tree);
+    selection.SetControl(&Form);
+    EXPECT_EQ(DumpOverlay(),
+              (TDumpLines{"pointer: TTreeView Tree on Form1 at 113,142 75x25 \"TTreeView Tree 75 \u00d7 25\"",
+                          "selection: TDumpForm Form1 at 100,100 300x200"}));
 }
 
 TEST(Dumps, TheClipboardShowsALineEachWhereALineBreakEndsTheLastOne) {

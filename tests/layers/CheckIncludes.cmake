@@ -8,7 +8,14 @@
 #   vcl        the component model: rtl
 #   designide  the tools API: rtl, vcl
 #   vclimgui   the renderer: rtl, vcl, and ImGui, SDL and the font and image libraries
-#   package    plist, wizard, viewer, windows, Quorvane6: the platform below the renderer
+#   the package, above the model (rtl, vcl, designide) and below the renderer:
+#   plist      rtl only
+#   snapshot   rtl only, and SQLite
+#   viewer     the model, plist, snapshot
+#   windows    the model, plist, snapshot, viewer: they open from the viewer, never it them
+#   wizard     the model, plist, and of the viewer only its form
+#              ("viewer/PropViewMain.h"), which it creates
+#   Quorvane6  the model, all of the package
 #   host       the IDE: the platform, not the package it loads
 #
 # Without EXPECTED, any breach fails with a line for each. With EXPECTED
@@ -16,16 +23,21 @@
 # the file.
 cmake_minimum_required(VERSION 3.25)
 
-set(layers rtl vcl designide vclimgui plist wizard viewer windows Quorvane6 host tests bench fuzz)
-set(package_layers plist wizard viewer windows Quorvane6)
+set(layers rtl vcl designide vclimgui plist snapshot wizard viewer windows Quorvane6 host tests bench fuzz)
+set(model rtl vcl designide)
 set(allowed_rtl rtl)
 set(allowed_vcl rtl vcl)
 set(allowed_designide rtl vcl designide)
 set(allowed_vclimgui rtl vcl vclimgui)
-foreach(layer ${package_layers})
-  set(allowed_${layer} rtl vcl designide ${package_layers})
-endforeach()
+set(allowed_plist rtl plist)
+set(allowed_snapshot rtl snapshot)
+set(allowed_viewer ${model} plist snapshot viewer)
+set(allowed_windows ${model} plist snapshot viewer windows)
+set(allowed_wizard ${model} plist wizard)
+set(allowed_Quorvane6 ${model} plist snapshot viewer windows wizard Quorvane6)
 set(allowed_host rtl vcl designide vclimgui host)
+# Headers a layer may include beyond its layers.
+set(allowed_headers_wizard viewer/PropViewMain.h)
 # The window system and what draws on it, by their headers' names.
 set(drawing_headers "^(imgui|SDL|backends/|stb_|ft2build|freetype|X11/)")
 
@@ -53,7 +65,8 @@ foreach(path ${sources})
       string(REGEX REPLACE "/.*" "" root ${header})
       if(NOT header MATCHES "/" OR NOT root IN_LIST layers)
         list(APPEND breaches "${path}: \"${header}\" does not name its layer")
-      elseif(DEFINED allowed_${layer} AND NOT root IN_LIST allowed_${layer})
+      elseif(DEFINED allowed_${layer} AND NOT root IN_LIST allowed_${layer}
+             AND NOT header IN_LIST allowed_headers_${layer})
         list(APPEND breaches "${path}: ${layer} includes ${root} (\"${header}\")")
       endif()
     elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")

@@ -6,8 +6,8 @@
 
 #include "plist/PList.h"
 #include "rtl/Properties.h"
-#include "tests/plist/AnsiStringPrinter.h"
 #include "tests/plist/SampleObjects.h"
+#include "tests/support/Printers.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <climits>
 
+#include "plist/NodeCaption.h"
 #include "plist/PList.h"
 #include "rtl/Properties.h"
-#include "tests/plist/AnsiStringPrinter.h"
 #include "tests/plist/SampleObjects.h"
+#include "tests/support/Printers.h"
 
 namespace {
 
@@ -156,4 +157,21 @@ TEST_F(ValueTextTest, ObjectCaptionsNameTheDeclaredType) {
         EXPECT_EQ(classes.GetItem(i)->Name.ToAnsi(), cases[i].Name);
         EXPECT_EQ(classes.GetObjectCaption(i), cases[i].Caption);
     }
+}
+
+// The name a caption holds is read back from what was written, whatever the name holds.
+TEST(NodeCaption, TheNameIsReadBackAsItWasWritten) {
+    struct Case {
+        const char* Type;
+        const char* Name;
+    } cases[] = {{"TButton", "OKButton"}, {"TButton", ""}, {"TPersistent", "a* b"}, {"TFont", "????"}};
+    std::string buffer = "what the buffer held before, longer than any caption";
+    for (const Case& c : cases) {
+        const AnsiString caption = NodeCaption(c.Type, c.Name);
+        EXPECT_EQ(caption, std::string(c.Type) + "* " + c.Name);
+        WriteNodeCaption(buffer, c.Type, c.Name);
+        EXPECT_EQ(buffer, caption.str());
+        EXPECT_EQ(NodeCaptionName(caption), c.Name);
+    }
+    EXPECT_EQ(NodeCaptionName("Objects"), "Objects") << "a folder's caption names no type";
 }

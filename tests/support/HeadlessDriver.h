@@ -62,6 +62,8 @@ public:
 
     bool WaitForInput(int timeoutMs) override;
     std::int64_t Now() const override { return FNow; }
+    // Its clock as the time of day too: 1970 and the steps' time since.
+    std::int64_t UtcNow() const override { return FNow; }
 
 private:
     std::deque<TStep> FSteps;

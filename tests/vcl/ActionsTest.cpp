@@ -4,7 +4,7 @@
 
 #include "rtl/SysUtils.h"
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "tests/vcl/SampleForm.h"
 
 namespace {
@@ -97,6 +97,16 @@ TEST_F(ActionsTest, ShortcutsReachTheFirstActionThenMenuItemThatCarriesThem) {
     }
     EXPECT_FALSE(Form->InterfacesAction->GetChecked());
     EXPECT_FALSE(Form->GetVisible());  // Close hid it
+}
+
+TEST_F(ActionsTest, ADisabledActionLeavesItsShortcutToTheNextThatCarriesIt) {
+    Form->Show();
+    Form->Log.clear();
+    Form->IntegerAction->SetEnabled(false);
+    Driver.Key('I', TShiftState{ssCtrl});
+    Run();
+    ASSERT_FALSE(Form->Log.empty());
+    EXPECT_EQ(Form->Log.back(), "Filter InterfacesAction");
 }
 
 TEST_F(ActionsTest, ActionsOfVisibleFormsAreUpdatedAfterEveryMessageAndWhenIdle) {

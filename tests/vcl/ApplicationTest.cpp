@@ -5,7 +5,7 @@
 
 #include "rtl/SysUtils.h"
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "tests/vcl/SampleForm.h"
 #include "vcl/Dialogs.h"
 

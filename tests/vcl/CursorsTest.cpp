@@ -92,7 +92,7 @@ TEST_F(CursorForm, EachKindOfControlShowsItsOwnCursorAndScreenCursorOverridesThe
     EXPECT_EQ(Screen->CursorOver(splitter, {1, 1}), crVSplit);
     EXPECT_EQ(Screen->CursorOver(nullptr, {}), crDefault);
     int told = 0;
-    const int listener = AddCursorListener([&] { ++told; });
+    TListenerHandle listener = AddCursorListener([&] { ++told; });
     {
         const TScreenCursor busy(crHourGlass);
         EXPECT_EQ(told, 1) << "told at once";
@@ -103,7 +103,7 @@ TEST_F(CursorForm, EachKindOfControlShowsItsOwnCursorAndScreenCursorOverridesThe
     }
     EXPECT_EQ(Screen->GetCursor(), crDefault);
     EXPECT_EQ(told, 2);
-    RemoveCursorListener(listener);
+    listener.Reset();
     bar->SetSizeGrip(false);
     EXPECT_EQ(bar->SizeGripRect(), TRect{});
 }

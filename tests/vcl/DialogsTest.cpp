@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "vcl/Dialogs.h"
 #include "vcl/ShellAPI.h"
 #include "vcl/StdCtrls.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"
@@ -183,6 +183,73 @@ TEST_F(EditSelectionTest, TheClipboardKeysCopyCutAndPaste) {
         Keys({c.Key}, c.Shift);
         EXPECT_EQ(Text(), c.Text);
         EXPECT_EQ(Clipboard()->GetAsText().str(), c.Clipboard);
+    }
+}
+
+TEST_F(EditSelectionTest, ControlCharactersTypedOrPastedAreDropped) {
+    struct Case {
+        const char* Name;
+        bool Paste;
+        bool IntoEdit;
+    } cases[] = {
+        {"typed into the memo", false, false},
+        {"pasted into the memo", true, false},
+        {"typed into the edit box", false, true},
+        {"pasted into the edit box", true, true},
+    };
+    // DEL, NUL, BEL, BS and ESC among the letters, and DEL once more at the end.
+    const std::string input(
+        "a\x7F"
+        "b\0c\x07\x08\x1B"
+        "d\x7F",
+        10);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Memo->GetLines()->Clear();
+        Edit->SetText("");
+        Form.SetActiveControl(c.IntoEdit ? static_cast<TWinControl*>(Edit) : Memo);
+        if (c.Paste) {
+            Clipboard()->SetAsText(input);
+            Keys({'V'}, {ssCtrl});
+        } else {
+            Driver.Type(input);
+            Application->ProcessMessages();
+        }
+        EXPECT_EQ(c.IntoEdit ? Edit->GetText().str() : Text(), c.IntoEdit ? "abcd" : "abcd\n");
+    }
+}
+
+// However many lines a paste holds, they go into the memo at once: its
+// lines change in two steps (the caret's line, then the lines after it),
+// where one by one each line pasted would move every line below it.
+TEST_F(EditSelectionTest, PastedLinesGoInAtOnceUpToTheMaximumLength) {
+    std::string thousand;
+    for (int i = 0; i < 1000; ++i) thousand += "line\n";
+    struct Case {
+        const char* Name;
+        std::string Pasted;
+        int MaxLength;
+        TCaretPos Caret;
+        std::string Text;
+        TCaretPos After;
+    } cases[] = {
+        {"into a line", "A\nB\nC", 0, {0, 4}, "one A\nB\nCtwo\nthree\nfour\n", {2, 1}},
+        {"at the end", "A\r\nB", 0, {2, 4}, "one two\nthree\nfourA\nB\n", {3, 1}},
+        {"ending in a break", "A\n", 0, {1, 0}, "one two\nA\nthree\nfour\n", {2, 0}},
+        {"up to the maximum length, the breaks all", "ab\ncd\nef", 18, {0, 1}, "oab\n\nne two\nthree\nfour\n", {2, 0}},
+        {"a thousand lines", thousand, 0, {1, 2}, "one two\nth" + thousand + "ree\nfour\n", {1001, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Memo->GetLines()->SetText("one two\nthree\nfour");
+        Memo->SetMaxLength(c.MaxLength);
+        Memo->SetCaretPos(c.Caret);
+        Clipboard()->SetAsText(c.Pasted);
+        const std::uint64_t before = Memo->LinesRevision();
+        Keys({'V'}, {ssCtrl});
+        EXPECT_EQ(Text(), c.Text);
+        EXPECT_EQ(Memo->GetCaretPos(), c.After);
+        EXPECT_LE(Memo->LinesRevision() - before, 2u);
     }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "vcl/Clipbrd.h"
 #include "vcl/StdCtrls.h"
 

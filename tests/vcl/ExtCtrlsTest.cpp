@@ -2,7 +2,7 @@
 
 #include "rtl/SysUtils.h"
 #include "tests/support/HeadlessDriver.h"
-#include "tests/vcl/Printers.h"
+#include "tests/support/Printers.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/Menus.h"

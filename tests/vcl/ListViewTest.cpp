@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
 #include "tests/vcl/FixedMeasurer.h"
@@ -52,7 +54,41 @@ TEST_F(ListView, OneRowIsSelectedAtATime) {
     EXPECT_EQ(List->GetSelCount(), 0);
     EXPECT_EQ(Log.RowSelects.size(), 4u);
     EXPECT_FALSE(GetOrdProp(List, GetPropInfo(List, "MultiSelect")));
-    EXPECT_THROW(List->SetMultiSelect(true), EInvalidOperation);
+    List->SelectAll();
+    EXPECT_EQ(List->GetSelCount(), 0) << "one row at most without MultiSelect";
+}
+
+// With MultiSelect, Ctrl+A (or SelectAll) selects every row, the selected
+// row staying, or the first becoming it; a click or a key selects one row
+// again, and a row deleted or deselected leaves the others selected.
+TEST_F(ListView, MultiSelectSelectsAllByCtrlAAndOneRowAgainByAClickOrKey) {
+    AddRows(4);
+    List->SetMultiSelect(true);
+    std::uint16_t key = 'A';
+    List->KeyDown(key, TShiftState{ssCtrl});
+    EXPECT_EQ(key, 0) << "the list takes Ctrl+A";
+    EXPECT_EQ(List->GetSelCount(), 4);
+    EXPECT_EQ(List->GetSelected(), Row(0));
+    ASSERT_EQ(Log.RowSelects.size(), 1u) << "the first row became the selected row";
+    EXPECT_TRUE(Row(3)->GetSelected());
+    EXPECT_TRUE(List->PaintItem(Row(3)).BrushColor == clHighlight) << "drawn selected";
+
+    Row(1)->SetSelected(false);
+    Row(2)->Delete();
+    EXPECT_EQ(List->GetSelCount(), 2);
+    EXPECT_FALSE(Row(1)->GetSelected());
+    EXPECT_TRUE(Row(2)->GetSelected()) << "the row that was the fourth";
+
+    key = VK_DOWN;
+    List->KeyDown(key, {});
+    EXPECT_EQ(List->GetSelCount(), 1);
+    EXPECT_EQ(List->GetSelected(), Row(1));
+    List->SelectAll();
+    List->SetMultiSelect(false);
+    EXPECT_EQ(List->GetSelCount(), 1) << "the selected row alone";
+    key = 'A';
+    List->KeyDown(key, TShiftState{ssCtrl});
+    EXPECT_EQ(List->GetSelCount(), 1);
 }
 
 TEST_F(ListView, AHandlerMayDeleteTheRowBeingSelected) {
@@ -203,6 +239,8 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
     SetStrProp(name, GetPropInfo(name, "Caption"), "Name");
     SetOrdProp(name, GetPropInfo(name, "Width"), 170);
     SetEnumProp(columns->Add(), GetPropInfo(name, "Alignment"), "taRightJustify");
+    EXPECT_FALSE(List->GetColumns()->GetItem(1)->GetCutStart()) << "a text too wide loses its end";
+    SetOrdProp(List->GetColumns()->GetItem(1), GetPropInfo(name, "CutStart"), 1);
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetCaption(), "Name");
     EXPECT_EQ(List->GetColumns()->GetItem(0)->GetWidth(), 170);
     EXPECT_EQ(List->GetColumns()->GetItem(1)->GetAlignment(), taRightJustify);
@@ -212,6 +250,7 @@ TEST_F(ListView, ColumnsAreACollectionOfPublishedItems) {
     copy.SetColumns(List->GetColumns());
     ASSERT_EQ(copy.GetColumns()->GetCount(), 2);
     EXPECT_EQ(copy.GetColumns()->GetItem(0)->GetWidth(), 170);
+    EXPECT_TRUE(copy.GetColumns()->GetItem(1)->GetCutStart());
 }
 
 // Columns of 100, 0 and 50 pixels in a header told at (2, 2), 198 wide.
@@ -266,6 +305,76 @@ TEST_F(ReportColumns, DividersAreFoundWithinReachAndTheLaterOneWinsWhereTheyMeet
     EXPECT_EQ(List->GetScrollX(), 0);
     List->SetViewStyle(vsList);
     EXPECT_EQ(List->ColumnDividerAt(102, 5), -1) << "only a report has a header";
+}
+
+// A click on a header cell, off the dividers, names its column; the rows'
+// own OnClick does not fire.
+TEST_F(ReportColumns, AClickOnAHeaderCellNamesItsColumn) {
+    List->SetHeaderRect({2, 2, 200, 18});
+    struct Case {
+        int ScrollX, X, Y, Column;
+    } cases[] = {
+        {0, 50, 5, 0},   {0, 120, 10, 2}, {0, 102, 5, -1},  // the divider of the empty column
+        {0, 160, 5, -1},                                    // past the last column
+        {0, 50, 30, -1},                                    // below the header: a row's click
+        {30, 60, 5, 0},  {30, 90, 5, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "scrolled " << c.ScrollX << " at " << c.X << ", " << c.Y);
+        Log.ColumnClicks.clear();
+        Log.Clicks = 0;
+        List->SetScrollX(c.ScrollX);
+        List->HandleInput(InputMessage(TInputMessage::imClick, List, c.X, c.Y));
+        if (c.Column < 0) {
+            EXPECT_TRUE(Log.ColumnClicks.empty());
+            continue;
+        }
+        EXPECT_EQ(List->ColumnAt(c.X, c.Y), c.Column);
+        ASSERT_EQ(Log.ColumnClicks.size(), 1u);
+        EXPECT_EQ(Log.ColumnClicks[0], List->GetColumns()->GetItem(c.Column));
+        EXPECT_EQ(Log.Clicks, 0) << "no click of the rows";
+    }
+}
+
+// Sorted by a column's texts in CompareText order, or the other way round;
+// rows of equal texts keep their order, and the selected row stays selected.
+TEST_F(ReportColumns, RowsSortByAColumnEitherWay) {
+    const char* rows[][2] = {{"beta", "2"}, {"Alpha", "1"}, {"gamma", ""}, {"alpha", "1"}};
+    for (auto [caption, value] : rows) {
+        TListItem* row = Add(caption);
+        if (*value) row->GetSubItems()->Add(value);
+    }
+    Row(2)->SetSelected(true);
+    const auto captions = [this] {
+        std::string out;
+        for (int i = 0; i < List->GetItems()->GetCount(); ++i) {
+            EXPECT_EQ(Row(i)->GetIndex(), i);
+            out += Row(i)->GetCaption().str() + " ";
+        }
+        return out;
+    };
+    List->SortByColumn(0, false);
+    EXPECT_EQ(captions(), "Alpha alpha beta gamma ");
+    List->SortByColumn(0, true);
+    EXPECT_EQ(captions(), "gamma beta alpha Alpha ");
+    List->SortByColumn(1, false);
+    EXPECT_EQ(captions(), "gamma alpha Alpha beta ") << "gamma's empty value first; equal ones as they were";
+    EXPECT_EQ(List->GetSelected()->GetCaption(), "gamma");
+    EXPECT_THROW(List->SortByColumn(3, false), EListError);
+}
+
+TEST_F(ReportColumns, NoColumnIsWiderThanTheMaximumHoweverItIsSized) {
+    constexpr int Far = 1'000'000'000;
+    List->GetColumns()->GetItem(0)->SetWidth(Far);
+    TCollectionItem* second = List->GetColumns()->GetItem(1);
+    SetOrdProp(second, GetPropInfo(second, "Width"), Far);  // as a form resource gives it
+    TInputMessage dragged = InputMessage(TInputMessage::imResizeColumn, List, 2, INT_MAX);
+    List->HandleInput(dragged);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(List->GetColumns()->GetItem(i)->GetWidth(), TListColumn::MaxWidth) << i;
+    // The dividers are summed to be found: the last one lies three maximums in.
+    List->SetHeaderRect({2, 2, 200, 18});
+    List->SetScrollX(3 * TListColumn::MaxWidth - 100);
+    EXPECT_EQ(List->ColumnDividerAt(102, 5), 2);
 }
 
 TEST_F(ReportColumns, AColumnFitsItsWidestTextAsTheCellsLayItOut) {

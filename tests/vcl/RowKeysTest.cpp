@@ -64,6 +64,9 @@ TEST(TypeAhead, TypedTextFindsTheNextRowStartingSoAndStartsOverAfterASecond) {
         EXPECT_EQ(found, s.To);
     }
     EXPECT_EQ(TTypeAhead().Type('x', 0, -1, 0, textOf), -1) << "no rows";
+    EXPECT_TRUE(typeAhead.Typing(8999));
+    EXPECT_FALSE(typeAhead.Typing(9000)) << "a second after the last key";
+    EXPECT_FALSE(TTypeAhead().Typing(0)) << "nothing typed";
 }
 
 }  // namespace

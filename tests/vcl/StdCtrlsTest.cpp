@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/Printers.h"
 #include "tests/vcl/FixedMeasurer.h"
-#include "tests/vcl/Printers.h"
 #include "vcl/EditLayout.h"
 #include "vcl/StdCtrls.h"
 
@@ -110,6 +110,56 @@ TEST_F(MemoTest, TypingAndEditingKeysChangeTheLinesAtTheCaret) {
         c.Edit(*this);
         EXPECT_EQ(Memo->GetLines()->GetText(), c.Text) << c.Name;
         EXPECT_EQ(Memo->GetCaretPos(), c.Caret) << c.Name;
+    }
+}
+
+// Text from outside may hold bytes that start no character of UTF-8: each
+// is a character of its own, which the caret moves over and Backspace takes
+// alone, and typing before one leaves the caret between the two.
+TEST_F(MemoTest, AByteThatStartsNoCharacterIsACharacterOfItsOwn) {
+    struct Case {
+        const char* Name;
+        const char* Lines;
+        TCaretPos Caret;
+        std::function<void(MemoTest&)> Edit;
+        const char* Text;
+        TCaretPos After;
+    } cases[] = {
+        {"typed before a continuation byte astray",
+         "\x8Fq",
+         {0, 0},
+         [](MemoTest& t) {
+             t.Type("o");
+             t.Memo->SetCaretPos(t.Memo->GetCaretPos());
+         },
+         "o\x8Fq\n",
+         {0, 1}},
+        {"Left over it",
+         "p\x8Fq",
+         {0, 3},
+         [](MemoTest& t) {
+             t.Keys({VK_LEFT, VK_LEFT});
+         },
+         "p\x8Fq\n",
+         {0, 1}},
+        {"Backspace takes it alone", "p\x8Fq", {0, 2}, [](MemoTest& t) { t.Keys({VK_BACK}); }, "pq\n", {0, 1}},
+        {"a lead byte cut short", "\xC3x", {0, 0}, [](MemoTest& t) { t.Keys({VK_RIGHT}); }, "\xC3x\n", {0, 1}},
+        {"two made one character by a deletion: the caret goes to its start",
+         "\xC3x\x9C",
+         {0, 2},
+         [](MemoTest& t) { t.Keys({VK_BACK}); },
+         "\xC3\x9C\n",
+         {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Memo->GetLines()->SetText(c.Lines);
+        Memo->SetCaretPos(c.Caret);
+        Form.SetActiveControl(Memo);
+        ASSERT_EQ(Memo->GetCaretPos(), c.Caret);
+        c.Edit(*this);
+        EXPECT_EQ(Memo->GetLines()->GetText(), c.Text);
+        EXPECT_EQ(Memo->GetCaretPos(), c.After);
     }
 }
 

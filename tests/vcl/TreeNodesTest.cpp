@@ -126,6 +126,24 @@ void ExpectMatches(TTreeView& tree, TModel& model) {
     }
 }
 
+// The absolute numbers of the nodes, all of them read before any node is
+// asked for by index, then the nodes by index: a walk's.
+void ExpectWalkNumbers(TTreeNodes& items) {
+    std::vector<TTreeNode*> walk;
+    for (TTreeNode* n = items.GetFirstNode(); n;) {
+        walk.push_back(n);
+        if (n->GetFirstChild()) {
+            n = n->GetFirstChild();
+            continue;
+        }
+        while (n && !n->GetNextSibling()) n = n->GetParent();
+        n = n ? n->GetNextSibling() : nullptr;
+    }
+    ASSERT_EQ(static_cast<int>(walk.size()), items.GetCount());
+    for (std::size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(walk[i]->GetAbsoluteIndex(), static_cast<int>(i));
+    for (std::size_t i = 0; i < walk.size(); ++i) EXPECT_EQ(items.GetNodeFromIndex(static_cast<int>(i)), walk[i]);
+}
+
 }  // namespace
 
 // Random adds, deletes, renames, sorts and update brackets, each checked
@@ -160,6 +178,76 @@ TEST(TreeNodes, RandomTreesMatchADepthFirstWalkOfTheModel) {
     }
 }
 
+// A recursive sort numbers the nodes as it sorts them, and a lookup numbers
+// them by counting descendants, where the slots allow it; trees built in
+// every order, with nodes deleted inside and outside updates, must get the
+// depth-first walk's numbers, read before the flat array is made.
+TEST(TreeNodes, NumbersAfterSortingAndLookupsAreTheWalksWhateverTheBuild) {
+    struct TBuild {
+        const char* Name;
+        bool Update;
+        void (*Run)(TTreeNodes&);
+    };
+    // Each makes "z" nodes it deletes again, so they leave free slots.
+    static const TBuild builds[] = {
+        {"depth first", true, [](TTreeNodes& items) { Build(&items, "c(c2(x w) c1) a(z) b(b2 b1(v))"); }},
+        {"breadth first", true,
+         [](TTreeNodes& items) {
+             TTreeNode* c = items.AddChild(nullptr, "c");
+             TTreeNode* a = items.AddChild(nullptr, "a");
+             TTreeNode* c2 = items.AddChild(c, "c2");
+             items.AddChild(a, "a2");
+             items.AddChild(c, "c1");
+             items.AddChild(c2, "x");
+             items.AddChild(a, "a1");
+             items.AddChild(c2, "w");
+         }},
+        {"empty folders deleted while building", true,
+         [](TTreeNodes& items) {
+             TTreeNode* b = items.AddChild(nullptr, "b");
+             items.AddChild(b, "z")->Delete();
+             TTreeNode* a = items.AddChild(nullptr, "a");
+             items.AddChild(b, "b1");
+             items.AddChild(items.AddChild(a, "a1"), "a11");
+             items.AddChild(a, "z")->Delete();
+             items.AddChild(b, "b0");
+         }},
+        {"slots taken again", false,
+         [](TTreeNodes& items) {
+             TTreeNode* b = items.AddChild(nullptr, "b");
+             TTreeNode* z = items.AddChild(b, "z");
+             items.AddChild(z, "z1");
+             z->Delete();  // two free slots before the nodes made next
+             TTreeNode* a = items.AddChild(nullptr, "a");
+             items.AddChild(items.AddChild(a, "a2"), "a21");
+             items.AddChild(b, "b1");
+         }},
+    };
+    for (const TBuild& build : builds)
+        for (bool lookupFirst : {false, true}) {
+            SCOPED_TRACE(std::string(build.Name) + (lookupFirst ? ", numbered by a lookup" : ", numbered by sorting"));
+            TTreeView tree(nullptr);
+            TTreeNodes& items = *tree.GetItems();
+            if (build.Update) items.BeginUpdate();
+            build.Run(items);
+            if (lookupFirst) {
+                items.GetFirstNode()->GetAbsoluteIndex();
+                items.AddChild(items.GetFirstNode(), "late");
+            }
+            tree.AlphaSort(true);
+            ASSERT_NO_FATAL_FAILURE(ExpectWalkNumbers(items));
+            // Made after the numbers: a node that ends the order, and one that does not.
+            items.AddChild(nullptr, "zz");
+            items.AddChild(items.GetFirstNode(), "first's");
+            ASSERT_NO_FATAL_FAILURE(ExpectWalkNumbers(items));
+            // The slots of the deleted nodes, still held inside the update, hold no node to destroy.
+            items.Clear();
+            if (build.Update) items.EndUpdate();
+            Build(&items, "a(a1) b");
+            ASSERT_NO_FATAL_FAILURE(ExpectWalkNumbers(items));
+        }
+}
+
 TEST(TreeNodes, DeleteTakesTheWholeSubtree) {
     TTreeView tree(nullptr);
     Build(tree.GetItems(), "a(a1(a11 a12) a2) b(b1) c");
@@ -183,7 +271,7 @@ TEST(TreeNodes, DeleteTakesTheWholeSubtree) {
 // skip the free slots, and leave a tree that works as a new one.
 TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
     int destroyed = 0;
-    int listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+    TListenerHandle listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
     for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -212,7 +300,7 @@ TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
         EXPECT_EQ(Shape(items), "a(a1 a2) b");
         EXPECT_EQ(Find(tree, "b")->GetAbsoluteIndex(), 3);
     }
-    RemoveObjectDestructionListener(listener);
+    listener.Reset();
 }
 
 // Captions live in the tree's own store. Renames and deletes without end

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <vector>
 
 #include "rtl/Properties.h"
 #include "rtl/SysUtils.h"
@@ -348,4 +351,106 @@ TEST_F(TreeView, SettingsArePublishedWithTheirDefaults) {
     for (const char* event : {"OnChange", "OnAdvancedCustomDrawItem"})
         EXPECT_EQ(PropKind(GetPropInfo(Tree, event)), tkMethod) << event;
     EXPECT_THROW(Tree->SetIndent(-1), EInvalidOperation);
+}
+
+namespace {
+
+// The visible rows by a walk of the nodes and their expanded flags.
+std::vector<TTreeNode*> WalkedRows(const TTreeView& tree) {
+    std::vector<TTreeNode*> rows;
+    std::vector<TTreeNode*> pending;
+    for (TTreeNode* root = tree.GetItems()->GetFirstNode(); root; root = root->GetNextSibling())
+        pending.insert(pending.begin(), root);
+    while (!pending.empty()) {
+        TTreeNode* node = pending.back();
+        pending.pop_back();
+        rows.push_back(node);
+        if (!node->GetExpanded()) continue;
+        for (int i = node->GetCount() - 1; i >= 0; --i) pending.push_back(node->GetItem(i));
+    }
+    return rows;
+}
+
+}  // namespace
+
+// The rows follow each expansion in place, without being made again: every
+// way of expanding and collapsing, on big and small child lists (a big one
+// is expanded through the slots), between edits that renumber the tree,
+// must leave the rows of a walk, and every node must know its row.
+TEST(TreeViewRows, RandomExpansionsLeaveTheRowsOfAWalk) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        std::mt19937 random(seed);
+        auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+        TTreeView tree(nullptr);
+        TTreeNodes& items = *tree.GetItems();
+        std::vector<TTreeNode*> nodes;
+        items.BeginUpdate();
+        for (int i = 0; i < 3000; ++i) {
+            // A few parents take most children, so that some lists hold over a thousand.
+            TTreeNode* parent = nodes.empty() || pick(10) == 0 ? nullptr
+                                : pick(3) == 0                 ? nodes[pick(std::min<std::size_t>(nodes.size(), 4))]
+                                                               : nodes[pick(nodes.size())];
+            nodes.push_back(items.AddChild(parent, "n" + std::to_string(pick(50))));
+        }
+        tree.AlphaSort(true);
+        items.EndUpdate();
+        for (int step = 0; step < 300; ++step) {
+            TTreeNode* node = nodes[pick(nodes.size())];
+            switch (pick(12)) {
+            case 0: node->Expand(true); break;
+            case 1: node->Collapse(true); break;
+            case 2: node->MakeVisible(); break;
+            case 3: tree.FullExpand(); break;
+            case 4: tree.FullCollapse(); break;
+            case 5:  // a renumbered tree, after the rows were made
+                tree.VisibleRowCount();
+                nodes.push_back(items.AddChild(node, "late"));
+                break;
+            case 6:
+                if (node->GetHasChildren() || nodes.size() < 10) break;
+                std::erase(nodes, node);
+                node->Delete();
+                break;
+            case 7: node->Collapse(false); break;
+            default: node->Expand(false); break;
+            }
+            if (pick(4) != 0) continue;
+            std::vector<TTreeNode*> rows = WalkedRows(tree);
+            ASSERT_EQ(tree.VisibleRowCount(), static_cast<int>(rows.size()));
+            for (std::size_t r = 0; r < rows.size(); ++r) ASSERT_EQ(tree.VisibleRow(static_cast<int>(r)), rows[r]);
+            for (TTreeNode* n : nodes) {
+                auto at = std::find(rows.begin(), rows.end(), n);
+                ASSERT_EQ(tree.VisibleRowOf(n), at == rows.end() ? -1 : static_cast<int>(at - rows.begin()));
+            }
+        }
+    }
+}
+
+// Expanding a branch expands every node in it that has children, and
+// collapsing one collapses them all, through the slots or by a walk.
+TEST(TreeViewRows, RecursiveExpansionReachesEveryNodeOfTheBranch) {
+    for (int children : {3, 2000}) {
+        SCOPED_TRACE(children);
+        TTreeView tree(nullptr);
+        TTreeNodes& items = *tree.GetItems();
+        TTreeNode* top = items.AddChild(nullptr, "top");
+        TTreeNode* other = items.AddChild(nullptr, "other");
+        items.AddChild(other, "other's");
+        for (int i = 0; i < children; ++i) items.AddChild(items.AddChild(top, "c"), "g");
+        auto all = [&](bool expanded) {
+            int wrong = 0;
+            for (TTreeNode* c = top->GetFirstChild(); c; c = c->GetNextSibling()) wrong += c->GetExpanded() != expanded;
+            return wrong;
+        };
+        top->Expand(true);
+        EXPECT_EQ(all(true), 0);
+        EXPECT_FALSE(other->GetExpanded());
+        EXPECT_EQ(tree.VisibleRowCount(), 2 + 2 * children);
+        top->Collapse(true);
+        EXPECT_EQ(all(false), 0);
+        EXPECT_EQ(tree.VisibleRowCount(), 2);
+        top->Expand(false);
+        EXPECT_EQ(tree.VisibleRowCount(), 2 + children);
+    }
 }

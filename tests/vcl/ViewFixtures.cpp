@@ -9,7 +9,9 @@
 
 int NavyMark = 0;
 
-RTL_PUBLISHED(TEventLog) { RTL_METHODS(TreeChanged, RowSelected, DblClicked, DrawNode, DrawRow); }
+RTL_PUBLISHED(TEventLog) {
+    RTL_METHODS(TreeChanged, RowSelected, ColumnClicked, Clicked, DblClicked, DrawNode, DrawRow);
+}
 
 void TEventLog::Watch(TCustomTreeView& tree) {
     tree.OnChange = TTVChangedEvent(this, &TEventLog::TreeChanged);
@@ -20,6 +22,18 @@ void TEventLog::Watch(TCustomTreeView& tree) {
 void TEventLog::Watch(TCustomListView& list) {
     list.OnSelectItem = TLVSelectItemEvent(this, &TEventLog::RowSelected);
     list.OnAdvancedCustomDrawItem = TLVAdvancedCustomDrawItemEvent(this, &TEventLog::DrawRow);
+    list.OnColumnClick = TLVColumnClickEvent(this, &TEventLog::ColumnClicked);
+    list.OnClick = TNotifyEvent(this, &TEventLog::Clicked);
+}
+
+void TEventLog::ColumnClicked(TObject*, TListColumn* Column) {
+    ColumnClicks.push_back(Column);
+    Run();
+}
+
+void TEventLog::Clicked(TObject*) {
+    ++Clicks;
+    Run();
 }
 
 void TEventLog::Run() {

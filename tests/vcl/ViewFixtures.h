@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/plist/AnsiStringPrinter.h"
+#include "tests/support/Printers.h"
 #include "vcl/ListView.h"
 #include "vcl/TreeView.h"
 
@@ -51,6 +51,8 @@ public:
     std::vector<TTreeChange> TreeChanges;
     std::vector<TRowSelect> RowSelects;
     std::vector<TDraw> Draws;
+    std::vector<TListColumn*> ColumnClicks;
+    int Clicks = 0;
     int DblClicks = 0;
     bool ExpandedAtDblClick = false;
     // Run by every handler after it recorded: deleting a node, moving the selection...
@@ -61,6 +63,8 @@ public:
 
     void TreeChanged(TObject* Sender, TTreeNode* Node);
     void RowSelected(TObject* Sender, TListItem* Item, bool Selected);
+    void ColumnClicked(TObject* Sender, TListColumn* Column);
+    void Clicked(TObject* Sender);
     void DblClicked(TObject* Sender);
     void DrawNode(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State, TCustomDrawStage Stage,
                   bool& PaintImages, bool& DefaultDraw);

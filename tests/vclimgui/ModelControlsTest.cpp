@@ -35,6 +35,19 @@ protected:
         const Rect inside = screenRect(*form->ListView1).inflated(-2);
         return {{inside.left, inside.top, inside.right, inside.top + form->ListView1->GetHeaderHeight()}};
     }
+    // The list's bar across, pressed at x on its thumb and dragged past the
+    // list's right end, then a frame.
+    void dragThumbToTheEnd(int x) {
+        const Rect inside = screenRect(*form->ListView1).inflated(-2);
+        const int across = inside.bottom - 8;  // the bar across, 16 high
+        press(x, across);
+        pump();
+        move(inside.right + 200, across);
+        pump();
+        release(inside.right + 200, across);
+        pump();
+        renderer->RenderFrame();
+    }
     // The pointer moved there and the loop told.
     TCursor cursorAt(int x, int y) {
         move(x, y);
@@ -92,19 +105,63 @@ TEST_F(ModelControls, WideColumnsScrollAcrossAndTheHeaderWithThemStaysInsideTheL
     pump();
     renderer->RenderFrame();
     EXPECT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
-    press(inside.left + 16 + 60, across);  // on the thumb, which is half the track long
-    pump();
-    move(inside.right + 200, across);
-    pump();
-    release(inside.right + 200, across);
-    pump();
-    renderer->RenderFrame();
+    dragThumbToTheEnd(inside.left + 16 + 60);  // on the thumb, which is half the track long
     const int content = 130 + 600 + 90;
     EXPECT_EQ(form->ListView1->GetScrollX(), content - inside.width());
     // The model hears where the header's dividers went.
     const int typeRight = inside.left + content - form->ListView1->GetScrollX();
     EXPECT_EQ(form->ListView1->ColumnDividerAt(typeRight - list.left, 8), 2);
     shot("controls_wide_columns_scrolled");
+}
+
+// Asked by the model (new rows, say), the report shows its first column
+// again, scrolled all the way to the left, once.
+TEST_F(ModelControls, AReportScrolledAcrossGoesBackToTheLeftWhenAsked) {
+    column(1).SetWidth(600);
+    pump();
+    renderer->RenderFrame();
+    const Rect inside = screenRect(*form->ListView1).inflated(-2);
+    wheel(inside.left + 100, inside.top + 60, 0.0f, 3.0f);
+    pump();
+    renderer->RenderFrame();
+    ASSERT_EQ(form->ListView1->GetScrollX(), 3 * VirtualScrollView::stepAcross);
+    form->ListView1->ScrollToLeft();
+    renderer->RenderFrame();
+    EXPECT_EQ(form->ListView1->GetScrollX(), 0);
+    EXPECT_FALSE(form->ListView1->TakeScrollToLeft()) << "the renderer took the request";
+}
+
+// Dividers dragged two billion pixels away, further than the columns could
+// sum to as ints: they stop at the widest, and scrolled to the end the
+// header's last divider is drawn where the model finds it, on the pixel.
+TEST_F(ModelControls, ColumnsDraggedFarStopAtTheWidestAndTheHeaderStaysInLine) {
+    const Header h = header();
+    const int typeLeftBefore = h.divider(*form->ListView1, 1);
+    const std::vector<Rgba> edgeBefore = [&] {
+        const Image image = shot("controls_columns_before_far");
+        std::vector<Rgba> edge;
+        for (int x = typeLeftBefore - 2; x < typeLeftBefore + 2; ++x) edge.push_back(image.pixel(x, h.middle()));
+        return edge;
+    }();
+    constexpr int far = 2'000'000'000;
+    for (int divided : {1, 0}) {
+        const int divider = h.divider(*form->ListView1, divided);
+        press(divider + 1, h.middle());
+        move(far, h.middle());
+        release(far, h.middle());
+        pump();
+        EXPECT_EQ(column(divided).GetWidth(), TListColumn::MaxWidth);
+    }
+
+    const Rect inside = screenRect(*form->ListView1).inflated(-2);
+    dragThumbToTheEnd(inside.left + 16 + 2);  // on the thumb, at the track's left end
+    const int content = 2 * TListColumn::MaxWidth + 90;
+    ASSERT_EQ(form->ListView1->GetScrollX(), content - inside.width());
+    const int typeLeft = inside.left + content - 90 - form->ListView1->GetScrollX();
+    EXPECT_EQ(form->ListView1->ColumnDividerAt(typeLeft - screenRect(*form->ListView1).left, 8), 1);
+    const Image image = shot("controls_columns_far");
+    for (int x = typeLeft - 2; x < typeLeft + 2; ++x)
+        EXPECT_EQ(image.pixel(x, h.middle()), edgeBefore[static_cast<std::size_t>(x - typeLeft + 2)]) << x;
 }
 
 TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
@@ -127,6 +184,30 @@ TEST_F(ModelControls, ACutCellEndsInDotsAndShowsWholeInATipOverItsText) {
     pump();
     renderer->Clock += Application->GetHintPause();
     EXPECT_EQ(countPixels(shot("controls_whole_cell"), tip, px(palette::infoBackground)), 0);
+}
+
+// A cut text wider than the desktop shows whole in a tip of several lines,
+// each on the desktop, rather than on one line cut at the desktop's edge.
+TEST_F(ModelControls, ACutTextWiderThanTheDesktopShowsOnTheLinesItNeeds) {
+    std::string path = "TApplication* IdeHost";
+    for (int level = 1; level <= 60; ++level) path += " | TPanel* Level" + std::to_string(level);
+    form->PlainRow->GetSubItems()->Put(0, AnsiString(path));
+    column(1).SetWidth(24);
+    pump();
+    const Rect row = modelRect(renderer->DrawnRect(*form->PlainRow));
+    const int valueLeft = header().divider(*form->ListView1, 0);
+    move(valueLeft + 10, centreY({row.left, row.top, row.right, row.bottom}));
+    pump();
+    renderer->RenderFrame();  // the text is offered to the tip
+    renderer->Clock += Application->GetHintPause();
+    const Image image = shot("controls_cut_cell_tip_lines");
+    // The tip's rows of pixels at the desktop's width: its lines.
+    int tipRows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        if (countPixels(image, {0, y, image.width(), y + 1}, px(palette::infoBackground)) > image.width() / 2)
+            ++tipRows;
+    EXPECT_GT(tipRows, 3 * row.height()) << "more than three lines";
+    EXPECT_LT(tipRows, image.height());
 }
 
 TEST_F(ModelControls, ADeepNodeIsScrolledAcrossToAndItsCutTextShownInATip) {

@@ -89,10 +89,10 @@ TEST_F(ModelFrames, WhatTheEndOfIdleWorkChangesIsDrawnBeforeTheLoopWaits) {
     };
     form->RefreshAction->OnUpdate = TNotifyEvent(form, &TRendererSample::HookEvent);
     int slices = 0;
-    const int work = AddIdleWork([&] { return running = ++slices < 3; });
+    TListenerHandle work = AddIdleWork([&](std::int64_t) { return running = ++slices < 3; });
     renderer->Waits.clear();
     turns(5);
-    RemoveIdleWork(work);
+    work.Reset();
     const auto& waits = renderer->Waits;
     const auto blocking = std::find_if(waits.begin(), waits.end(), [](const auto& w) { return w.Timeout < 0; });
     ASSERT_NE(blocking, waits.end());

@@ -4,6 +4,8 @@
 #include "tests/vclimgui/RenderHarness.h"
 #include "tests/vclimgui/RendererControls.h"
 #include "vcl/Clipbrd.h"
+#include "vcl/EditLayout.h"
+#include "vcl/ExtCtrls.h"
 #include "vclimgui/ModelTypes.h"
 
 namespace vclimgui::testing {
@@ -306,6 +308,42 @@ TEST_F(ModelDesktop, AClickOnAWordInAnEditOrAMemoPutsTheCaretThere) {
         wordsLeft);
 }
 
+// A word typed a piece a frame grows past the memo's width: it breaks into
+// rows there, and the caret is drawn in the row and at the x where the
+// model lays its column out, at the end and after a letter typed inside.
+TEST_F(ModelDesktop, ALongWordTypedIntoAMemoBreaksAtItsWidthAndTheCaretIsDrawnInItsRow) {
+    TRendererControls controls(Application);
+    controls.Show();
+    TMemo& memo = *controls.Memo1;
+    memo.GetLines()->Clear();
+    controls.SetActiveControl(&memo);
+    pump();
+    for (int piece = 0; piece < 5; ++piece) {
+        type("abcdefghijklmnopqrstuvwxyzABCD");
+        pump();
+    }
+    const std::string word = memo.GetLines()->Get(0).str();
+    ASSERT_EQ(word.size(), 150u);
+    const Rect box = screenRect(memo);
+    const int lineHeight = memo.GetLineHeight();
+    const Rgba ink = px(palette::windowText);
+    const auto caretShownAt = [&](const char* name) {
+        const TEditLine line(word, MeasuredWidth(*memo.GetFont()), memo.GetWrapWidth());
+        const TCaretPos caret = memo.GetCaretPos();
+        const int rowTop = box.top + memo.GetTextRect().Top + line.RowOf(caret.Column) * lineHeight;
+        const int x = box.left + memo.GetTextRect().Left + line.CaretX(caret.Column);
+        EXPECT_EQ(caretIn(shot(name), {box.left, rowTop, box.right, rowTop + lineHeight}, ink, lineHeight), x)
+            << "column " << caret.Column << " in row " << line.RowOf(caret.Column) << " of " << line.RowCount();
+        return line.RowOf(caret.Column);
+    };
+    EXPECT_GE(caretShownAt("input_memo_long_word"), 2) << "the word wraps into three rows or more";
+    memo.SetCaretPos({0, 60});
+    type("_");
+    pump();
+    EXPECT_EQ(memo.GetLines()->Get(0).str(), word.substr(0, 60) + "_" + word.substr(60));
+    EXPECT_GE(caretShownAt("input_memo_long_word_typed"), 1);
+}
+
 TEST_F(ModelDesktop, DraggingOverAMemoSelectsTextThatIsDrawnInTheHighlightAndCopiedToTheDesktop) {
     TRendererControls controls(Application);
     controls.Show();
@@ -431,6 +469,29 @@ TEST_F(ModelDesktop, QuitEndsInput) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(pump());
     EXPECT_FALSE(renderer->WaitForInput(0)) << "and stays ended";
+}
+
+TEST_F(ModelDesktop, AWakeTheModelAskedForDrawsOnlyWhatWasAskedToRepaint) {
+    pump();
+    renderer->WaitForInput(5);
+    const std::uint64_t settled = renderer->FramesDrawn();
+    for (int i = 0; i < 3; ++i) renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled) << "nothing changed, nothing drawn";
+
+    form->Invalidate();
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "a control asked";
+
+    TTimer timer(form);
+    timer.SetInterval(10);
+    renderer->Clock += 10;
+    Application->ProcessMessages();
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "a timer that changed nothing asked for nothing";
+
+    renderer->WaitForInput(0);
+    renderer->WaitForInput(5);
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "nor did a busy model's wake";
 }
 
 TEST(DesktopRenderer, MeasuresTextInItsFontsAndRestoresTheMeasurerBefore) {

@@ -186,6 +186,52 @@ TEST_F(TextRender, TextTooWideEndsInDotsCutBetweenCharacters) {
     EXPECT_EQ((cut.size() - 3) % 2, 0u) << cut;
 }
 
+// A text whose end tells it apart (a path) keeps its end instead.
+TEST_F(TextRender, TextTooWideKeepsItsEndAfterLeadingDots) {
+    ImFont& font = fonts.defaultFont();
+    const std::string text = "TApplication* IdeHost | Controls | TPanel* Level5";
+    const int whole = measureText(font, text).width;
+    EXPECT_EQ(fitWithLeadingEllipsis(font, text, whole), text);
+    for (const int width : {whole - 1, 120, 30}) {
+        SCOPED_TRACE(width);
+        const std::string cut = fitWithLeadingEllipsis(font, text, width);
+        ASSERT_TRUE(cut.starts_with("...")) << cut;
+        EXPECT_TRUE(text.ends_with(cut.substr(3)));
+        EXPECT_LE(measureText(font, cut).width, width);
+        // One more character would not have fitted.
+        const std::string longer = "..." + text.substr(text.size() - (cut.size() - 3) - 1);
+        EXPECT_GT(measureText(font, longer).width, width);
+    }
+    EXPECT_TRUE(fitWithLeadingEllipsis(font, text, 120).ends_with("TPanel* Level5"));
+    EXPECT_EQ(fitWithLeadingEllipsis(font, text, 3), "") << "not even the dots fit";
+    const std::string umlauts = "\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4\xC3\xA4";
+    const std::string cut = fitWithLeadingEllipsis(font, umlauts, measureText(font, umlauts).width - 1);
+    EXPECT_EQ((cut.size() - 3) % 2, 0u) << "a two-byte character is kept or left out whole: " << cut;
+}
+
+// A text wider than a line goes on the lines it needs, each broken after a
+// blank, a word wider than a line between its characters.
+TEST_F(TextRender, TextWrapsToLinesThatFitAfterBlanks) {
+    ImFont& font = fonts.defaultFont();
+    const std::string text = "TApplication* IdeHost | Controls | TForm* Form1 | Controls | TPanel* Level5";
+    EXPECT_EQ(wrapToWidth(font, text, measureText(font, text).width), std::vector<std::string>{text});
+    for (const int width : {200, 90, 12}) {
+        SCOPED_TRACE(width);
+        const std::vector<std::string> lines = wrapToWidth(font, text, width);
+        EXPECT_GT(lines.size(), 1u);
+        std::string joined;
+        for (const std::string& line : lines) {
+            joined += line;
+            const bool oneCharacter = line.size() == 1;
+            if (!oneCharacter) EXPECT_LE(measureText(font, line).width, width) << line;
+        }
+        EXPECT_EQ(joined, text);
+        if (width == 200)
+            for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with(' ')) << lines[i];
+    }
+    EXPECT_TRUE(wrapToWidth(font, "", 50).empty());
+}
+
 TEST_F(TextRender, MissingFontIsAClearError) {
     harness.render([&](ImDrawList& dl) {
         EXPECT_THROW(drawText(dl, {0, 0, 10, 10}, "x", {.color = red}), std::invalid_argument);

@@ -95,12 +95,14 @@ protected:
 
 TEST_F(DestroyedWhileShownTest, AShownComponentThatGoesDropsEverythingAtOnceAndTheTreeIsBuiltAgain) {
     TTreeNode* victim = Node("TPart* Root|Components|TPart* Victim");
+    const unsigned shown = View->ObjectTree().Generation();
     TAtOnce atOnce = HostActs("TPart* Root|Components|TPart* Holder", "Link", [&] {
         EXPECT_EQ(View->TreeView1->GetSelected(), victim) << "the jump reached the victim";
         Holder.Link = nullptr;  // as the host lets go of what it frees
         Victim.reset();
     });
     EXPECT_EQ(atOnce.Nodes, 0) << "no node outlives the component";
+    EXPECT_EQ(View->ObjectTree().LossSince(shown), TTreeLoss::ObjectDestroyed) << "what pointed into it asks why";
     EXPECT_EQ(atOnce.Rows, 0);
     EXPECT_NE(View->TreeView1->GetItems()->GetFirstNode(), nullptr) << "built again once idle";
     EXPECT_NE(FindNode(View->TreeView1, "TPart* Root|Components|TPart* Holder"), nullptr) << Tree();
@@ -136,7 +138,9 @@ TEST_F(DestroyedWhileShownTest, TheRootThatGoesLeavesAnEmptyTree) {
 TEST_F(DestroyedWhileShownTest, WhatTheTreeNeverShowedChangesNothing) {
     auto stranger = std::make_unique<TPart>(&Root, "Stranger");  // came after the build
     TTreeNode* selected = Node("TPart* Root|Components|TPart* Holder");
+    const unsigned shown = View->ObjectTree().Generation();
     HostActs("TPart* Root|Components|TPart* Holder", nullptr, [&] { stranger.reset(); });
+    EXPECT_TRUE(View->ObjectTree().IsCurrent(shown));
     EXPECT_EQ(View->TreeView1->GetSelected(), selected) << "the same tree, the same selection";
     EXPECT_NE(View->ListView1->GetItems()->GetCount(), 0);
 }

@@ -28,11 +28,11 @@ protected:
 };
 
 TEST_F(ExplosionTest, StopsAtTheBudgetWithAMessageAndLeavesAUsableSortedTree) {
-    const std::string budget = "The object tree stops at " + std::to_string(TPropsView::MaxTreeNodes) +
+    const std::string budget = "The object tree stops at " + std::to_string(TCObjectTree::MaxTreeNodes) +
                                " nodes: the objects reach further than it may show";
     EXPECT_EQ(Rebuilding([&] { Open(&Root); }), std::vector<std::string>{budget});
     TTreeNodes* nodes = View->TreeView1->GetItems();
-    EXPECT_EQ(nodes->GetCount(), TPropsView::MaxTreeNodes);
+    EXPECT_EQ(nodes->GetCount(), TCObjectTree::MaxTreeNodes);
     EXPECT_FALSE(nodes->IsUpdating());
     TTreeNode* root = nodes->GetFirstNode();
     EXPECT_TRUE(root->GetExpanded());

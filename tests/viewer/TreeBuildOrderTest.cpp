@@ -16,7 +16,7 @@ namespace {
 class TRecursiveBuild {
 public:
     // Past `budget` nodes in its tree it raises ETreeTooLarge, as the viewer does past its own.
-    TRecursiveBuild(TPropsView& view, TTreeNodes* nodes, int budget = TPropsView::MaxTreeNodes)
+    TRecursiveBuild(TPropsView& view, TTreeNodes* nodes, int budget = TCObjectTree::MaxTreeNodes)
         : FView(view), FNodes(nodes), FBudget(budget) {}
 
     void ChildNodes(TTreeNode* node, TComponent* component) {
@@ -28,7 +28,7 @@ private:
     TTreeNode* Add(TTreeNode* parent, const AnsiString& caption, TObject* data, int image) {
         if (FNodes->GetCount() >= FBudget)
             throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
-                                       TPropsView::MaxTreeNodes));
+                                       TCObjectTree::MaxTreeNodes));
         TTreeNode* node = FNodes->AddChildObject(parent, caption, data);
         node->SetImageIndex(image);
         node->SetSelectedIndex(image);
@@ -213,8 +213,8 @@ TEST_F(TreeBuildOrderTest, TheBudgetStopsTheBuildWhereItStopsTheRecursion) {
     View.TreeView1->SetSortType(stNone);
     TTreeNode* filler = nodes->AddChild(nullptr, "filler");
     auto leaveRoom = [&](int room) {
-        while (nodes->GetCount() < TPropsView::MaxTreeNodes - room) nodes->AddChild(filler, "f");
-        while (nodes->GetCount() > TPropsView::MaxTreeNodes - room) filler->GetLastChild()->Delete();
+        while (nodes->GetCount() < TCObjectTree::MaxTreeNodes - room) nodes->AddChild(filler, "f");
+        while (nodes->GetCount() > TCObjectTree::MaxTreeNodes - room) filler->GetLastChild()->Delete();
     };
     TTreeView reference(nullptr);
     TTreeNodes* referenceNodes = reference.GetItems();

@@ -10,10 +10,9 @@
 #include <string>
 
 #include "tests/support/HeadlessDriver.h"
+#include "tests/support/Printers.h"
 #include "tests/viewer/Fixtures.h"
 #include "viewer/PropViewMain.h"
-
-inline void PrintTo(const AnsiString& s, std::ostream* os) { *os << '"' << s.str() << '"'; }
 
 // Every node in absolute order, two spaces a level: text [img N] [selected]
 // [collapsed] [navy].

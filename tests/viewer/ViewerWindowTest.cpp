@@ -26,8 +26,9 @@ std::string HandlerName(TObject* form, const TMethod& method) {
 
 TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     TPropsView view(nullptr);
-    // The 116 of the form as it was laid out, and the 16 of Find and Copy.
-    ASSERT_EQ(view.GetComponentCount(), 116 + 16);
+    // The 116 of the form as it was laid out, the 16 of Find and Copy, the
+    // 7 of picking and outlines, and the 19 of watching and comparing.
+    ASSERT_EQ(view.GetComponentCount(), 116 + 16 + 7 + 19);
     for (int i = 0; i < view.GetComponentCount(); ++i) {
         TComponent* component = view.GetComponent(i);
         auto* field = static_cast<TObject**>(view.FieldAddress(component->GetName()));
@@ -38,7 +39,7 @@ TEST(ViewerForm, HoldsEveryComponentInItsFieldAndTheFormSettings) {
     EXPECT_EQ(view.BoundsRect(), (TRect{60, 75, 961, 698}));
     EXPECT_EQ(view.GetMenu(), view.MainMenu1);
     EXPECT_EQ(view.GetFont()->GetName(), "MS Sans Serif");
-    EXPECT_EQ(view.ImageList1->GetCount(), 24 + 1) << "the find picture after the 24";
+    EXPECT_EQ(view.ImageList1->GetCount(), 24 + 2) << "the find and pick pictures after the 24";
     EXPECT_EQ(view.TreeView1->GetWidth(), 343);
     EXPECT_EQ(view.TreeView1->GetSortType(), stText);
     EXPECT_TRUE(view.TreeView1->GetReadOnly() && view.TreeView1->GetRowSelect());
@@ -117,6 +118,26 @@ TEST(ViewerForm, ActionsStartWithTheirCaptionsHintsShortcutsImagesAndHandlers) {
         "CopyActionExecute CopyActionUpdate\n"
         "CopyAllAction Actions 'Copy all' 'Copy all|Copy every row, or the nodes shown below the selected one'  -1 "
         "CopyAllActionExecute CopyAllActionUpdate\n"
+        "PickAction Actions 'Pick control' 'Pick control|Point at a control of any window to select it in the tree' "
+        "Ctrl+P 25 PickActionExecute \n"
+        "OutlineSelectedAction View 'Outline selected control' 'Outline selected control|Outline the selected "
+        "control in its window'  -1 checked OutlineSelectedActionExecute \n"
+        "WatchValuesAction View 'Watch values' 'Watch values|Show the values on screen as they change'  -1 checked "
+        "WatchValuesActionExecute \n"
+        "WatchesAction View 'Watches...' 'Watches|Show the watched properties and the log of their changes'  -1 "
+        "WatchesActionExecute \n"
+        "WatchAction Actions 'Watch' 'Watch|Watch the selected property and log its changes'  -1 WatchActionExecute "
+        "WatchActionUpdate\n"
+        "TakeSnapshotAction Actions 'Take snapshot' 'Take snapshot|Record the value of every property of every object "
+        "of the tree'  -1 TakeSnapshotActionExecute TakeSnapshotActionUpdate\n"
+        "CancelSnapshotAction Actions 'Cancel snapshot' 'Cancel snapshot|Stop taking the snapshot' Esc -1 "
+        "CancelSnapshotActionExecute CancelSnapshotActionUpdate\n"
+        "CompareSnapshotAction Actions 'Compare with snapshot' 'Compare with snapshot|List what differs between the "
+        "snapshot and the objects now'  -1 CompareSnapshotActionExecute SnapshotActionUpdate\n"
+        "SaveSnapshotAction Actions 'Save snapshot...' 'Save snapshot|Save the snapshot to a file'  -1 "
+        "SaveSnapshotActionExecute SnapshotActionUpdate\n"
+        "OpenSnapshotAction Actions 'Open snapshot...' 'Open snapshot|Open a snapshot saved by this or another run'  "
+        "-1 OpenSnapshotActionExecute \n"
         "SimpleAction Properties 'Simple properties' 'Simple properties| Integers, strings, chars, floats...'  -1 "
         "SimpleActionExecute \n"
         "ComlexAction Properties 'Complex properies' 'Complex properies| Arrays, enums, sets'  -1 ComlexActionExecute "
@@ -145,7 +166,8 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "ToolButton15=UnknownAction/23 ToolButton16=InterfacesAction/23 ToolButton18=|/8 "
               "ToolButton17=GotoSourceAction/23 ToolButton23=GoBackAction/23 ToolButton19=|/8 "
               "ToolButton20=ViewClassesAction/23 ToolButton21=ViewComponentsAction/23 "
-              "ToolButton22=ViewControlsAction/23 ToolButton24=|/8 ToolButton25=FindAction/23 ");
+              "ToolButton22=ViewControlsAction/23 ToolButton24=|/8 ToolButton25=FindAction/23 "
+              "ToolButton26=PickAction/23 ");
     EXPECT_EQ(DumpMenu(view.MainMenu1->GetItems()),
               "ObjectsView1 View\n"
               "  Classes2 Objects [img 18] [checked]\n"
@@ -155,6 +177,11 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  Nonames1 No names\n"
               "  N6 -\n"
               "  CloseMenuItem Close [Esc]\n"
+              "  N18 -\n"
+              "  OutlineSelected1 Outline selected control [checked]\n"
+              "  N19 -\n"
+              "  WatchValues1 Watch values [checked]\n"
+              "  Watches1 Watches...\n"
               "Properties1 Property &Filter\n"
               "  PresetFilter1 Preset Filters...\n"
               "    CommonProperties1 Common Properties [radio 1]\n"
@@ -189,6 +216,13 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "  ViewPropInfo2 View PropInfo\n"
               "  N14 -\n"
               "  Find1 Find... [F3] [img 24]\n"
+              "  N17 -\n"
+              "  PickControl1 Pick control [Ctrl+P] [img 25]\n"
+              "  N20 -\n"
+              "  TakeSnapshot1 Take snapshot\n"
+              "  CompareSnapshot1 Compare with snapshot\n"
+              "  SaveSnapshot1 Save snapshot...\n"
+              "  OpenSnapshot1 Open snapshot...\n"
               "Help1 Help\n"
               "  About1 About\n");
     EXPECT_EQ(DumpMenu(view.PopupMenu1->GetItems()) + DumpMenu(view.PopupMenu2->GetItems()) +
@@ -203,6 +237,8 @@ TEST(ViewerForm, ToolBarAndMenusAreBoundAsTheFormLaysThemOut) {
               "Findreferences1 Find references\n"
               "Copy1 Copy [Ctrl+Ins]\n"
               "Copyall1 Copy all\n"
+              "N21 -\n"
+              "Watch1 Watch\n"
               "SelectAll1 Select &All\n"
               "CearAll1 &Cear All\n"
               "Refresh3 Refresh [img 23]\n"

@@ -10,6 +10,10 @@
 //           property Held fails when it is read: a std::exception the first
 //           time, an int the second, and it holds nothing afterwards; the
 //           plain wizard "Hostile Keeper" frees it when it is released
+//   Moody   the component Moody, owned by Application, whose property Mood
+//           reads "calm" until its property Raising is set True (by the
+//           ide's --set-after), and then fails with an Exception; the plain
+//           wizard "Moody Keeper" frees it when it is released
 //
 // Beside them, always, the menu wizard "Working Command", which works as
 // the echo package's do. Each wizard prints when it is destroyed.
@@ -43,6 +47,26 @@ private:
 
 RTL_PUBLISHED(THostile) { p.Property("Held", &THostile::GetHeld); }
 
+class TMoody : public TComponent {
+    RTL_CLASS(TMoody, TComponent)
+public:
+    explicit TMoody(TComponent* owner) : TComponent(owner) { SetName("Moody"); }
+    AnsiString GetMood() const {
+        if (FRaising) throw Exception("Mood fails");
+        return "calm";
+    }
+    bool GetRaising() const { return FRaising; }
+    void SetRaising(bool raising) { FRaising = raising; }
+
+private:
+    bool FRaising = false;
+};
+
+RTL_PUBLISHED(TMoody) {
+    p.Property("Mood", &TMoody::GetMood);
+    p.Property("Raising", &TMoody::GetRaising, &TMoody::SetRaising);
+}
+
 namespace HostileWizards {
 namespace {
 
@@ -60,6 +84,12 @@ class THostileKeeper final : public TEchoWizardOf<IOTAWizard> {
 public:
     THostileKeeper() : TEchoWizardOf("Hostile Keeper", {}) { new THostile(Application); }
     ~THostileKeeper() override { delete Application->FindComponent("Hostile"); }
+};
+
+class TMoodyKeeper final : public TEchoWizardOf<IOTAWizard> {
+public:
+    TMoodyKeeper() : TEchoWizardOf("Moody Keeper", {}) { new TMoody(Application); }
+    ~TMoodyKeeper() override { delete Application->FindComponent("Moody"); }
 };
 
 void Add(IOTAWizard* wizard) { RegisterPackageWizard(_di_IOTAWizard(wizard)); }
@@ -87,6 +117,7 @@ void Register() {
     for (std::string word; std::getline(words, word, ',');) {
         if (word == "Twice") RegisterPackageWizard(working);
         else if (word == "Getter") Add(new THostileKeeper);
+        else if (word == "Moody") Add(new TMoodyKeeper);
         else AddRaising(word);
     }
 }

@@ -1,0 +1,28 @@
+# cmake -DROOT=<project> -DCLANG_FORMAT=<program> -P CheckFormat.cmake
+# Fails naming every C++ file of the project that clang-format would change.
+if(NOT CLANG_FORMAT)
+  message(FATAL_ERROR "clang-format not found: `make deps` installs it")
+endif()
+set(files)
+foreach(dir platform plist wizard viewer windows Quorvane6 host tests fuzz bench)
+  file(GLOB_RECURSE found "${ROOT}/${dir}/*.cpp" "${ROOT}/${dir}/*.h")
+  list(APPEND files ${found})
+endforeach()
+list(SORT files)
+# One run for all: each file it would change is named in its complaints.
+execute_process(COMMAND ${CLANG_FORMAT} --style=file --dry-run --Werror ${files}
+                WORKING_DIRECTORY ${ROOT} ERROR_VARIABLE complaints OUTPUT_QUIET)
+string(REGEX MATCHALL "[^\n]*: error: code should be clang-formatted" lines "${complaints}")
+set(unformatted)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE ":[0-9]+:[0-9]+: error: code should be clang-formatted$" "" file "${line}")
+  file(RELATIVE_PATH relative ${ROOT} ${file})
+  list(APPEND unformatted ${relative})
+endforeach()
+list(REMOVE_DUPLICATES unformatted)
+if(unformatted)
+  list(JOIN unformatted "\n  " shown)
+  message(FATAL_ERROR "Not in the house style (clang-format -i FILE formats it):\n  ${shown}")
+endif()
+list(LENGTH files count)
+message(STATUS "${count} files in the house style")
