@@ -316,9 +316,11 @@ void PointerTracker::pressControl(TControl& control, int clicks) {
     }
 }
 
-// The middle button pastes the primary selection into text, as X's programs do.
+// The middle button pastes the primary selection into text, as X's programs
+// do; not while the model's capture has the pointer, which is shown only
+// hovers and clicks.
 void PointerTracker::pressMiddle() {
-    if (menus_.isOpen()) return;
+    if (menus_.isOpen() || captured()) return;
     const Hit hit = hitTest(x_, y_, fonts_);
     auto* edit = hit.part == Hit::Part::Client ? dynamic_cast<TCustomEdit*>(hit.control) : nullptr;
     if (!edit) return;

@@ -405,6 +405,19 @@ TEST_F(ModelDesktop, AMiddleClickPastesTheTextSelectedLast) {
     EXPECT_EQ(edit.GetText(), "QuorName: vane");
     EXPECT_EQ(controls.GetActiveControl(), &edit);
     EXPECT_EQ(memo.GetLines()->Get(0), "Name: TreeView1") << "the memo keeps its text";
+
+    // A picker that has the pointer passes on what it does not take: a
+    // middle click is none of the hovers and clicks it is shown.
+    struct TPointerCapture : TInputCapture {
+        bool CapturesPointer(TShiftState) const override { return true; }
+        bool TakeInput(const TInputMessage&) override { return false; }
+    } capture;
+    TInputCapture* before = Application->SetInputCapture(&capture);
+    press(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    release(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    pump();
+    Application->SetInputCapture(before);
+    EXPECT_EQ(edit.GetText(), "QuorName: vane") << "nothing pasted while the capture has the pointer";
 }
 
 // Without a menu bar that has the letter, Alt with it reaches the form's
