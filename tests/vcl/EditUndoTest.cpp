@@ -96,6 +96,25 @@ TEST_F(EditUndoTest, UndoTakesBackTheLastChangeAndAgainPutsItBack) {
     }
 }
 
+// The lines of a paste go out and back in at once, as the paste put them
+// in: the lines about the caret are put back, the rest in one step.
+TEST_F(EditUndoTest, APasteOfManyLinesIsUndoneAndDoneAgainAtOnce) {
+    std::string thousand;
+    for (int i = 0; i < 1000; ++i) thousand += "line\n";
+    Memo->SetCaretPos({1, 2});
+    const std::string before = Text();
+    Clipboard()->SetAsText(thousand);
+    Key('V', {ssCtrl});
+    const std::string pasted = Text();
+    ASSERT_EQ(pasted, "one two\nth" + thousand + "ree\nfour\n");
+    for (const std::string& expected : {before, pasted}) {
+        const std::uint64_t revision = Memo->LinesRevision();
+        Key('Z', {ssCtrl});
+        EXPECT_EQ(Text(), expected);
+        EXPECT_LE(Memo->LinesRevision() - revision, 4u);
+    }
+}
+
 TEST_F(EditUndoTest, ARunEndsWhereTheCaretMovesAndTheSelectionComesBackWithTheUndo) {
     Memo->SetCaretPos({0, 3});
     Type("a");
