@@ -14,8 +14,9 @@ SUDO         := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Debian packages the build and the tests need.
 PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libsdl2-dev libimgui-dev libstb-dev fonts-liberation2 \
-            libfreetype-dev clang-format libsqlite3-dev
-BENCH_PACKAGES := libbenchmark-dev qt6-base-dev xvfb
+            libfreetype-dev clang-format libsqlite3-dev libx11-dev libxfixes-dev \
+            xvfb xdotool xclip imagemagick
+BENCH_PACKAGES := libbenchmark-dev qt6-base-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev cmake ninja-build
 
 # The benchmarks: Release in a directory of their own, built only there.

@@ -1,17 +1,19 @@
 // Plays any byte string as a user's editing of an edit box and a memo on a
 // shown form: typing and pasting (letters, characters of two to four bytes,
-// tabs, line breaks and control characters), the moving, deleting and
-// clipboard keys with Shift and Ctrl, presses, drags, clicks and double
-// clicks anywhere, selections set by the program, text and clipboard text
-// set from outside, read-only, a maximum length and word wrap switched.
+// tabs, line breaks and control characters), the moving, deleting,
+// clipboard and undo keys with Shift, Ctrl and Alt (Ctrl with the arrows
+// goes by words), presses, drags, clicks, double clicks and middle clicks
+// anywhere, selections set by the program, text, clipboard text and the
+// primary selection set from outside, read-only, a maximum length and word
+// wrap switched.
 // After each step, in both controls: the caret and the anchor lie in the
 // text at a character's start, the text is well-formed UTF-8 without
 // control characters but tabs, so is the clipboard, copying and cutting
-// take exactly the selection (cutting leaves the rest), read-only text
-// does not change, and typing does not take an edit box past its maximum
-// length. One step may type bytes that are no UTF-8; from then on only the
-// caret's place is checked, by characters as fuzz/FuzzChecks.h counts them.
-// Anything else (an exception, a crash, a sanitizer report) is a finding.
+// take exactly the selection (cutting leaves the rest), undo pressed twice
+// gives back the text as it was, read-only text does not change, and
+// typing does not take an edit box past its maximum length. One step may type bytes that are no UTF-8; from then on
+// only the caret's place is checked, by characters as fuzz/FuzzChecks.h counts them. Anything else (an exception, a
+// crash, a sanitizer report) is a finding.
 //
 // Input: steps, each a letter and its bytes (see Step below).
 #include <algorithm>
@@ -34,8 +36,8 @@ constexpr std::string_view Pieces[] = {
     "a",    "b",    "W",    "i",    " ",        "\t",       "\n",           "\r",
     "\r\n", "\x01", "\x7F", "\x1B", "\xC3\xA9", "\xC3\x9C", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
     "_",    "."};
-constexpr std::uint16_t Keys[] = {VK_LEFT,   VK_RIGHT, VK_UP,     VK_DOWN, VK_HOME, VK_END, VK_BACK, VK_DELETE,
-                                  VK_RETURN, VK_TAB,   VK_INSERT, 'A',     'C',     'X',    'V',     VK_SPACE};
+constexpr std::uint16_t Keys[] = {VK_LEFT, VK_RIGHT,  VK_UP, VK_DOWN, VK_HOME, VK_END, VK_BACK,  VK_DELETE, VK_RETURN,
+                                  VK_TAB,  VK_INSERT, 'A',   'C',     'X',     'V',    VK_SPACE, 'Z'};
 
 // Characters of different widths, so that a memo's rows hold different counts.
 TSize Measure(const TFont&, const AnsiString& text) {
@@ -72,10 +74,12 @@ public:
         FMemo->SetTextRect({2, 1, 118, 89});
         FForm.Show();
         Clipboard()->Clear();
+        PrimarySelection()->Clear();
     }
     ~TEditing() {
         FForm.Hide();
         Clipboard()->Clear();
+        PrimarySelection()->Clear();
     }
 
     // Copying and pasting again and again doubles the text as often; past a
@@ -129,6 +133,7 @@ private:
     void Key(std::uint16_t key, TShiftState shift) {
         TCustomEdit& target = Target();
         const bool ctrl = shift == TShiftState{ssCtrl};
+        if ((ctrl && key == 'Z') || (shift == TShiftState{ssAlt} && key == VK_BACK)) return Undo(key, shift);
         const bool cut = (ctrl && key == 'X') || (shift == TShiftState{ssShift} && key == VK_DELETE);
         const bool copy = cut || (ctrl && (key == 'C' || key == VK_INSERT));
         const bool selected = target.HasSelection();
@@ -143,6 +148,17 @@ private:
             Finding("the clipboard holds other than the selection copied or cut", FInput);
         if (cut && taken && TextOf(target) != remains)
             Finding("cutting left other than the text less the selection", FInput);
+    }
+
+    // The single undo pressed twice takes the last change back and puts it
+    // back again.
+    void Undo(std::uint16_t key, TShiftState shift) {
+        TCustomEdit& target = Target();
+        const std::string before = TextOf(target);
+        std::uint16_t again = key;
+        target.KeyDown(key, shift);
+        target.KeyDown(again, shift);
+        if (TextOf(target) != before) Finding("undo pressed twice did not give back the text", FInput);
     }
 
     // Characters counted as the maximum length counts them: line breaks not.
@@ -169,14 +185,17 @@ private:
             TShiftState shift;
             if (bits & 1) shift << ssShift;
             if (bits & 2) shift << ssCtrl;
+            if (bits & 4) shift << ssAlt;
             Key(key, shift);
             break;
         }
         case 'p': {
             static constexpr TInputMessage::TKind Kinds[] = {TInputMessage::imPress, TInputMessage::imDrag,
-                                                             TInputMessage::imClick, TInputMessage::imDblClick};
-            TInputMessage message = InputMessage(Kinds[in.Byte() % 4], &target, static_cast<std::int8_t>(in.Byte()) * 2,
-                                                 static_cast<std::int8_t>(in.Byte()));
+                                                             TInputMessage::imClick, TInputMessage::imDblClick,
+                                                             TInputMessage::imMiddleClick};
+            TInputMessage message =
+                InputMessage(Kinds[in.Byte() % std::size(Kinds)], &target, static_cast<std::int8_t>(in.Byte()) * 2,
+                             static_cast<std::int8_t>(in.Byte()));
             if (in.Byte() & 1) message.Shift = TShiftState{ssShift}.Bits();
             target.HandleInput(message);
             break;
@@ -188,6 +207,7 @@ private:
             break;
         }
         case 'c': Clipboard()->SetAsText(in.Text()); break;
+        case 'P': PrimarySelection()->SetAsText(in.Text()); break;
         case 'l': {
             std::string text = in.Text();
             std::erase_if(text, [](char c) {

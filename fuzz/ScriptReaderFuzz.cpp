@@ -53,7 +53,8 @@ void CheckArguments(const TScriptCommand& command, const std::string& line, std:
     auto check = [&](bool holds, const char* what) {
         if (!holds) Finding(line + std::string(command.Verb->Words) + " with " + what, text);
     };
-    check(TakesName(args) != command.Name.IsEmpty(), "a name it does not take, or without the one it takes");
+    check(args == OptionalName || TakesName(args) != command.Name.IsEmpty(),
+          "a name it does not take, or without the one it takes");
     check((args == Text) != command.Text.IsEmpty(), "a text it does not take, or without the one it takes");
     const bool needsPath = args == Path || args == NameAndPath;
     check(needsPath ? !command.Path.empty() : args == OptionalPath || command.Path.empty(),

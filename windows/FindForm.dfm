@@ -3,6 +3,8 @@ object FindForm: TFindForm
   Top = 140
   Width = 760
   Height = 420
+  Constraints.MinWidth = 540
+  Constraints.MinHeight = 240
   ActiveControl = QueryEdit
   Caption = 'Find'
   Color = clBtnFace
@@ -18,7 +20,8 @@ object FindForm: TFindForm
   object QueryLabel: TLabel
     Left = 8
     Top = 12
-    Caption = 'Find what:'
+    Caption = 'Find &what:'
+    FocusControl = QueryEdit
   end
   object QueryEdit: TEdit
     Left = 72
@@ -37,7 +40,7 @@ object FindForm: TFindForm
     Left = 72
     Top = 36
     Width = 60
-    Caption = 'Names'
+    Caption = '&Names'
     Checked = True
     TabOrder = 1
   end
@@ -45,7 +48,7 @@ object FindForm: TFindForm
     Left = 136
     Top = 36
     Width = 84
-    Caption = 'Class names'
+    Caption = 'C&lass names'
     Checked = True
     TabOrder = 2
   end
@@ -53,21 +56,21 @@ object FindForm: TFindForm
     Left = 224
     Top = 36
     Width = 104
-    Caption = 'Property names'
+    Caption = '&Property names'
     TabOrder = 3
   end
   object PropertyValuesCheckBox: TCheckBox
     Left = 332
     Top = 36
     Width = 104
-    Caption = 'Property values'
+    Caption = 'Property &values'
     TabOrder = 4
   end
   object MatchCaseCheckBox: TCheckBox
     Left = 72
     Top = 58
     Width = 84
-    Caption = 'Match case'
+    Caption = 'Match &case'
     TabOrder = 5
   end
   object ResultList: TListView
@@ -117,7 +120,7 @@ object FindForm: TFindForm
     Width = 75
     Height = 23
     Anchors = [akTop, akRight]
-    Caption = 'Find'
+    Caption = '&Find'
     Default = True
     TabOrder = 7
     OnClick = FindButtonClick
@@ -160,12 +163,12 @@ object FindForm: TFindForm
   end
   object FindActions: TActionList
     object GoToAction: TAction
-      Caption = 'Go to'
+      Caption = '&Go to'
       OnExecute = GoToActionExecute
       OnUpdate = GoToActionUpdate
     end
     object StopAction: TAction
-      Caption = 'Stop'
+      Caption = '&Stop'
       OnExecute = StopActionExecute
       OnUpdate = StopActionUpdate
     end

@@ -4,6 +4,8 @@ object CodeEditor: TCodeEditor
   Top = 100
   Width = 640
   Height = 520
+  Constraints.MinWidth = 200
+  Constraints.MinHeight = 120
   Caption = 'OrderUnit.cpp'
   Color = clBtnFace
   Font.Name = 'MS Sans Serif'

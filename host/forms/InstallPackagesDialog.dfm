@@ -14,6 +14,7 @@ object InstallPackagesDialog: TInstallPackagesDialog
     Left = 12
     Top = 10
     Caption = 'Design &packages'
+    FocusControl = PackageList
   end
   object PackageList: TListView
     Left = 12
@@ -49,6 +50,7 @@ object InstallPackagesDialog: TInstallPackagesDialog
     Left = 12
     Top = 222
     Caption = 'Package &file:'
+    FocusControl = PathEdit
   end
   object PathEdit: TEdit
     Left = 92

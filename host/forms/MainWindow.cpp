@@ -4,14 +4,16 @@
 #include "host/forms/InstallPackagesDialog.h"
 #include "host/forms/OrderForm.h"
 #include "host/forms/PropertyWindow.h"
+#include "vcl/Clipbrd.h"
 #include "vcl/Dialogs.h"
 
 RTL_PUBLISHED(TIdeMainWindow) {
     RTL_FIELDS(SpeedBar, PalettePanel, PaletteTabLabel, PaletteBar, IdeImages, IdeActions, WizardActions, MainMenu1,
                HelpMenu, WizardSeparator, ExitAction, ToggleFormUnitAction, ObjectInspectorAction,
-               InstallPackagesAction, AboutAction);
+               InstallPackagesAction, AboutAction, EditUndoAction, EditCutAction, EditCopyAction, EditPasteAction);
     RTL_METHODS(FormClose, ExitActionExecute, ToggleFormUnitActionExecute, ObjectInspectorActionExecute,
-                InstallPackagesActionExecute, AboutActionExecute, WizardCommandExecute, WizardCommandUpdate);
+                InstallPackagesActionExecute, AboutActionExecute, WizardCommandExecute, WizardCommandUpdate,
+                EditActionExecute, EditActionUpdate);
 }
 
 TIdeMainWindow::TIdeMainWindow(TComponent* owner) : TForm(owner) {
@@ -63,3 +65,33 @@ void TIdeMainWindow::AboutActionExecute(TObject*) {
 void TIdeMainWindow::WizardCommandExecute(TObject* Sender) { FWizardMenu->Execute(Sender); }
 
 void TIdeMainWindow::WizardCommandUpdate(TObject* Sender) { FWizardMenu->Update(Sender); }
+
+// The focused control of the window the user works in: the active one, or
+// while this one is active (its menu was opened), the one below it, which
+// was active before.
+TCustomEdit* TIdeMainWindow::EditTarget() const {
+    TCustomForm* form = Screen->GetActiveForm();
+    for (int i = Screen->GetFormCount() - 1; i >= 0 && form == this; --i)
+        if (TCustomForm* below = Screen->GetForm(i); below != this && below->GetVisible()) form = below;
+    return form && form != this ? dynamic_cast<TCustomEdit*>(form->GetActiveControl()) : nullptr;
+}
+
+void TIdeMainWindow::EditActionUpdate(TObject* Sender) {
+    auto* action = dynamic_cast<TAction*>(Sender);
+    if (!action) return;
+    const TCustomEdit* edit = EditTarget();
+    if (!edit) return action->SetEnabled(false);
+    if (action == EditUndoAction) action->SetEnabled(edit->CanUndo());
+    else if (action == EditCutAction) action->SetEnabled(edit->HasSelection() && !edit->GetReadOnly());
+    else if (action == EditCopyAction) action->SetEnabled(edit->HasSelection());
+    else if (action == EditPasteAction) action->SetEnabled(!edit->GetReadOnly() && Clipboard()->HasText());
+}
+
+void TIdeMainWindow::EditActionExecute(TObject* Sender) {
+    TCustomEdit* edit = EditTarget();
+    if (!edit) return;
+    if (Sender == EditUndoAction) edit->Undo();
+    else if (Sender == EditCutAction) edit->CutToClipboard();
+    else if (Sender == EditCopyAction) edit->CopyToClipboard();
+    else if (Sender == EditPasteAction) edit->PasteFromClipboard();
+}

@@ -773,6 +773,39 @@ object IdeMainWindow: TIdeMainWindow
       Hint = 'About|About the IDE host'
       OnExecute = AboutActionExecute
     end
+    // The Edit menu's: on the edit box or memo focused where the user works.
+    object EditUndoAction: TAction
+      Category = 'Edit'
+      Caption = '&Undo'
+      Hint = 'Undo|Take back the last change'
+      ShortCut = 'Ctrl+Z'
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
+    object EditCutAction: TAction
+      Category = 'Edit'
+      Caption = 'Cu&t'
+      Hint = 'Cut|Move the selected text to the clipboard'
+      ShortCut = 'Ctrl+X'
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
+    object EditCopyAction: TAction
+      Category = 'Edit'
+      Caption = '&Copy'
+      Hint = 'Copy|Copy the selected text to the clipboard'
+      ShortCut = 'Ctrl+C'
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
+    object EditPasteAction: TAction
+      Category = 'Edit'
+      Caption = '&Paste'
+      Hint = 'Paste|Put the clipboard'#39's text in place of the selection'
+      ShortCut = 'Ctrl+V'
+      OnExecute = EditActionExecute
+      OnUpdate = EditActionUpdate
+    end
   end
   // Filled with one action a menu wizard while packages are loaded.
   object WizardActions: TActionList
@@ -803,27 +836,19 @@ object IdeMainWindow: TIdeMainWindow
     object EditMenu: TMenuItem
       Caption = '&Edit'
       object UndoItem: TMenuItem
-        Caption = '&Undo'
-        Enabled = False
-        ShortCut = 'Ctrl+Z'
+        Action = EditUndoAction
       end
       object EditSeparator: TMenuItem
         Caption = '-'
       end
       object CutItem: TMenuItem
-        Caption = 'Cu&t'
-        Enabled = False
-        ShortCut = 'Ctrl+X'
+        Action = EditCutAction
       end
       object CopyItem: TMenuItem
-        Caption = '&Copy'
-        Enabled = False
-        ShortCut = 'Ctrl+C'
+        Action = EditCopyAction
       end
       object PasteItem: TMenuItem
-        Caption = '&Paste'
-        Enabled = False
-        ShortCut = 'Ctrl+V'
+        Action = EditPasteAction
       end
     end
     object ViewMenu: TMenuItem

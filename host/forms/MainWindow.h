@@ -50,6 +50,10 @@ public:
     TAction* ObjectInspectorAction = nullptr;
     TAction* InstallPackagesAction = nullptr;
     TAction* AboutAction = nullptr;
+    TAction* EditUndoAction = nullptr;
+    TAction* EditCutAction = nullptr;
+    TAction* EditCopyAction = nullptr;
+    TAction* EditPasteAction = nullptr;
 
     void FormClose(TObject* Sender, TCloseAction& Action);
     void ExitActionExecute(TObject* Sender);
@@ -59,8 +63,12 @@ public:
     void AboutActionExecute(TObject* Sender);
     void WizardCommandExecute(TObject* Sender);
     void WizardCommandUpdate(TObject* Sender);
+    void EditActionExecute(TObject* Sender);
+    void EditActionUpdate(TObject* Sender);
 
 private:
+    // The edit box or memo the Edit menu works on, or null.
+    TCustomEdit* EditTarget() const;
     std::unique_ptr<TWizardMenu> FWizardMenu;  // made once the resource has named its places
     // Application's windows, not this one's: anyone may free them.
     TObjectWatch<TObjectInspector> FInspector;

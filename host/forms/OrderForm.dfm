@@ -14,6 +14,7 @@ object OrderForm: TOrderForm
     Left = 12
     Top = 14
     Caption = '&Customer:'
+    FocusControl = CustomerEdit
   end
   object CustomerEdit: TEdit
     Left = 84
@@ -28,6 +29,7 @@ object OrderForm: TOrderForm
     Left = 12
     Top = 42
     Caption = '&Quantity:'
+    FocusControl = QuantityEdit
   end
   object QuantityEdit: TEdit
     Left = 84
@@ -56,7 +58,8 @@ object OrderForm: TOrderForm
     object NotesLabel: TLabel
       Left = 8
       Top = 8
-      Caption = 'Notes:'
+      Caption = '&Notes:'
+      FocusControl = NotesMemo
     end
     object NotesMemo: TMemo
       Left = 8

@@ -5,6 +5,8 @@ object ObjectInspector: TObjectInspector
   Top = 100
   Width = 276
   Height = 560
+  Constraints.MinWidth = 160
+  Constraints.MinHeight = 260
   BorderStyle = bsSizeToolWin
   Caption = 'Object Inspector'
   Color = clBtnFace

@@ -175,9 +175,9 @@ TDumpLines DumpOverlay() {
     return lines;
 }
 
-TDumpLines DumpClipboard() {
+namespace {
+TDumpLines TextLines(const std::string& text) {
     TDumpLines lines;
-    std::string text = Clipboard()->GetAsText().str();
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
@@ -185,6 +185,16 @@ TDumpLines DumpClipboard() {
         start = end + 1;
     }
     return lines;
+}
+}  // namespace
+
+TDumpLines DumpClipboard() { return TextLines(Clipboard()->GetAsText().str()); }
+
+TDumpLines DumpSelection() { return TextLines(PrimarySelection()->GetAsText().str()); }
+
+TDumpLines DumpBounds(const TControl& control) {
+    return {std::to_string(control.GetLeft()) + ", " + std::to_string(control.GetTop()) + ", " +
+            std::to_string(control.GetWidth()) + " x " + std::to_string(control.GetHeight())};
 }
 
 TDumpLines DumpControl(TControl& control) {

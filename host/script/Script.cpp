@@ -55,6 +55,7 @@ public:
         switch (FVerb.Args) {
         case TScriptArgs::None: break;
         case TScriptArgs::Name: return WithName();
+        case TScriptArgs::OptionalName: return FRest.empty() ? Bare() : WithName();
         case TScriptArgs::Text: return WithText();
         case TScriptArgs::Path: return WithPath(FRest);
         case TScriptArgs::OptionalPath: return FRest.empty() ? Bare() : WithPath(FRest);

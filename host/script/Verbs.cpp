@@ -98,13 +98,27 @@ void PlayPopup(TScriptPlayer& player, const TScriptCommand& c) {
     });
 }
 
+// Where a click on the control lands, on the desktop: the command's point
+// from its top left corner, or its middle.
+TPoint ClickPoint(const TControl& control, const TScriptCommand& c) {
+    return OnDesktop(control, c.AtPoint ? c.From : TPoint{control.GetWidth() / 2, control.GetHeight() / 2});
+}
+
+// What the control hears of the pointer at a point of the desktop, as the
+// window would tell it, with the keys held.
+void PostOnDesktop(TKind kind, TControl& control, TPoint at, TShiftState held = {}) {
+    const TPoint origin = control.ClientOrigin();
+    TInputMessage message = InputMessage(kind, &control, at.X - origin.X, at.Y - origin.Y);
+    message.Shift = held.Bits();
+    InputQueue().Post(message);
+}
+
 // In the middle, or at a point through the window's tracking of the mouse
 // when there is a window.
 void PlayClicks(TScriptPlayer& player, const TScriptCommand& c, int clicks) {
     player.Then([&player, &c, clicks] {
         TControl& control = Usable(FindControl(ActiveForm(), c.Name));
-        const TPoint at =
-            OnDesktop(control, c.AtPoint ? c.From : TPoint{control.GetWidth() / 2, control.GetHeight() / 2});
+        const TPoint at = ClickPoint(control, c);
         if (TScriptDisplay* display = player.Display(); c.AtPoint && display) {
             display->MovePointer(at);
             for (int click = 1; click <= clicks; ++click) {
@@ -113,15 +127,22 @@ void PlayClicks(TScriptPlayer& player, const TScriptCommand& c, int clicks) {
             }
             return;
         }
-        const TPoint origin = control.ClientOrigin();
-        Post(TKind::imClick, &control, at.X - origin.X, at.Y - origin.Y);
-        if (clicks == 2) Post(TKind::imDblClick, &control, at.X - origin.X, at.Y - origin.Y);
+        PostOnDesktop(TKind::imClick, control, at);
+        if (clicks == 2) PostOnDesktop(TKind::imDblClick, control, at);
     });
 }
 
 void PlayClick(TScriptPlayer& player, const TScriptCommand& c) { PlayClicks(player, c, 1); }
 
 void PlayDblClick(TScriptPlayer& player, const TScriptCommand& c) { PlayClicks(player, c, 2); }
+
+// Told to the model, window or not: a script's display has no middle button.
+void PlayMiddleClick(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&c] {
+        TControl& control = Usable(FindControl(ActiveForm(), c.Name));
+        PostOnDesktop(TKind::imMiddleClick, control, ClickPoint(control, c));
+    });
+}
 
 void PlayKey(TScriptPlayer& player, const TScriptCommand& c) {
     player.Then([&c] {
@@ -189,8 +210,7 @@ void PlayMove(TScriptPlayer& player, const TScriptCommand& c) {
         TControl& control = FindControl(ActiveForm(), c.Name);
         const TPoint at = OnDesktop(control, c.From);
         if (TScriptDisplay* display = player.Display()) return display->MovePointer(at);
-        const TPoint origin = control.ClientOrigin();
-        Post(TKind::imHover, &control, at.X - origin.X, at.Y - origin.Y);
+        PostOnDesktop(TKind::imHover, control, at);
     });
 }
 
@@ -224,10 +244,7 @@ TPoint AimedAt(const TScriptCommand& c) {
 void PostAt(TKind kind, TPoint at, TShiftState held) {
     TControl* control = ControlAtPoint(at);
     if (!control) return Post(kind, nullptr);
-    const TPoint origin = control->ClientOrigin();
-    TInputMessage message = InputMessage(kind, control, at.X - origin.X, at.Y - origin.Y);
-    message.Shift = held.Bits();
-    InputQueue().Post(message);
+    PostOnDesktop(kind, *control, at, held);
 }
 
 void PlayPoint(TScriptPlayer& player, const TScriptCommand& c) {
@@ -302,12 +319,23 @@ void PlayDumpColumns(TScriptPlayer& player, const TScriptCommand& c) {
     });
 }
 
+void PlayDumpBounds(TScriptPlayer& player, const TScriptCommand& c) {
+    player.Then([&player, &c] {
+        TCustomForm& form = ActiveForm();
+        player.Print(DumpBounds(c.Name.IsEmpty() ? form : FindControl(form, c.Name)));
+    });
+}
+
 void PlayDumpCursor(TScriptPlayer& player, const TScriptCommand&) {
     player.Then([&player] { player.Print({CursorToString(Screen->PointerCursor()).str()}); });
 }
 
 void PlayDumpClipboard(TScriptPlayer& player, const TScriptCommand&) {
     player.Then([&player] { player.Print(DumpClipboard()); });
+}
+
+void PlayDumpSelection(TScriptPlayer& player, const TScriptCommand&) {
+    player.Then([&player] { player.Print(DumpSelection()); });
 }
 
 void PlayDumpPopup(TScriptPlayer& player, const TScriptCommand&) {
@@ -342,6 +370,7 @@ constexpr TScriptVerb Verbs[] = {
     {"popup", TScriptArgs::NameAndPath, "popup NAME A|B", "a control name and a menu path", PlayPopup},
     {"click", TScriptArgs::NameOrPoint, "click NAME", {}, PlayClick},
     {"dblclick", TScriptArgs::NameOrPoint, "dblclick NAME", {}, PlayDblClick},
+    {"middleclick", TScriptArgs::NameOrPoint, "middleclick NAME", {}, PlayMiddleClick},
     {"move", TScriptArgs::Point, "move NAME X Y", {}, PlayMove},
     {"drag", TScriptArgs::TwoPoints, "drag NAME X1 Y1 X2 Y2", {}, PlayDrag},
     {"key", TScriptArgs::Key, "key KEYS", "a key, such as Enter, Esc, Down or Ctrl+I", PlayKey},
@@ -359,6 +388,8 @@ constexpr TScriptVerb Verbs[] = {
     {"dump columns", TScriptArgs::Name, "dump columns NAME", {}, PlayDumpColumns},
     {"dump popup", TScriptArgs::None, "dump popup", {}, PlayDumpPopup},
     {"dump cursor", TScriptArgs::None, "dump cursor", {}, PlayDumpCursor},
+    {"dump selection", TScriptArgs::None, "dump selection", {}, PlayDumpSelection},
+    {"dump bounds", TScriptArgs::OptionalName, "dump bounds [NAME]", {}, PlayDumpBounds},
     {"dump clipboard", TScriptArgs::None, "dump clipboard", {}, PlayDumpClipboard},
     {"screenshot", TScriptArgs::Text, "screenshot FILE", "a file name", PlayScreenshot},
     {"wait", TScriptArgs::Milliseconds, "wait MS", "a number of milliseconds", PlayWait},

@@ -18,6 +18,7 @@ struct TScriptCommand;
 enum class TScriptArgs {
     None,          // dump forms
     Name,          // focus NAME: Name
+    OptionalName,  // dump bounds [NAME]: Name, or none
     Text,          // type TEXT, the rest of the line: Text
     Path,          // menu A|B: Path
     OptionalPath,  // dump menu [A|B]: Path, or none

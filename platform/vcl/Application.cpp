@@ -147,8 +147,10 @@ TListenerHandle AddPacedIdleWork(TPacedIdleWork work) {
     });
 }
 
+// The actions are updated last, so that what the idle work and OnIdle
+// changed shows in the frame drawn before the wait (a search that has just
+// ended takes its Stop button's enabling with it).
 bool TApplication::Idle() {
-    Guarded([&] { UpdateActions(); });
     IdleListeners().ForEach([&](const std::function<void()>& listener) { Guarded(listener); });
     bool busy = false;
     const std::int64_t deadline = Now() + IdleWorkBudget;
@@ -159,9 +161,9 @@ bool TApplication::Idle() {
         Guarded([&] { work(Now(), deadline, pacedDue); });
     });
     FPacedWorkDue = pacedDue == INT64_MAX ? std::nullopt : std::optional(pacedDue);
-    if (!OnIdle) return busy;
     bool done = true;
-    Guarded([&] { OnIdle(this, done); });
+    if (OnIdle) Guarded([&] { OnIdle(this, done); });
+    Guarded([&] { UpdateActions(); });
     return busy || !done;
 }
 
@@ -246,7 +248,6 @@ void TApplication::RunDueTimers() {
         if (!timer->Running() || timer->FDue > now) continue;
         timer->FDue = now + timer->GetInterval();
         Guarded([&] { timer->Timer(); });
-        TControl::InvalidateAll();
     }
 }
 

@@ -12,14 +12,9 @@ public:
 private:
     AnsiString FText;
 };
-
-TProcessStore& ProcessStore() {
-    static auto* store = new TProcessStore;
-    return *store;
-}
 }  // namespace
 
-TClipboard::TClipboard() : FStore(&ProcessStore()) {}
+TClipboard::TClipboard() : FProcessStore(std::make_unique<TProcessStore>()), FStore(FProcessStore.get()) {}
 
 AnsiString TClipboard::GetAsText() const { return FStore->GetText(); }
 
@@ -27,11 +22,16 @@ void TClipboard::SetAsText(const AnsiString& text) { FStore->SetText(text); }
 
 TClipboardStore* TClipboard::SetStore(TClipboardStore* store) {
     TClipboardStore* before = FStore;
-    FStore = store ? store : &ProcessStore();
-    return before == &ProcessStore() ? nullptr : before;
+    FStore = store ? store : FProcessStore.get();
+    return before == FProcessStore.get() ? nullptr : before;
 }
 
 TClipboard* Clipboard() {
     static auto* clipboard = new TClipboard;
     return clipboard;
+}
+
+TClipboard* PrimarySelection() {
+    static auto* selection = new TClipboard;
+    return selection;
 }

@@ -175,13 +175,15 @@ RTL_PUBLISHED(TControl) {
     p.Property("OnMouseUp", &TControl::OnMouseUp, &TControl::OnMouseUp);
 }
 
-TControl::TControl(TComponent* owner) : TComponent(owner), FFont(new TFont) {
+TControl::TControl(TComponent* owner) : TComponent(owner), FConstraints(new TSizeConstraints), FFont(new TFont) {
     FFont->OnChange = [this] { FontChanged(); };
+    FConstraints->OnChange = [this] { SetBounds(FLeft, FTop, FWidth, FHeight); };
 }
 
 TControl::~TControl() {
     if (FParent) FParent->RemoveControl(this);
     delete FFont;
+    delete FConstraints;
 }
 
 void TControl::SetParent(TWinControl* parent) {
@@ -194,6 +196,7 @@ void TControl::SetParent(TWinControl* parent) {
             if (p == this) throw EInvalidOperation("A control cannot be its own parent");
     if (FParent) FParent->RemoveControl(this);
     if (parent) parent->InsertControl(this);
+    FAnchorMargins.reset();
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -201,9 +204,10 @@ void TControl::SetParentComponent(TComponent* parent) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    width = FConstraints->ConstrainWidth(std::max(width, 0));
+    height = FConstraints->ConstrainHeight(std::max(height, 0));
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight) return;
+    FAnchorMargins.reset();
     int oldWidth = FWidth, oldHeight = FHeight;
     FLeft = left;
     FTop = top;
@@ -229,6 +233,11 @@ TPoint TControl::ClientOrigin() const {
 TRect TControl::ScreenRect() const {
     TPoint parent = FParent ? FParent->ClientOrigin() : TPoint{};
     return {parent.X + FLeft, parent.Y + FTop, parent.X + FLeft + FWidth, parent.Y + FTop + FHeight};
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+    FAnchors = anchors;
+    FAnchorMargins.reset();
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -424,6 +433,7 @@ void TWinControl::InsertControl(TControl* control) {
     if (control->FParentShowHint) control->SetParentShowHint(true);
     if (control->FAlign != alNone) AlignControls();
     ControlListChanged();
+    Invalidate();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -433,6 +443,7 @@ void TWinControl::RemoveControl(TControl* control) {
     control->FParent = nullptr;
     if (control->FAlign != alNone) AlignControls();
     ControlListChanged();
+    Invalidate();
 }
 
 bool TWinControl::ContainsControl(const TControl* control) const {
@@ -543,24 +554,30 @@ void TWinControl::AlignControls() {
     FAligning = false;
 }
 
-// Anchored children keep their distance to the edges they are anchored to.
+// Anchored children keep their distance to the edges they are anchored to,
+// taken from this control's outer edges (for a form, its client area moves
+// with them) as they were before the first change, and kept from then on:
+// a width cut to nothing comes back whole.
 void TWinControl::BoundsChanged(int oldWidth, int oldHeight) {
     if (IsLoading()) return;
-    int dw = GetWidth() - oldWidth;
-    int dh = GetHeight() - oldHeight;
     for (TControl* c : FControls) {
-        if (c->FAlign != alNone) continue;
-        TAnchors a = c->FAnchors;
+        const TAnchors a = c->FAnchors;
+        if (c->FAlign != alNone || (!a.Contains(akRight) && !a.Contains(akBottom))) continue;
+        const TAnchorMargins margins = c->FAnchorMargins.value_or(
+            TAnchorMargins{oldWidth - (c->FLeft + c->FWidth), oldHeight - (c->FTop + c->FHeight)});
         int left = c->FLeft, top = c->FTop, width = c->FWidth, height = c->FHeight;
+        const int right = GetWidth() - margins.Right;
+        const int bottom = GetHeight() - margins.Bottom;
         if (a.Contains(akRight)) {
-            if (a.Contains(akLeft)) width += dw;
-            else left += dw;
+            if (a.Contains(akLeft)) width = right - left;
+            else left = right - width;
         }
         if (a.Contains(akBottom)) {
-            if (a.Contains(akTop)) height += dh;
-            else top += dh;
+            if (a.Contains(akTop)) height = bottom - top;
+            else top = bottom - height;
         }
         c->SetBounds(left, top, width, height);
+        c->FAnchorMargins = margins;
     }
     AlignControls();
 }

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vcl/Graphics.h"
 #include "vcl/Messages.h"
+#include "vcl/SizeConstraints.h"
 
 class TWinControl;
 class TCustomForm;
@@ -206,6 +208,7 @@ public:
     void SetTop(int top) { SetBounds(FLeft, top, FWidth, FHeight); }
     void SetWidth(int width) { SetBounds(FLeft, FTop, width, FHeight); }
     void SetHeight(int height) { SetBounds(FLeft, FTop, FWidth, height); }
+    // The width and height keep to the constraints.
     virtual void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
     // The client area in the control's own coordinates; a form's excludes
@@ -222,8 +225,14 @@ public:
 
     TAlign GetAlign() const { return FAlign; }
     void SetAlign(TAlign align);
+    // A control anchored to its parent's right or bottom edge keeps its
+    // distance to it as the parent is sized, measured when the parent is
+    // first sized after the control was placed: shrunk until the control
+    // has no width left and grown again, it is where it was.
     TAnchors GetAnchors() const { return FAnchors; }
-    void SetAnchors(TAnchors anchors) { FAnchors = anchors; }
+    void SetAnchors(TAnchors anchors);
+    TSizeConstraints* GetConstraints() const { return FConstraints; }
+    void SetConstraints(TSizeConstraints* constraints) { FConstraints->Assign(constraints); }
 
     bool GetVisible() const { return FVisible; }
     virtual void SetVisible(bool visible);
@@ -272,9 +281,9 @@ public:
     void Repaint() { Invalidate(); }
     unsigned PaintRequests() const { return FPaintRequests; }
     static std::uint64_t AllPaintRequests() { return FAllPaintRequests; }
-    // A repaint asked for by what cannot name the control it changed: a
-    // timer's handler, which may change anything.
-    static void InvalidateAll() { ++FAllPaintRequests; }
+    // A request for something drawn that is no control (a menu item, an
+    // open popup).
+    static void InvalidateDesktop() { ++FAllPaintRequests; }
 
     // Bound to an action, the control takes its caption, hint, enabled and
     // visible state, and a click executes it.
@@ -294,6 +303,10 @@ public:
     // Runs OnClick, or the action when OnClick is not a handler of its own.
     virtual void Click();
     virtual void DblClick();
+    // The access letter (upper case) of a caption was pressed: a control
+    // whose caption has it does what its letter stands for and says true.
+    // A windowed control asks its children, in order, until one does.
+    virtual bool DialogChar(char key);
     // Input that reached this control (Application checked that it may take it).
     virtual void HandleInput(const TInputMessage& message);
 
@@ -326,6 +339,14 @@ private:
     int FHeight = 0;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
+    // The distances to the parent's right and bottom edges that its
+    // anchors keep; unknown until the parent is sized.
+    struct TAnchorMargins {
+        int Right = 0;
+        int Bottom = 0;
+    };
+    std::optional<TAnchorMargins> FAnchorMargins;
+    TSizeConstraints* FConstraints;
     bool FVisible = true;
     bool FEnabled = true;
     AnsiString FCaption;
@@ -382,8 +403,12 @@ public:
     void DoKeyDown(std::uint16_t& key, TShiftState shift);
     virtual void KeyPress(char& key);
     virtual bool WantsKey(std::uint16_t key, TShiftState shift) const;
+    // It takes typed characters (to edit them, or to find a row by them),
+    // so that a letter typed there is no access letter of the form's.
+    virtual bool WantsChars() const { return false; }
     virtual void TextInput(const AnsiString& text);
     void HandleInput(const TInputMessage& message) override;
+    bool DialogChar(char key) override;
 
     void Loaded() override;
 

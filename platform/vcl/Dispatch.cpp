@@ -61,16 +61,14 @@ void TApplication::Dispatch(const TInputMessage& message) {
     case TKind::imFitColumn:
     case TKind::imPress:
     case TKind::imDrag:
+    case TKind::imMiddleClick:
         if (control) DispatchPointer(message, control);
         return;
     case TKind::imRightClick:
         if (control) DispatchRightClick(message, control);
         return;
     case TKind::imKey: return form->HandleKey(message.Key, TShiftState::FromBits(message.Shift));
-    case TKind::imText:
-        if (TWinControl* focused = form->GetActiveControl(); focused && focused->CanFocus())
-            focused->HandleInput(message);
-        return;
+    case TKind::imText: return form->HandleText(message.Text);
     case TKind::imFocus:
         if (auto* window = dynamic_cast<TWinControl*>(control); window && window->CanFocus()) window->SetFocus();
         return;

@@ -69,17 +69,29 @@ void TCustomEdit::CopyToClipboard() {
 void TCustomEdit::CutToClipboard() {
     if (FReadOnly || !HasSelection()) return;
     CopyToClipboard();
-    DeleteSelection();
+    Undoable(TChangeKind::Other, [this] { DeleteSelection(); });
 }
 
-void TCustomEdit::PasteFromClipboard() {
+void TCustomEdit::PasteFromClipboard() { PasteText(Clipboard()->GetAsText().str()); }
+
+// The desktop's primary selection is a copy on the side: a desktop that
+// refuses it leaves the selection made as it is.
+void TCustomEdit::SelectionMade() {
+    try {
+        PrimarySelection()->SetAsText(GetSelText());
+    } catch (const std::exception&) {
+    }
+}
+
+void TCustomEdit::PasteText(std::string text) {
     if (FReadOnly) return;
-    std::string text = Clipboard()->GetAsText().str();
     if (!IsMultiLine()) text = text.substr(0, text.find_first_of("\r\n"));
     std::erase(text, '\r');
     if (text.empty()) return;
-    DeleteSelection();
-    InsertTyped(text);
+    Undoable(TChangeKind::Other, [&] {
+        DeleteSelection();
+        InsertTyped(text);
+    });
 }
 
 bool TCustomEdit::ClipboardKey(std::uint16_t key, TShiftState shift) {
@@ -89,8 +101,45 @@ bool TCustomEdit::ClipboardKey(std::uint16_t key, TShiftState shift) {
     else if (ctrl && (key == 'C' || key == VK_INSERT)) CopyToClipboard();
     else if ((ctrl && key == 'X') || (shifted && key == VK_DELETE)) CutToClipboard();
     else if ((ctrl && key == 'V') || (shifted && key == VK_INSERT)) PasteFromClipboard();
+    else if ((ctrl && key == 'Z') || (shift == TShiftState{ssAlt} && key == VK_BACK)) Undo();
     else return false;
     return true;
+}
+
+// Runs of one class, as a double click takes them; blanks are no word.
+// From a line's end the next line's first word is next, and from a line's
+// start the previous line's last word is before.
+TCaretPos TCustomEdit::NextWordStart(TCaretPos from) const {
+    std::string line = LineAt(from.Line).str();
+    int at = from.Column;
+    const auto size = [&] { return static_cast<int>(line.size()); };
+    const auto cls = [&](int i) { return ClassOf(line[static_cast<std::size_t>(i)]); };
+    if (at >= size()) {
+        if (from.Line + 1 >= LineCount()) return from;
+        line = LineAt(++from.Line).str();
+        at = 0;
+    } else if (cls(at) != TCharClass::Blank) {
+        const TCharClass word = cls(at);
+        while (at < size() && cls(at) == word) at = NextCharacter(line, at);
+    }
+    while (at < size() && cls(at) == TCharClass::Blank) at = NextCharacter(line, at);
+    return {from.Line, at};
+}
+
+TCaretPos TCustomEdit::WordStartBefore(TCaretPos from) const {
+    std::string line = LineAt(from.Line).str();
+    int at = from.Column;
+    if (at == 0) {
+        if (from.Line == 0) return from;
+        line = LineAt(--from.Line).str();
+        at = static_cast<int>(line.size());
+    }
+    const auto before = [&] { return ClassOf(line[static_cast<std::size_t>(PreviousCharacter(line, at))]); };
+    while (at > 0 && before() == TCharClass::Blank) at = PreviousCharacter(line, at);
+    if (at == 0) return {from.Line, 0};
+    const TCharClass word = before();
+    while (at > 0 && before() == word) at = PreviousCharacter(line, at);
+    return {from.Line, at};
 }
 
 // The run of one class around the place: the character after it, or at a
@@ -126,6 +175,10 @@ void TCustomEdit::PointerInput(const TInputMessage& message) {
         FPressed = false;
         return;
     case TKind::imDblClick: FPressed = false; return SelectWordAt(CaretAt(message.X, message.Y));
+    case TKind::imMiddleClick:
+        if (FReadOnly) return;
+        MoveCaret(CaretAt(message.X, message.Y), false);
+        return PasteText(PrimarySelection()->GetAsText().str());
     default: return;
     }
 }

@@ -23,6 +23,7 @@ RTL_PUBLISHED(TCustomForm) {
     p.Property("BorderStyle", &TCustomForm::GetBorderStyle, &TCustomForm::SetBorderStyle).Default(bsSizeable);
     p.Property("ClientHeight", &TCustomForm::GetClientHeight, &TCustomForm::SetClientHeight);
     p.Property("ClientWidth", &TCustomForm::GetClientWidth, &TCustomForm::SetClientWidth);
+    p.Property("Constraints", &TCustomForm::GetConstraints, &TCustomForm::SetConstraints);
     p.Property("Icon", &TCustomForm::GetIcon, &TCustomForm::SetIcon);
     p.Property("KeyPreview", &TCustomForm::GetKeyPreview, &TCustomForm::SetKeyPreview).Default(false);
     p.Property("Menu", &TCustomForm::GetMenu, &TCustomForm::SetMenu);
@@ -71,6 +72,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner), FIcon(new TIco
 
 TCustomForm::~TCustomForm() {
     if (FFreedInModal) *FFreedInModal = true;
+    Invalidate();  // what was drawn of it goes
     Screen->RemoveForm(this);
     delete FIcon;
 }
@@ -160,6 +162,16 @@ TCursor FrameEdgesCursor(int edges) {
     }
     if (across) return crSizeWE;
     return upDown ? crSizeNS : crDefault;
+}
+
+TRect TCustomForm::DraggedBounds(const TRect& start, int edges, int dx, int dy) const {
+    int width = start.Width() + ((edges & feRight) ? dx : 0) - ((edges & feLeft) ? dx : 0);
+    int height = start.Height() + ((edges & feBottom) ? dy : 0) - ((edges & feTop) ? dy : 0);
+    width = GetConstraints()->ConstrainWidth(std::max(width, MinTrackWidth));
+    height = GetConstraints()->ConstrainHeight(std::max(height, NonClientHeight() + MinTrackClientHeight));
+    const int left = (edges & feLeft) ? start.Right - width : start.Left;
+    const int top = (edges & feTop) ? start.Bottom - height : start.Top;
+    return {left, top, left + width, top + height};
 }
 
 TCursor TCustomForm::CursorAt(int x, int y) const {
@@ -324,6 +336,9 @@ void TCustomForm::SetActiveControl(TWinControl* control) {
     TWinControl* before = FActiveControl;
     FActiveControl = control;
     if (!shown) return;
+    // The focus is drawn.
+    if (before) before->Invalidate();
+    if (control) control->Invalidate();
     if (before && before->OnExit) before->OnExit(before);
     if (control && control == FActiveControl && control->OnEnter) control->OnEnter(control);
 }
@@ -416,7 +431,7 @@ bool TCustomForm::DialogKey(std::uint16_t key, TShiftState shift) {
         break;
     case VK_ESCAPE: button = FindButton(this, [](TButton* b) { return b->GetCancel(); }); break;
     case VK_TAB: SelectNext(!shift.Contains(ssShift)); return true;
-    default: return false;
+    default: return shift == TShiftState{ssAlt} && key < 0x80 && DialogChar(static_cast<char>(key));
     }
     if (!button) return false;
     button->Click();

@@ -44,6 +44,10 @@ public:
     static int CaptionBarHeight(TFormBorderStyle style);
     // Along each side of a sizeable frame, this far from a corner grabs the corner.
     static constexpr int CornerReach = 16;
+    // The least a user's drag leaves of a form: room for the caption's
+    // buttons, and of the client area a few pixels.
+    static constexpr int MinTrackWidth = 120;
+    static constexpr int MinTrackClientHeight = 8;
 
     explicit TCustomForm(TComponent* owner);
     ~TCustomForm() override;
@@ -58,6 +62,10 @@ public:
     int FrameEdgesAt(int x, int y) const;
     // The sizing cursors on the frame's edges and corners.
     TCursor CursorAt(int x, int y) const override;
+    // The bounds that dragging the frame's edges (TFrameEdges, or'ed) by
+    // dx, dy gives from `start`: the edges not held stay where they are, and
+    // the size keeps to the constraints and to the least a drag leaves.
+    TRect DraggedBounds(const TRect& start, int edges, int dx, int dy) const;
     TBorderIcons GetBorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons icons) { FBorderIcons = icons; }
     TPosition GetPosition() const { return FPosition; }
@@ -114,9 +122,14 @@ public:
 
     // A key pressed while the form is active: shortcuts of its action lists
     // (in their order) and menus, then the focused control, then the dialog
-    // keys Enter (the focused or Default button), Esc (the Cancel button)
-    // and Tab unless the focused control wants the key.
+    // keys Enter (the focused or Default button), Esc (the Cancel button),
+    // Tab and Alt with a control's access letter, unless the focused
+    // control wants the key.
     void HandleKey(std::uint16_t key, TShiftState shift);
+    // Text typed while the form is active: the focused control's, unless it
+    // takes no characters, when a character that is a control's access
+    // letter is that control's instead.
+    void HandleText(const AnsiString& text);
     // Runs the first action, then the first menu item, that carries the shortcut.
     bool IsShortCut(TShortCut shortCut);
 

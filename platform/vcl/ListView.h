@@ -262,6 +262,7 @@ public:
     // (TypeAhead.h).
     void KeyPress(char& key) override;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+    bool WantsChars() const override { return true; }
     // imSelectRow focuses the list and selects the row; imResizeColumn
     // sets a column's width, imFitColumn fits it to its texts and caption;
     // a click on a column's header cell, off its dividers, fires

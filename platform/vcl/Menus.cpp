@@ -73,12 +73,14 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     if (index < 0 || index > GetCount()) throw EListError(Format("Menu index out of range (%d)", index));
     FItems.insert(FItems.begin() + index, item);
     item->FParent = this;
+    TControl::InvalidateDesktop();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
     if (!item || item->FParent != this) return;
     std::erase(FItems, item);
     item->FParent = nullptr;
+    TControl::InvalidateDesktop();
 }
 
 void TMenuItem::Delete(int index) { delete GetItem(index); }
@@ -104,10 +106,11 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
 }
 
 void TMenuItem::SetChecked(bool checked) {
-    FChecked = checked;
+    Change(FChecked, checked);
     if (!checked || !FRadioItem || !FParent) return;
     for (TMenuItem* sibling : FParent->FItems)
-        if (sibling != this && sibling->FRadioItem && sibling->FGroupIndex == FGroupIndex) sibling->FChecked = false;
+        if (sibling != this && sibling->FRadioItem && sibling->FGroupIndex == FGroupIndex)
+            sibling->Change(sibling->FChecked, false);
 }
 
 void TMenuItem::Click() {
@@ -177,10 +180,14 @@ void TPopupMenu::Popup(int x, int y) {
     if (OnPopup) OnPopup(this);
     OpenPopup = this;
     OpenPopupPoint = {x, y};
+    TControl::InvalidateDesktop();
 }
 
 void TPopupMenu::SetPopupComponent(TComponent* component) { FPopupComponent = component; }
 
 TPopupMenu* TPopupMenu::OpenMenu() { return OpenPopup; }
 TPoint TPopupMenu::OpenPoint() { return OpenPopupPoint; }
-void TPopupMenu::CloseOpenMenu() { OpenPopup = nullptr; }
+void TPopupMenu::CloseOpenMenu() {
+    if (OpenPopup) TControl::InvalidateDesktop();
+    OpenPopup = nullptr;
+}

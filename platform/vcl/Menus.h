@@ -26,28 +26,28 @@ public:
     ~TMenuItem() override;
 
     const AnsiString& GetCaption() const { return FCaption; }
-    void SetCaption(const AnsiString& caption) { FCaption = caption; }
+    void SetCaption(const AnsiString& caption) { Change(FCaption, caption); }
     bool IsLine() const { return FCaption == cLineCaption; }
     const AnsiString& GetHint() const { return FHint; }
     void SetHint(const AnsiString& hint) { FHint = hint; }
     TShortCut GetShortCut() const { return FShortCut; }
-    void SetShortCut(TShortCut shortCut) { FShortCut = shortCut; }
+    void SetShortCut(TShortCut shortCut) { Change(FShortCut, shortCut); }
     bool GetChecked() const { return FChecked; }
     // Checking a radio item unchecks the other radio items of its group
     // among its siblings; their actions keep their state.
     void SetChecked(bool checked);
     bool GetRadioItem() const { return FRadioItem; }
-    void SetRadioItem(bool radio) { FRadioItem = radio; }
+    void SetRadioItem(bool radio) { Change(FRadioItem, radio); }
     std::uint8_t GetGroupIndex() const { return FGroupIndex; }
     void SetGroupIndex(std::uint8_t index) { FGroupIndex = index; }
     TImageIndex GetImageIndex() const { return FImageIndex; }
-    void SetImageIndex(TImageIndex index) { FImageIndex = index; }
+    void SetImageIndex(TImageIndex index) { Change(FImageIndex, index); }
     bool GetEnabled() const { return FEnabled; }
-    void SetEnabled(bool enabled) { FEnabled = enabled; }
+    void SetEnabled(bool enabled) { Change(FEnabled, enabled); }
     bool GetVisible() const { return FVisible; }
-    void SetVisible(bool visible) { FVisible = visible; }
+    void SetVisible(bool visible) { Change(FVisible, visible); }
     bool GetDefault() const { return FDefault; }
-    void SetDefault(bool isDefault) { FDefault = isDefault; }
+    void SetDefault(bool isDefault) { Change(FDefault, isDefault); }
     void SetAction(TBasicAction* action) { BindAction(action, IsLoading()); }
 
     int GetCount() const { return static_cast<int>(FItems.size()); }
@@ -79,6 +79,13 @@ protected:
 
 private:
     friend class TMenu;
+    // What the menus show changed: the renderer draws a frame for it.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        TControl::InvalidateDesktop();
+    }
     AnsiString FCaption;
     AnsiString FHint;
     TShortCut FShortCut = TShortCut(0);

@@ -32,6 +32,7 @@ struct TInputMessage {
         imFitColumn,     // the column at index X of the list view Target fits its texts and caption
         imPress,         // the left button goes down on Target at X, Y (the click follows when it comes up there)
         imDrag,          // the pointer moves to X, Y of Target with the left button held since an imPress on it
+        imMiddleClick,   // the middle button on Target at X, Y: an edit box pastes the primary selection there
     };
     TKind Kind = imHover;
     TComponent* Target = nullptr;

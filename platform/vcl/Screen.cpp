@@ -91,6 +91,9 @@ void TScreen::Activate(TCustomForm* form) {
     if (form == FActiveForm) return;
     TCustomForm* before = FActiveForm;
     FActiveForm = form;
+    // Their captions change colour.
+    if (before) before->Invalidate();
+    if (form) form->Invalidate();
     if (before) before->Deactivate();
     if (form && form == FActiveForm) form->Activate();
 }

@@ -44,6 +44,7 @@ void TButton::KeyDown(std::uint16_t& key, TShiftState shift) {
 RTL_PUBLISHED(TLabel) {
     p.Property("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment).Default(taLeftJustify);
     p.Property("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize).Default(true);
+    p.Property("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl);
     p.Property("Layout", &TLabel::GetLayout, &TLabel::SetLayout).Default(tlTop);
     p.Property("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar).Default(true);
     p.Property("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent).Default(false);
@@ -108,11 +109,14 @@ void TCustomEdit::SetCaretPos(TCaretPos caret) { MoveCaret(caret, false); }
 void TCustomEdit::MoveCaret(TCaretPos caret, bool extend) {
     caret.Line = std::clamp(caret.Line, 0, std::max(LineCount() - 1, 0));
     caret.Column = CharacterStart(LineAt(caret.Line).str(), caret.Column);
+    const TCaretPos before = FCaret;
+    const TCaretPos anchorBefore = FAnchor;
     bool selectedBefore = HasSelection();
     FCaret = caret;
     if (!extend) FAnchor = caret;
-    if (selectedBefore || HasSelection()) Invalidate();
+    if (selectedBefore || HasSelection() || FCaret != before) Invalidate();
     CaretMoved();
+    if (HasSelection() && (FCaret != before || FAnchor != anchorBefore)) SelectionMade();
 }
 
 // Its borders and a memo's scroll bars show the arrow.
@@ -128,6 +132,7 @@ void TCustomEdit::HandleInput(const TInputMessage& message) {
 }
 
 void TCustomEdit::Changed() {
+    ++FChanges;
     // Bytes that start no character may make one once what stood between
     // them goes: the caret and the anchor then go to its start.
     FCaret.Column = CharacterStart(LineAt(FCaret.Line).str(), FCaret.Column);
@@ -144,8 +149,10 @@ int TCustomEdit::TextLength() const {
 
 void TCustomEdit::TextInput(const AnsiString& text) {
     if (FReadOnly || text.IsEmpty()) return;
-    DeleteSelection();
-    InsertTyped(text.str());
+    Undoable(TChangeKind::Typing, [&] {
+        DeleteSelection();
+        InsertTyped(text.str());
+    });
 }
 
 // Control characters other than the line breaks of a memo are not typed,
@@ -245,12 +252,14 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
     TCaretPos caret = FCaret;
     switch (key) {
     case VK_LEFT:
-        if (collapse) caret = GetSelStart();
+        if (ctrl) caret = WordStartBefore(caret);
+        else if (collapse) caret = GetSelStart();
         else if (caret.Column > 0) caret.Column = PreviousCharacter(line, caret.Column);
         else if (caret.Line > 0) caret = {caret.Line - 1, static_cast<int>(LineAt(caret.Line - 1).Length())};
         break;
     case VK_RIGHT:
-        if (collapse) caret = GetSelEnd();
+        if (ctrl) caret = NextWordStart(caret);
+        else if (collapse) caret = GetSelEnd();
         else if (caret.Column < length) caret.Column = NextCharacter(line, caret.Column);
         else if (caret.Line + 1 < LineCount()) caret = {caret.Line + 1, 0};
         break;
@@ -262,11 +271,17 @@ void TCustomEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
         caret.Column = static_cast<int>(LineAt(std::max(caret.Line, 0)).Length());
         break;
     case VK_BACK:
-        if (!FReadOnly && !DeleteSelection()) DeleteBackward();
+        if (!FReadOnly)
+            Undoable(TChangeKind::Deleting, [&] {
+                if (!DeleteSelection()) DeleteBackward();
+            });
         key = 0;
         return;
     case VK_DELETE:
-        if (!FReadOnly && !DeleteSelection()) DeleteForward();
+        if (!FReadOnly)
+            Undoable(TChangeKind::Deleting, [&] {
+                if (!DeleteSelection()) DeleteForward();
+            });
         key = 0;
         return;
     default: return;
@@ -283,6 +298,7 @@ RTL_PUBLISHED(TEdit) { p.Property("Text", &TEdit::GetText, &TEdit::SetText); }
 TEdit::TEdit(TComponent* owner) : TCustomEdit(owner) { SetBounds(0, 0, 121, 21); }
 
 void TEdit::SetCaption(const AnsiString& text) {
+    ClearUndo();
     TCustomEdit::SetCaption(text);
     SetCaretPos(GetCaretPos());
 }
@@ -313,6 +329,7 @@ TMemo::TMemo(TComponent* owner) : TCustomEdit(owner), FLines(new TStringList) {
     SetBounds(0, 0, 185, 89);
     // Lines set from outside keep the caret inside the text.
     FLines->OnChange = [this] {
+        ClearUndo();
         SetCaretPos(GetCaretPos());
         Invalidate();
     };
@@ -401,7 +418,7 @@ void TMemo::CaretMoved() {
 void TMemo::KeyDown(std::uint16_t& key, TShiftState shift) {
     if (key == VK_RETURN && FWantReturns && shift.Empty()) {
         key = 0;
-        return InsertBreak();
+        return Undoable(TChangeKind::Typing, [this] { InsertBreak(); });
     }
     if (key == VK_TAB && FWantTabs && shift.Empty()) {
         key = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -26,6 +27,8 @@ public:
     void Click() override;
     // Space clicks the focused button.
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Its letter clicks it.
+    bool DialogChar(char key) override;
 
 private:
     bool FDefault = false;
@@ -52,9 +55,14 @@ public:
     void SetShowAccelChar(bool show);
     // The text as drawn, without access-letter marks.
     AnsiString DisplayText() const;
+    // The control its access letter gives the focus to.
+    TWinControl* GetFocusControl() const { return FFocusControl; }
+    void SetFocusControl(TWinControl* control) { ReplaceReference(this, FFocusControl, control); }
 
     void SetCaption(const AnsiString& caption) override;
     void Loaded() override;
+    bool DialogChar(char key) override;
+    void Notification(TComponent* component, TOperation operation) override;
 
 protected:
     void ParentFontChanged() override;
@@ -66,6 +74,7 @@ private:
     TTextLayout FLayout = tlTop;
     bool FTransparent = false;
     bool FShowAccelChar = true;
+    TWinControl* FFocusControl = nullptr;
 };
 
 struct TCaretPos {
@@ -76,17 +85,22 @@ struct TCaretPos {
 };
 
 // The editing model of edit boxes and memos: a caret in lines of text,
-// typing (TextInput), Backspace, Delete, the arrows, Home and End (with
-// Ctrl: the first or last line), a click (the nearest character boundary,
-// laid out as EditLayout.h lays the text out). Read-only text only moves
-// the caret.
+// typing (TextInput), Backspace, Delete, the arrows (with Ctrl, Left and
+// Right go a word at a time), Home and End (with Ctrl: the first or last
+// line), a click (the nearest character boundary, laid out as EditLayout.h
+// lays the text out). Read-only text only moves the caret.
 //
 // A selection runs from an anchor to the caret: Shift with the moving keys
 // or a click, a drag of the pointer (imPress, imDrag, then the click), a
 // double click (a word), Ctrl+A (everything). Typing, Backspace and Delete
 // replace it; Ctrl+C and Ctrl+Ins copy it to the clipboard, Ctrl+X and
 // Shift+Del cut it, Ctrl+V and Shift+Ins paste over it. Read-only text only
-// copies.
+// copies. Text selected becomes the primary selection too, which a middle
+// click (imMiddleClick) pastes where it points.
+//
+// The classic single undo: Ctrl+Z or Alt+Backspace takes back the last
+// change (a run of typing, or of Backspace or Delete, is one), and again
+// puts it back. Text set from outside forgets it.
 class TCustomEdit : public TWinControl {
     RTL_CLASS(TCustomEdit, TWinControl)
 public:
@@ -111,6 +125,9 @@ public:
     AnsiString GetSelText() const;
     void CopyToClipboard();
     void CutToClipboard();
+    bool CanUndo() const { return !FReadOnly && FUndo.has_value(); }
+    void Undo();
+    void ClearUndo() { FUndo.reset(); }
     // Replaces the selection with the clipboard's text; an edit box takes its
     // first line only.
     void PasteFromClipboard();
@@ -125,6 +142,7 @@ public:
     void TextInput(const AnsiString& text) override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void HandleInput(const TInputMessage& message) override;
+    bool WantsChars() const override { return true; }
     // Its Cursor (the I-beam, unless another is set) over the text, not
     // over a memo's scroll bars.
     TCursor CursorAt(int x, int y) const override;
@@ -145,6 +163,11 @@ protected:
     virtual void CaretMoved() {}
     void Changed();
     void InsertBreak();
+    // Runs a change the user makes so that Undo takes it back: typing and
+    // deleting continue the change before them when they go on where it
+    // ended.
+    enum class TChangeKind { Typing, Deleting, Other };
+    void Undoable(TChangeKind kind, const std::function<void()>& change);
 
 private:
     int TextLength() const;
@@ -154,8 +177,17 @@ private:
     void DeleteForward();
     // Clamped into the text; the anchor stays when extending a selection.
     void MoveCaret(TCaretPos caret, bool extend);
+    // The text now selected becomes the primary selection.
+    void SelectionMade();
     // False when nothing was selected.
     bool DeleteSelection();
+    // Replaces the selection with text from a clipboard (a line of it in an
+    // edit box); nothing in read-only text.
+    void PasteText(std::string text);
+    // Where Ctrl+Right and Ctrl+Left go: the start of the next word, over
+    // the blanks after this one, or of this word or the one before.
+    TCaretPos NextWordStart(TCaretPos from) const;
+    TCaretPos WordStartBefore(TCaretPos from) const;
     // The copy, cut, paste and select-all keys; true when the key was one.
     bool ClipboardKey(std::uint16_t key, TShiftState shift);
     void SelectWordAt(TCaretPos place);
@@ -166,6 +198,21 @@ private:
     TCaretPos FAnchor;
     bool FPressed = false;  // the pointer went down here and has not come up
     std::optional<TRect> FTextRect;
+    // What the last change replaced: the lines it touched as they were, and
+    // how many lines stand in their place now.
+    struct TUndoRecord {
+        int First = 0;
+        std::vector<std::string> Lines;
+        int Count = 0;
+        TCaretPos CaretBefore, AnchorBefore, CaretAfter, AnchorAfter;
+        TChangeKind Kind = TChangeKind::Other;
+        bool Open = false;  // a run of typing or deleting may go on
+    };
+    std::vector<std::string> LinesAt(int first, int count) const;
+    void PutLines(int first, int count, const std::vector<std::string>& lines);
+    std::optional<TUndoRecord> FUndo;
+    unsigned FChanges = 0;  // Changed() calls, to tell whether a change changed anything
+    bool FInChange = false;
 };
 
 class TEdit : public TCustomEdit {
@@ -252,6 +299,8 @@ public:
     // A click (or Space) toggles the box, then runs OnClick.
     void Click() override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
+    // Its letter focuses and toggles it.
+    bool DialogChar(char key) override;
 
 private:
     bool FChecked = false;

@@ -331,6 +331,7 @@ public:
     // Whether the user is typing a node's text into it (by Application's clock).
     bool IsTyping() const;
     bool WantsKey(std::uint16_t key, TShiftState shift) const override;
+    bool WantsChars() const override { return true; }
     // imSelectNode focuses the tree and selects the node; imExpandNode and
     // imCollapseNode expand and collapse it; imDblClick on a node selects
     // it, runs OnDblClick, then toggles its expansion.

@@ -92,6 +92,7 @@ Desktop::SdlVideo::~SdlVideo() {
 Desktop::Desktop(const DesktopOptions& options)
     : background_(options.background),
       window_(createWindow(options)),
+      xErrors_(*window_),
       offscreen_(std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"),
       renderer_(createRenderer(*window_, software_)),
       session_(*window_, *renderer_, software_),

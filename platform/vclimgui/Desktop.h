@@ -29,6 +29,7 @@
 #include "vclimgui/Rect.h"
 #include "vclimgui/SurfacePresenter.h"
 #include "vclimgui/TextureCache.h"
+#include "vclimgui/XErrorReport.h"
 
 namespace vclimgui {
 
@@ -115,6 +116,7 @@ private:
     ImU32 background_;
     SdlVideo video_;
     std::unique_ptr<SDL_Window, DestroyWindow> window_;
+    XErrorReport xErrors_;  // while the window's display is open
     bool software_ = false;
     bool offscreen_;  // SDL's offscreen driver: no display
     std::unique_ptr<SDL_Renderer, DestroyRenderer> renderer_;

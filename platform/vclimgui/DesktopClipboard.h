@@ -1,25 +1,35 @@
-// The desktop's clipboard behind the model's (vcl/Clipbrd.h): while one
-// lives, Clipboard() reads and writes SDL's clipboard, which is the window
-// system's when there is one (and SDL's own store under the offscreen
-// driver). The store it replaced comes back when it goes.
+// The desktop's clipboard and primary selection behind the model's
+// (vcl/Clipbrd.h): while one lives, Clipboard() or PrimarySelection() reads
+// and writes the window system's. On an X display the selections are owned
+// through Xlib (XSelections.h), so that text of any size is copied;
+// elsewhere SDL's calls serve (SDL's own store under the offscreen driver).
+// The store it replaced comes back when it goes.
 #pragma once
 
 #include "vcl/Clipbrd.h"
+#include "vclimgui/XSelections.h"
 
 namespace vclimgui {
 
 class DesktopClipboard final : public TClipboardStore {
 public:
-    DesktopClipboard();
+    // `x` (null when not on X) outlives this store.
+    DesktopClipboard(XSelections* x, Selection which);
     ~DesktopClipboard() override;
     DesktopClipboard(const DesktopClipboard&) = delete;
     DesktopClipboard& operator=(const DesktopClipboard&) = delete;
 
     AnsiString GetText() override;
-    // Raises std::runtime_error with SDL's message when SDL refuses the text.
+    bool HasText() override;
+    // Raises std::runtime_error, saying how much text was refused, when the
+    // window system does not take it.
     void SetText(const AnsiString& text) override;
 
 private:
+    TClipboard& model() const;
+
+    XSelections* x_;
+    Selection which_;
     TClipboardStore* previous_;
 };
 

@@ -1,6 +1,8 @@
 #include "vclimgui/DesktopRenderer.h"
 
 #include <chrono>
+#include <optional>
+#include <string_view>
 
 #include "vclimgui/Desktop.h"
 #include "vclimgui/DesktopClipboard.h"
@@ -27,6 +29,13 @@ namespace {
 // the next one, which is drawn at once.
 constexpr int framesForFonts = 3;
 
+// Only X and Wayland have a primary selection; SDL keeps one of its own
+// elsewhere (and never frees it), where the model's serves as well.
+bool hasPrimarySelection(const XSelections* x) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return x || (driver && std::string_view(driver) == "wayland");
+}
+
 DesktopOptions optionsFor(int width, int height) {
     DesktopOptions options;
     options.width = width;
@@ -39,11 +48,15 @@ DesktopOptions optionsFor(int width, int height) {
 struct TDesktopRenderer::State {
     State(int width, int height)
         : desktop(optionsFor(width, height)),
+          selections(XSelections::open(desktop.window())),
+          clipboard(selections.get(), Selection::Clipboard),
           fonts(desktop),
           images(desktop.textures()),
           menus(fonts, poster),
           pointer(fonts, menus, views, poster, tips),
-          keyboard(menus, poster, tips) {}
+          keyboard(menus, poster, tips) {
+        if (hasPrimarySelection(selections.get())) primary.emplace(selections.get(), Selection::Primary);
+    }
 
     void forget(const TComponent* component) {
         views.forget(component);
@@ -61,7 +74,9 @@ struct TDesktopRenderer::State {
     int waitFor(int timeoutMs, std::int64_t now) const;
 
     Desktop desktop;
-    DesktopClipboard clipboard;  // while the window exists
+    std::unique_ptr<XSelections> selections;  // on an X display
+    DesktopClipboard clipboard;               // while the window exists
+    std::optional<DesktopClipboard> primary;  // where the desktop has one
     ModelFonts fonts;
     ModelImages images;
     RowViews views;
@@ -82,7 +97,10 @@ struct TDesktopRenderer::State {
     bool drawing = false;
     bool closed = false;
     // Whether the loop's next wait draws a frame: after anything but quiet
-    // pointer moves, or a control's request to repaint, since the last one.
+    // pointer moves since the last one. A control's request to repaint, a
+    // change of the overlay, a tip whose time has come and a held scroll
+    // bar's repeat draw one too; a wake by the clock alone (a timer or idle
+    // work that changed nothing) does not.
     bool frameDue = true;
     std::uint64_t paintRequestsDrawn = 0;
     std::uint64_t framesDrawn = 0;
@@ -112,6 +130,7 @@ Image TDesktopRenderer::State::drawFrame(bool capture, std::int64_t now) {
         for (std::size_t level = 0; level < menus.panels().size(); ++level)
             paintMenuPanel(ctx, menus.panels()[level], menus.highlighted(level));
         if (pointer.inside()) tips.draw(ctx.dl, fonts, pointer.x(), pointer.y(), desktop.size(), now);
+        tips.endFrame(now);
     } catch (...) {
         desktop.endFrame();
         throw;
@@ -125,6 +144,9 @@ bool TDesktopRenderer::State::route(const SDL_Event& event, std::int64_t now) {
     switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_TEXTINPUT: keyboard.handle(event); return true;
+    case SDL_SYSWMEVENT:
+        if (selections) selections->handle(event);
+        return false;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Screen->SetDesktopSize(event.window.data1, event.window.data2);
@@ -233,6 +255,8 @@ void TDesktopRenderer::RenderFrame() {
     FState->faults.reportPending();
 }
 
+std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
+
 void TDesktopRenderer::Screenshot(const std::string& pngPath) {
     if (FState->drawing) throw std::runtime_error("cannot take a screenshot while a frame is being drawn");
     Image image(0, 0);
@@ -253,8 +277,6 @@ void TDesktopRenderer::PressPointer(int x, int y, int clicks) {
 void TDesktopRenderer::ReleasePointer(int x, int y, int clicks) {
     FState->pointerEvent(SDL_MOUSEBUTTONUP, x, y, clicks);
 }
-
-std::uint64_t TDesktopRenderer::FramesDrawn() const { return FState->framesDrawn; }
 
 void TDesktopRenderer::RightClickPointer(int x, int y) {
     FState->pointerEvent(SDL_MOUSEBUTTONDOWN, x, y, 1, SDL_BUTTON_RIGHT);
@@ -281,9 +303,10 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     if (s.closed || s.drawing) return false;
     // A pointer moving over the same thing with nothing else going on
     // changes nothing on screen, and a frame of a large window is costly.
-    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || OverlayRevision() != s.overlayDrawn)
-        RenderFrame();
     const std::int64_t now = Now();
+    if (s.frameDue || TControl::AllPaintRequests() != s.paintRequestsDrawn || OverlayRevision() != s.overlayDrawn ||
+        s.tips.dueSinceLastFrame(now) || s.views.needTimer())
+        RenderFrame();
     s.menus.sync(s.desktop.size());
     s.pointer.refreshHover(now);
     s.poster.flush();
@@ -291,13 +314,7 @@ bool TDesktopRenderer::WaitForInput(int timeoutMs) {
     bool changed = false;
     const InputReport report = s.desktop.waitInput(std::chrono::milliseconds(wait),
                                                    [&](const SDL_Event& event) { changed |= s.route(event, Now()); });
-    // Woken by the time rather than input, the next wait draws for what the
-    // renderer itself shows (a tip due, a held scroll bar) and while the
-    // model is busy; a wake that the model asked for draws only what its
-    // timers or idle work asked to repaint, so work that runs now and then
-    // and finds nothing changed costs no frame.
-    const bool ownDeadline = wait != timeoutMs || timeoutMs == 0;
-    s.frameDue = changed || (!report.anyEvent && ownDeadline) || report.fontsChanged;
+    s.frameDue = changed || report.fontsChanged;
     s.poster.flush();
     s.poster.takeCount();
     if (report.quitRequested || report.closeRequested) s.closed = true;

@@ -42,7 +42,9 @@ void paintMenuBarOf(PaintContext& ctx, TCustomForm& form, const FormParts& parts
         layoutMenuBar(*form.GetMenu()->GetItems(), parts.menuBar, ctx.fonts.systemFace());
     const TMenuItem* open = menus.barForm() == &form ? menus.barItem() : nullptr;
     const TMenuItem* hot = menus.isOpen() ? nullptr : dynamic_cast<const TMenuItem*>(ctx.pointer.hovered());
+    ctx.dl.PushClipRect(parts.menuBar.topLeft(), parts.menuBar.bottomRight(), true);
     paintMenuBar(ctx, entries, open, hot);
+    ctx.dl.PopClipRect();
 }
 
 }  // namespace

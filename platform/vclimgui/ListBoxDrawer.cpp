@@ -30,7 +30,9 @@ void paintListBox(PaintContext& ctx, TListBox& box, const Rect& r) {
                                  : modelColor(box.GetFont()->GetColor());
         drawText(ctx.dl, {rowRect.left + 2, rowRect.top, rowRect.right, rowRect.bottom},
                  items[static_cast<int>(row)].str(), style);
-        if (selected && focused) drawFocusRect(ctx.dl, rowRect, palette::highlightText);
+        // With nothing selected, the first row shows where the keys start.
+        if (focused && selected) drawFocusRect(ctx.dl, rowRect, palette::highlightText);
+        else if (focused && row == 0 && box.GetItemIndex() < 0) drawFocusRect(ctx.dl, rowRect, palette::windowText);
     });
     if (view.scroller().topRow() != box.GetTopIndex()) box.SetTopIndex(static_cast<int>(view.scroller().topRow()));
 }

@@ -30,6 +30,9 @@ struct ListPaint {
     ListMetrics metrics;
     bool focused;
     bool enabled;
+    // The row the focus rectangle marks: the focused one, or with nothing
+    // focused or selected the first, where the keys start.
+    const TListItem* focusRow;
 
     // The columns' right edges for the content's left edge (which the
     // scroll bars move while the rows are drawn), kept while it stays.
@@ -145,7 +148,8 @@ struct ListPaint {
             }
         }
         if (tinted) drawFocusRect(ctx.dl, marked, palette::highlight);
-        else if (&item == list.GetItemFocused() && focused) drawFocusRect(ctx.dl, marked, palette::highlightText);
+        else if (&item == focusRow && focused)
+            drawFocusRect(ctx.dl, marked, &item == list.GetSelected() ? palette::highlightText : palette::windowText);
     }
 };
 
@@ -175,7 +179,10 @@ void paintListView(PaintContext& ctx, TCustomListView& list, const Rect& r) {
     if (view.scroller().pageRows() != list.GetPageSize())
         list.SetPageSize(static_cast<int>(view.scroller().pageRows()));
 
-    const ListPaint paint{ctx, list, view, metrics, showsFocus(list), list.IsEnabledChain()};
+    TListItems& items = *list.GetItems();
+    const TListItem* focusRow = list.GetItemFocused();
+    if (!focusRow && !list.GetSelected() && items.GetCount() > 0) focusRow = items.GetItem(0);
+    const ListPaint paint{ctx, list, view, metrics, showsFocus(list), list.IsEnabledChain(), focusRow};
     view.draw(ctx.dl, ctx.pointer.scrollInput(list, ctx.time), ctx.dither, [&](std::int64_t row, const Rect& rowRect) {
         paint.paintRow(*list.GetItems()->GetItem(static_cast<int>(row)), rowRect);
     });

@@ -22,7 +22,7 @@ constexpr int arrowRoom = 20;     // the sub-menu arrow at the right
 std::vector<MenuEntry> layoutMenuBar(const TMenuItem& root, const Rect& bar, ImFont& font) {
     std::vector<MenuEntry> entries;
     int x = bar.left;
-    for (int i = 0; i < root.GetCount(); ++i) {
+    for (int i = 0; i < root.GetCount() && x < bar.right; ++i) {
         TMenuItem* item = root.GetItem(i);
         if (!item->GetVisible()) continue;
         const int width = measureCaption(font, item->GetCaption().str(), true).width + 2 * barItemPadding;

@@ -17,6 +17,8 @@ struct MenuEntry {
     Rect rect;
 };
 
+// The items of a menu bar from its left; those that start past its right
+// end are left out (a window narrower than its menu shows what fits).
 std::vector<MenuEntry> layoutMenuBar(const TMenuItem& root, const Rect& bar, ImFont& font);
 
 struct MenuPanel {

@@ -15,6 +15,7 @@
 #include "vclimgui/ModelFonts.h"
 #include "vclimgui/ModelTypes.h"
 #include "vclimgui/RowViews.h"
+#include "vclimgui/SizingCursors.h"
 #include "vclimgui/ToolTips.h"
 
 namespace vclimgui {
@@ -22,9 +23,6 @@ namespace vclimgui {
 namespace {
 
 using TKind = TInputMessage::TKind;
-
-constexpr int minFormWidth = 120;
-constexpr int minClientHeight = 8;
 
 // The window system's cursor closest to the model's.
 SDL_SystemCursor systemCursor(TCursor cursor) {
@@ -155,7 +153,7 @@ void PointerTracker::setCursor(SDL_SystemCursor cursor) {
     if (cursor == cursor_) return;
     cursor_ = cursor;
     auto [it, made] = cursors_.try_emplace(cursor, nullptr);
-    if (made) it->second = SDL_CreateSystemCursor(cursor);  // null without a display
+    if (made) it->second = createCursor(cursor);  // null without a display
     if (it->second) SDL_SetCursor(it->second);
 }
 
@@ -175,13 +173,7 @@ void PointerTracker::drag() {
     switch (capture_.grab) {
     case Grab::Move: return poster_.postLatest(InputMessage(TKind::imMove, capture_.form, s.Left + dx, s.Top + dy));
     case Grab::Resize: {
-        const FormParts parts = formParts(*capture_.form);
-        const int minHeight = parts.client.top - parts.outer.top + parts.frame + minClientHeight;
-        TRect r = s;
-        if (capture_.edges & feLeft) r.Left = std::min(s.Left + dx, s.Right - minFormWidth);
-        if (capture_.edges & feRight) r.Right = std::max(s.Right + dx, s.Left + minFormWidth);
-        if (capture_.edges & feTop) r.Top = std::min(s.Top + dy, s.Bottom - minHeight);
-        if (capture_.edges & feBottom) r.Bottom = std::max(s.Bottom + dy, s.Top + minHeight);
+        const TRect r = capture_.form->DraggedBounds(s, capture_.edges, dx, dy);
         if (r.Left != s.Left || r.Top != s.Top)
             poster_.postLatest(InputMessage(TKind::imMove, capture_.form, r.Left, r.Top));
         return poster_.postLatest(InputMessage(TKind::imResize, capture_.form, r.Width(), r.Height()));
@@ -219,6 +211,7 @@ bool PointerTracker::onScrollBar(const TControl& control) const {
 void PointerTracker::press(std::uint8_t button, int clicks) {
     tips_.hide();
     if (button == SDL_BUTTON_LEFT) leftDown_ = true;
+    if (button == SDL_BUTTON_MIDDLE) return pressMiddle();
     if (button != SDL_BUTTON_LEFT && button != SDL_BUTTON_RIGHT) return;
     if (menus_.isOpen()) return menus_.pointerPressed(x_, y_);
     if (captured()) {
@@ -321,6 +314,18 @@ void PointerTracker::pressControl(TControl& control, int clicks) {
     } else if (auto* list = dynamic_cast<TCustomListView*>(&control)) {
         if (TListItem* item = listRowUnderPointer(*list)) poster_.post(ItemMessage(TKind::imSelectRow, list, item));
     }
+}
+
+// The middle button pastes the primary selection into text, as X's programs
+// do; not while the model's capture has the pointer, which is shown only
+// hovers and clicks.
+void PointerTracker::pressMiddle() {
+    if (menus_.isOpen() || captured()) return;
+    const Hit hit = hitTest(x_, y_, fonts_);
+    auto* edit = hit.part == Hit::Part::Client ? dynamic_cast<TCustomEdit*>(hit.control) : nullptr;
+    if (!edit) return;
+    if (!hit.form->Active()) poster_.post(InputMessage(TKind::imActivate, hit.form));
+    poster_.post(pointMessage(TKind::imMiddleClick, *edit));
 }
 
 TListItem* PointerTracker::listRowUnderPointer(TCustomListView& list) const {

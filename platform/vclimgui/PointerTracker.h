@@ -78,6 +78,7 @@ private:
     void moveTo(int x, int y, std::int64_t now);
     void press(std::uint8_t button, int clicks);
     void pressControl(TControl& control, int clicks);
+    void pressMiddle();
     // A press that grabs a part of a control rather than clicking it.
     bool grabsPart(TControl& control, int clicks);
     void release(std::uint8_t button, int clicks);

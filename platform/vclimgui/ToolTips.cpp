@@ -32,6 +32,10 @@ void ToolTips::offer(const void* item, int part, std::string text, const Rect& t
 
 bool ToolTips::wanted() const { return !hidden_ && (offer_ || !Application->GetToolTip().IsEmpty()); }
 
+bool ToolTips::due(std::int64_t now) const {
+    return wanted() && now >= since_ + std::max(Application->GetHintPause(), 0);
+}
+
 int ToolTips::msUntilShown(std::int64_t now) const {
     if (!wanted()) return -1;
     const std::int64_t due = since_ + std::max(Application->GetHintPause(), 0);
@@ -42,7 +46,7 @@ void ToolTips::draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointer
                     std::int64_t now) {
     if (!offer_) offered_ = {};
     byPointer_ = false;
-    if (!wanted() || now < since_ + Application->GetHintPause()) return;
+    if (!due(now)) return;
     byPointer_ = !offer_;
     const std::string& text = offer_ ? offer_->text : Application->GetToolTip().str();
     ImFont& font = fonts.systemFace();

@@ -23,6 +23,7 @@ public:
     void hoverChanged(std::int64_t now) {
         since_ = now;
         hidden_ = false;
+        dueInLastFrame_ = false;
     }
     void hide() { hidden_ = true; }
     // Offers and cut texts last one frame: each frame forgets the last one's.
@@ -43,6 +44,10 @@ public:
     void offer(const void* item, int part, std::string text, const Rect& textRect, const Rect& view, std::int64_t now);
     // Milliseconds until a waiting tip shows; -1 when none waits.
     int msUntilShown(std::int64_t now) const;
+    // After each frame: whether it came when the tip was due.
+    void endFrame(std::int64_t now) { dueInLastFrame_ = due(now); }
+    // The tip's time has come since the last frame: another one shows it.
+    bool dueSinceLastFrame(std::int64_t now) const { return due(now) && !dueInLastFrame_; }
     // Below and right of the pointer, kept on the desktop; an offered text
     // over its item.
     void draw(ImDrawList& dl, ModelFonts& fonts, int pointerX, int pointerY, const Size& desktop, std::int64_t now);
@@ -63,6 +68,7 @@ private:
     };
 
     bool wanted() const;
+    bool due(std::int64_t now) const;
     Key cutTextAt(int x, int y) const;
 
     std::int64_t since_ = 0;
@@ -71,6 +77,7 @@ private:
     Key offered_;  // the item offered in the frame before, if any
     std::vector<std::pair<Key, Rect>> cut_;
     bool byPointer_ = false;  // the last frame showed the model's hint below the pointer
+    bool dueInLastFrame_ = false;
 };
 
 }  // namespace vclimgui

@@ -76,6 +76,15 @@ TEST(Script, ReadsThePointsOfPointerCommands) {
     EXPECT_EQ(columns.Name.str(), "ListView1");
     EXPECT_EQ(Words(One("dump cursor")), "dump cursor");
     EXPECT_EQ(Words(One("dump popup")), "dump popup");
+    EXPECT_EQ(Words(One("dump bounds")), "dump bounds");
+    EXPECT_TRUE(One("dump bounds").Name.IsEmpty());
+    EXPECT_EQ(One("dump bounds QueryEdit").Name.str(), "QueryEdit");
+    EXPECT_EQ(Words(One("dump selection")), "dump selection");
+    auto middle = One("middleclick PathEdit 40 10");
+    EXPECT_EQ(Words(middle), "middleclick");
+    EXPECT_TRUE(middle.AtPoint);
+    EXPECT_EQ(middle.From, (TPoint{40, 10}));
+    EXPECT_FALSE(One("middleclick PathEdit").AtPoint);
     EXPECT_EQ(One("key Apps").Key, VK_APPS);
     EXPECT_EQ(One("key Shift+F10").Key, ShortCut(VK_F10, TShiftState{ssShift}));
     // A control may still be called so.

@@ -28,6 +28,7 @@ std::vector<std::string> SampleArguments(TScriptArgs args) {
     switch (args) {
     case TScriptArgs::None: return {""};
     case TScriptArgs::Name: return {"Button1"};
+    case TScriptArgs::OptionalName: return {"", "Button1"};
     case TScriptArgs::Text: return {"some text"};
     case TScriptArgs::Path: return {"File|Exit"};
     case TScriptArgs::OptionalPath: return {"", "File|Exit"};

@@ -39,7 +39,7 @@ set(allowed_host rtl vcl designide vclimgui host)
 # Headers a layer may include beyond its layers.
 set(allowed_headers_wizard viewer/PropViewMain.h)
 # The window system and what draws on it, by their headers' names.
-set(drawing_headers "^(imgui|SDL|backends/|stb_|ft2build|freetype)")
+set(drawing_headers "^(imgui|SDL|backends/|stb_|ft2build|freetype|X11/)")
 
 # The layer of a file, by the folder it is in ("" for none: tests, tools).
 function(layer_of path out)

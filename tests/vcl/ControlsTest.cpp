@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rtl/SysUtils.h"
 #include "vcl/Controls.h"
 
@@ -51,6 +53,61 @@ TEST(Controls, AnchoredChildrenFollowTheEdges) {
     w.Root.SetBounds(0, 0, 350, 240);
     EXPECT_EQ(button->BoundsRect(), (TRect{270, 200, 345, 225}));
     EXPECT_EQ(memo->BoundsRect(), (TRect{0, 0, 350, 190}));
+}
+
+// Shrunk to a stub, where a stretched child has no width or height left,
+// and grown again, every anchored child is where it was: its distances to
+// the edges it is anchored to were kept, not what each step added.
+TEST(Controls, AnchoredChildrenKeepTheirMarginsThroughAStub) {
+    Window w;
+    w.Root.SetBounds(0, 0, 760, 420);
+    const struct {
+        TAnchors anchors;
+        TRect bounds;
+    } cases[] = {
+        {TAnchors{akLeft, akTop, akRight}, {72, 8, 652, 29}},
+        {TAnchors{akTop, akRight}, {664, 8, 739, 31}},
+        {TAnchors{akLeft, akTop, akRight, akBottom}, {8, 82, 652, 338}},
+        {TAnchors{akLeft, akRight, akBottom}, {8, 344, 652, 358}},
+        {TAnchors{akLeft, akBottom}, {8, 370, 80, 390}},
+    };
+    std::vector<TWinControl*> children;
+    for (const auto& c : cases) {
+        children.push_back(w.Add(alNone, c.bounds.Left, c.bounds.Top, c.bounds.Width(), c.bounds.Height()));
+        children.back()->SetAnchors(c.anchors);
+    }
+    for (TRect size : {TRect{0, 0, 120, 60}, TRect{0, 0, 30, 20}, TRect{0, 0, 900, 500}, TRect{0, 0, 760, 420}})
+        w.Root.SetBounds(size.Left, size.Top, size.Right, size.Bottom);
+    for (std::size_t i = 0; i < children.size(); ++i) EXPECT_EQ(children[i]->BoundsRect(), cases[i].bounds) << i;
+
+    // Placed anew, a child keeps the distances it has then.
+    children[0]->SetWidth(500);
+    w.Root.SetBounds(0, 0, 800, 420);
+    EXPECT_EQ(children[0]->BoundsRect(), (TRect{72, 8, 612, 29}));
+}
+
+TEST(Controls, ConstraintsBoundTheSizeHoweverItIsSet) {
+    TWinControl control(nullptr);
+    control.GetConstraints()->SetMinWidth(100);
+    control.GetConstraints()->SetMaxWidth(300);
+    control.GetConstraints()->SetMinHeight(50);
+    const struct {
+        int width, height;
+        TRect expected;
+    } cases[] = {
+        {10, 10, {0, 0, 100, 50}}, {200, 80, {0, 0, 200, 80}}, {900, 900, {0, 0, 300, 900}}, {-5, -5, {0, 0, 100, 50}}};
+    for (const auto& c : cases) {
+        control.SetBounds(0, 0, c.width, c.height);
+        EXPECT_EQ(control.BoundsRect(), c.expected) << c.width << " x " << c.height;
+    }
+    // A tighter limit applies at once; a least size above the most wins.
+    control.SetBounds(0, 0, 200, 900);
+    control.GetConstraints()->SetMaxHeight(400);
+    EXPECT_EQ(control.GetHeight(), 400);
+    control.GetConstraints()->SetMinWidth(350);
+    EXPECT_EQ(control.GetWidth(), 350);
+    control.GetConstraints()->SetMaxWidth(-1);
+    EXPECT_EQ(control.GetConstraints()->GetMaxWidth(), 0) << "a negative limit is none";
 }
 
 TEST(Controls, FontsComeFromTheParentUntilSetOnTheControl) {

@@ -36,6 +36,31 @@ TEST_F(CursorForm, AFramesEdgesAndCornersShowTheSizingCursors) {
     EXPECT_EQ(Form.FrameEdgesAt(-4 + 1, 100), 0);
 }
 
+// Dragging the frame moves the edges held and no others; the form keeps to
+// its constraints and to what a drag leaves of it (120 across, the caption
+// and 8 pixels of client area down), whichever edge is held.
+TEST_F(CursorForm, DraggingTheFrameKeepsTheEdgesNotHeldAndTheLimits) {
+    const TRect start = Form.BoundsRect();  // 100, 50 to 400, 250
+    Form.GetConstraints()->SetMinWidth(200);
+    Form.GetConstraints()->SetMaxHeight(260);
+    const struct {
+        int Edges, Dx, Dy;
+        TRect Bounds;
+    } cases[] = {
+        {feRight | feBottom, 40, 30, {100, 50, 440, 280}},
+        {feRight | feBottom, -250, -190, {100, 50, 300, 85}},
+        {feLeft | feTop, 250, 190, {200, 215, 400, 250}},
+        {feLeft, -50, 99, {50, 50, 400, 250}},
+        {feTop, 0, -200, {100, -10, 400, 250}},
+        {feBottom, 0, 500, {100, 50, 400, 310}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Form.DraggedBounds(start, c.Edges, c.Dx, c.Dy), c.Bounds) << c.Edges << ": " << c.Dx << ", " << c.Dy;
+    // Without constraints, what a drag leaves.
+    Form.GetConstraints()->SetMinWidth(0);
+    EXPECT_EQ(Form.DraggedBounds(start, feLeft, 1000, 0), (TRect{280, 50, 400, 250}));
+}
+
 TEST_F(CursorForm, EachKindOfControlShowsItsOwnCursorAndScreenCursorOverridesThemAll) {
     auto* edit = new TEdit(&Form);
     edit->SetParent(&Form);

@@ -307,6 +307,67 @@ TEST_F(EditSelectionTest, ThePointerSelectsByDraggingShiftClickingAndDoubleClick
     }
 }
 
+// Words as a double click takes them: runs of letters and digits, of
+// other characters, and blanks, which are passed over. Ctrl+Right goes to
+// the next word's start, Ctrl+Left to this word's or the one before, across
+// line ends; with Shift they select.
+TEST_F(EditSelectionTest, CtrlWithLeftAndRightGoesByWordsAndWithShiftSelects) {
+    Memo->GetLines()->SetText("int x = a.b;  // note\n  next");
+    const struct {
+        TCaretPos From;
+        std::uint16_t Key;
+        TCaretPos To;
+    } moves[] = {
+        {{0, 0}, VK_RIGHT, {0, 4}},   {{0, 4}, VK_RIGHT, {0, 6}},   {{0, 6}, VK_RIGHT, {0, 8}},
+        {{0, 8}, VK_RIGHT, {0, 9}},   {{0, 10}, VK_RIGHT, {0, 11}}, {{0, 11}, VK_RIGHT, {0, 14}},
+        {{0, 14}, VK_RIGHT, {0, 17}}, {{0, 17}, VK_RIGHT, {0, 21}}, {{0, 21}, VK_RIGHT, {1, 2}},
+        {{1, 6}, VK_RIGHT, {1, 6}},   {{1, 2}, VK_LEFT, {1, 0}},    {{1, 0}, VK_LEFT, {0, 17}},
+        {{0, 17}, VK_LEFT, {0, 14}},  {{0, 14}, VK_LEFT, {0, 11}},  {{0, 11}, VK_LEFT, {0, 10}},
+        {{0, 5}, VK_LEFT, {0, 4}},    {{0, 2}, VK_LEFT, {0, 0}},    {{0, 0}, VK_LEFT, {0, 0}},
+    };
+    for (const auto& m : moves) {
+        Memo->SetCaretPos(m.From);
+        Keys({m.Key}, {ssCtrl});
+        EXPECT_EQ(Memo->GetCaretPos(), m.To)
+            << (m.Key == VK_LEFT ? "Ctrl+Left" : "Ctrl+Right") << " from " << m.From.Line << ":" << m.From.Column;
+        EXPECT_FALSE(Memo->HasSelection());
+    }
+    Memo->SetCaretPos({0, 0});
+    Keys({VK_RIGHT, VK_RIGHT}, {ssCtrl, ssShift});
+    EXPECT_EQ(Selected(), "int x ");
+    Keys({VK_LEFT}, {ssCtrl, ssShift});
+    EXPECT_EQ(Selected(), "int ");
+    Keys({VK_RIGHT}, {ssCtrl});
+    EXPECT_FALSE(Memo->HasSelection()) << "without Shift the caret moves on alone";
+    EXPECT_EQ(Memo->GetCaretPos(), (TCaretPos{0, 6}));
+}
+
+// What is selected, however, becomes the primary selection and stays it
+// once the selection is gone; a middle click pastes it where it points,
+// as Ctrl+V pastes the clipboard.
+TEST_F(EditSelectionTest, SelectedTextIsThePrimarySelectionWhichAMiddleClickPastes) {
+    PrimarySelection()->Clear();
+    Keys({VK_END}, {ssShift});
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "one two");
+    Post(TInputMessage::imDblClick, Memo, 6 * 2, 15);
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "three");
+    Keys({VK_HOME});
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "three");
+    EXPECT_EQ(Clipboard()->GetAsText(), "") << "the clipboard is apart";
+
+    Post(TInputMessage::imMiddleClick, Memo, 6 * 2, 25);
+    EXPECT_EQ(Text(), "one two\nthree\nfothreeur\n");
+    EXPECT_EQ(Memo->GetCaretPos(), (TCaretPos{2, 7}));
+    PrimarySelection()->SetAsText("first\nsecond");
+    Post(TInputMessage::imMiddleClick, Edit, 0, 5);
+    EXPECT_EQ(Form.GetActiveControl(), Edit) << "the click takes the focus";
+    EXPECT_EQ(Edit->GetText(), "first") << "an edit box takes a line";
+    Memo->SetReadOnly(true);
+    Post(TInputMessage::imMiddleClick, Memo, 0, 5);
+    EXPECT_EQ(Text(), "one two\nthree\nfothreeur\n");
+    PrimarySelection()->Clear();
+}
+
 TEST(Clipboard, AnInstalledStoreHoldsTheTextUntilTheOneBeforeIsPutBack) {
     struct TRecordingStore : TClipboardStore {
         AnsiString Text = "held";

@@ -241,6 +241,23 @@ TEST_F(ModelControls, ADeepNodeIsScrolledAcrossToAndItsCutTextShownInATip) {
     EXPECT_EQ(countPixels(shot("controls_deep_node_no_tip"), tip, px(palette::infoBackground)), 0);
 }
 
+// The keys start at the first row of a focused list with nothing selected:
+// a dotted focus rectangle marks it until a row is selected.
+TEST_F(ModelControls, AFocusedListWithNothingSelectedMarksItsFirstRow) {
+    TListView& list = *form->ListView1;
+    list.SetSelected(nullptr);
+    form->SetActiveControl(form->TreeView1);
+    const Image unfocused = shot("controls_list_unfocused");
+    const TRect first = renderer->DrawnRect(*list.GetItems()->GetItem(0));
+    const Rect topEdge{first.Left, first.Top, first.Left + 60, first.Top + 1};
+    const Rgba dots = px(palette::windowText);
+    EXPECT_EQ(countPixels(unfocused, topEdge, dots), 0);
+    form->SetActiveControl(&list);
+    EXPECT_GT(countPixels(shot("controls_list_focus_on_first_row"), topEdge, dots), 20);
+    list.SetSelected(list.GetItems()->GetItem(2));
+    EXPECT_EQ(countPixels(shot("controls_list_row_selected"), topEdge, dots), 0) << "the selected row is marked";
+}
+
 TEST_F(ModelControls, TheSizeGripResizesItsFormLikeTheFramesCorner) {
     const TRect before = form->BoundsRect();
     const Rect bar = screenRect(*form->StatusBar1);

@@ -34,7 +34,9 @@ bool TTestRenderer::WaitForInput(int timeoutMs) {
     const std::function<void()> step = std::move(Steps.front());
     Steps.pop_front();
     step();
-    return TDesktopRenderer::WaitForInput(0);
+    const bool more = TDesktopRenderer::WaitForInput(0);
+    Waits.push_back({timeoutMs, FramesDrawn()});
+    return more;
 }
 
 void ModelDesktop::SetUp() {

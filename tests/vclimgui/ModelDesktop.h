@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/vclimgui/RendererSample.h"
 #include "vclimgui/DesktopRenderer.h"
@@ -29,6 +30,12 @@ public:
     std::int64_t Clock = 0;
     std::deque<std::function<void()>> Steps;
     bool Stepping = false;
+    // Each stepping wait: its timeout, and the frames drawn once it had drawn.
+    struct TWait {
+        int Timeout;
+        std::uint64_t Frames;
+    };
+    std::vector<TWait> Waits;
 };
 
 class ModelDesktop : public ::testing::Test {

@@ -381,6 +381,70 @@ TEST_F(ModelDesktop, DraggingOverAMemoSelectsTextThatIsDrawnInTheHighlightAndCop
     EXPECT_EQ(Clipboard()->GetAsText(), "TreeView1\nClass");
 }
 
+// Text selected is the primary selection (the model's own under the
+// offscreen driver, which has none), which the middle button pastes where
+// it points.
+TEST_F(ModelDesktop, AMiddleClickPastesTheTextSelectedLast) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    TMemo& memo = *controls.Memo1;  // "Name: TreeView1", ...
+    controls.SetActiveControl(&memo);
+    key(SDLK_RIGHT, KMOD_LCTRL | KMOD_LSHIFT);
+    key(SDLK_RIGHT, KMOD_LCTRL | KMOD_LSHIFT);
+    pump();
+    EXPECT_EQ(memo.GetSelText(), "Name: ");
+    EXPECT_EQ(PrimarySelection()->GetAsText(), "Name: ");
+
+    TEdit& edit = *controls.NameEdit;  // "Quorvane"
+    const Rect editBox = screenRect(edit);
+    const int x = editBox.left + edit.GetTextRect().Left + MeasureText(*edit.GetFont(), "Quor").cx;
+    press(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    release(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    pump();
+    EXPECT_EQ(edit.GetText(), "QuorName: vane");
+    EXPECT_EQ(controls.GetActiveControl(), &edit);
+    EXPECT_EQ(memo.GetLines()->Get(0), "Name: TreeView1") << "the memo keeps its text";
+
+    // A picker that has the pointer passes on what it does not take: a
+    // middle click is none of the hovers and clicks it is shown.
+    struct TPointerCapture : TInputCapture {
+        bool CapturesPointer(TShiftState) const override { return true; }
+        bool TakeInput(const TInputMessage&) override { return false; }
+    } capture;
+    TInputCapture* before = Application->SetInputCapture(&capture);
+    press(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    release(x + 1, editBox.top + editBox.height() / 2, SDL_BUTTON_MIDDLE);
+    pump();
+    Application->SetInputCapture(before);
+    EXPECT_EQ(edit.GetText(), "QuorName: vane") << "nothing pasted while the capture has the pointer";
+}
+
+// Without a menu bar that has the letter, Alt with it reaches the form's
+// controls; typed alone, it does where the focus takes no characters.
+TEST_F(ModelDesktop, AccessLettersReachTheControlsFromTheKeyboard) {
+    TRendererControls controls(Application);
+    controls.Show();
+    pump();
+    controls.SetActiveControl(controls.Memo1);
+    key(SDLK_h, KMOD_LALT);
+    pump();
+    EXPECT_FALSE(controls.HintsBox->GetChecked());
+    EXPECT_EQ(controls.GetActiveControl(), controls.HintsBox);
+    key(SDLK_h);
+    type("h");
+    pump();
+    EXPECT_TRUE(controls.HintsBox->GetChecked()) << "a check box takes no characters";
+    key(SDLK_n, KMOD_LALT);
+    pump();
+    EXPECT_EQ(controls.GetActiveControl(), controls.NameEdit) << "the label's focus control";
+    key(SDLK_h);
+    type("h");
+    pump();
+    EXPECT_TRUE(controls.HintsBox->GetChecked());
+    EXPECT_EQ(controls.NameEdit->GetText(), "hQuorvane") << "an edit box takes them";
+}
+
 TEST_F(ModelDesktop, OtherControlsTakeClicksAndTheWheel) {
     TRendererControls controls(Application);
     controls.Show();
@@ -436,11 +500,11 @@ TEST_F(ModelDesktop, AWakeTheModelAskedForDrawsOnlyWhatWasAskedToRepaint) {
     renderer->Clock += 10;
     Application->ProcessMessages();
     renderer->WaitForInput(5);
-    EXPECT_EQ(renderer->FramesDrawn(), settled + 2) << "a timer's handler may have changed anything";
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "a timer that changed nothing asked for nothing";
 
     renderer->WaitForInput(0);
     renderer->WaitForInput(5);
-    EXPECT_EQ(renderer->FramesDrawn(), settled + 3) << "a busy model's wake draws";
+    EXPECT_EQ(renderer->FramesDrawn(), settled + 1) << "nor did a busy model's wake";
 }
 
 TEST(DesktopRenderer, MeasuresTextInItsFontsAndRestoresTheMeasurerBefore) {

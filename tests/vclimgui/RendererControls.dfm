@@ -35,6 +35,7 @@ object RendererControls: TRendererControls
     Left = 12
     Top = 40
     Caption = 'Program &name:'
+    FocusControl = NameEdit
   end
   object NameEdit: TEdit
     Left = 104

@@ -4,7 +4,7 @@ RTL_PUBLISHED(TRendererSample) {
     RTL_FIELDS(ToolBar1, CheckedButton, RefreshButton, GotoButton, StatusBar1, TreeView1, Splitter1, ListView1,
                IntegerAction, RefreshAction, MainMenu1, File1, View1, Refresh1, Exit1, Sort1, PopupMenu1, Expand1);
     RTL_METHODS(FormCreate, TreeView1AdvancedCustomDrawItem, ListView1AdvancedCustomDrawItem, ToggleExecute,
-                RefreshExecute, ExitClick, AboutClick, ExpandClick, RecordException);
+                RefreshExecute, ExitClick, AboutClick, ExpandClick, RecordException, HookEvent);
 }
 
 TRendererSample::TRendererSample(TComponent* owner) : TForm(owner) { ReadFormResource(); }

@@ -3,6 +3,7 @@
 // them: nodes and rows that stand for a referenced object draw navy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     int TreeRowsDrawn = 0;
     // Logs "Exception <message>"; for Application->OnException.
     void RecordException(TObject* Sender, Exception* E);
+    // Test code run by HookEvent, which any TNotifyEvent of the tests may be bound to.
+    std::function<void(TObject* Sender)> Hook;
+    void HookEvent(TObject* Sender) { Hook(Sender); }
 
     void FormCreate(TObject* Sender);
     void TreeView1AdvancedCustomDrawItem(TCustomTreeView* Sender, TTreeNode* Node, TCustomDrawState State,

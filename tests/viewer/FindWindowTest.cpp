@@ -152,7 +152,7 @@ TEST_F(FindWindowTest, TheWindowOpensAgainWhereItWasLeftAtTheSizeItWasLeft) {
     TRect first, again;
     Driver.Then([&](THeadlessDriver& d) {
         first = d.ActiveForm()->BoundsRect();
-        d.ActiveForm()->SetBounds(30, 40, 500, 300);
+        d.ActiveForm()->SetBounds(30, 40, 600, 300);
         d.Key(VK_ESCAPE);
     });
     View->FindAction->Execute();
@@ -162,7 +162,7 @@ TEST_F(FindWindowTest, TheWindowOpensAgainWhereItWasLeftAtTheSizeItWasLeft) {
     });
     View->FindAction->Execute();
     EXPECT_EQ(first.Left + first.Width() / 2, 400) << "centred over the viewer";
-    EXPECT_EQ(again, (TRect{30, 40, 530, 340}));
+    EXPECT_EQ(again, (TRect{30, 40, 630, 340}));
 }
 
 // Find references lists no query: the one of an earlier Find goes, so that
