@@ -140,7 +140,7 @@ void TTreeBuild::FillObjects(TStep& step) {
         FSteps.pop_back();
         return;
     }
-    AnsiString caption = properties.GetObjectCaption(i);
+    TNodeCaptionPieces caption = properties.GetObjectCaptionPieces(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
     TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode, !IsReference(held, step.Node));
@@ -182,13 +182,12 @@ void TTreeBuild::FillComponents(TStep& step) {
     int image = !control                              ? ImageIndex::ObjectNode
                 : cls->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
                                                       : ImageIndex::Control;
-    TCObjectTree::WriteComponentCaption(FCaption, component);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     // Listed by its owner: a reference only when the owner's node holds another object.
-    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, FCaption, component, image,
-                              owner == TCObjectTree::ObjectOf(step.Node));
+    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, TCObjectTree::ComponentCaptionPieces(component),
+                              component, image, owner == TCObjectTree::ObjectOf(step.Node));
     // Its objects first, then its own components, as AddChildNodes does.
     FSteps.push_back({TStep::StartComponents, node, component});
     FSteps.push_back({TStep::StartObjects, node, component});
@@ -228,7 +227,8 @@ void TTreeBuild::CheckBudget() const {
                                    TCObjectTree::MaxTreeNodes));
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home) {
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image,
+                               bool home) {
     TTreeNode* node = FNodes.AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);

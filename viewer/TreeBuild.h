@@ -8,8 +8,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -59,7 +57,7 @@ private:
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
     void CheckBudget() const;
     // An object node, handed to the index with whether it may be a home.
-    TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home);
+    TTreeNode* AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image, bool home);
     bool IsPlainObject(const TObject* object) const;
     bool IsReference(TObject* object, TTreeNode* holder) const;
 
@@ -69,7 +67,6 @@ private:
     const TClass FComponentClass;
     const TClass FControlClass;
     const TClass FWinControlClass;
-    std::string FCaption;  // of the component being added
     std::vector<TStep> FSteps;
     int FDueFolders = 0;
     // Lists of finished fills, filled again for the next objects.

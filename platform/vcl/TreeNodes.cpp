@@ -27,10 +27,11 @@ void TTreeNode::operator delete(TTreeNode* node, std::destroying_delete_t) {
 }
 
 void TTreeNode::SetText(const AnsiString& text) {
-    if (std::string_view(text) == GetTextView()) return;
-    FOwner->CheckCaption(text);
+    const std::string_view view(text);
+    if (view == GetTextView()) return;
+    const std::size_t length = TTreeNodes::CaptionLength({&view, 1});
     FOwner->ReleaseText(this);
-    SetTextView(FOwner->FTexts.Add(text));
+    SetTextView(FOwner->FTexts.Add({&view, 1}, length));
     if (FOwner->FTexts.WantsCompacting()) FOwner->CompactTexts();
     FOwner->TextChanged(this);
 }
@@ -157,10 +158,13 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
 }
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, void* data) {
+    return AddChildObject(parent, {&text, 1}, data);
+}
+
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data) {
     CheckOwn(parent, "parent");
-    CheckCaption(text);
     auto& siblings = SiblingsOf(parent);
-    std::string_view kept = FTexts.Add(text);
+    std::string_view kept = FTexts.Add(caption, CaptionLength(caption));
     TTreeNode* node;
     try {
         node = FArena.Make(this, parent, kept, data);
@@ -430,8 +434,14 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
 
 void TTreeNodes::ReleaseText(const TTreeNode* node) { FTexts.Release(node->GetTextView()); }
 
-void TTreeNodes::CheckCaption(std::string_view text) {
-    if (text.size() > UINT32_MAX) throw EInvalidOperation("A node's caption may hold at most 4 GiB");
+// Checked as it is summed: a loop that ends early is not made into vector
+// code, which costs more than it saves on the two or three pieces of a caption.
+std::size_t TTreeNodes::CaptionLength(std::span<const std::string_view> caption) {
+    std::size_t length = 0;
+    for (std::string_view piece : caption)
+        if (length += piece.size(); length > UINT32_MAX)
+            throw EInvalidOperation("A node's caption may hold at most 4 GiB");
+    return length;
 }
 
 // Slots are visited in their order, and each caption goes to the end of the

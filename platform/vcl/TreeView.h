@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -139,6 +141,9 @@ public:
     // a parent of another tree.
     TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
     TTreeNode* AddChildObject(TTreeNode* parent, std::string_view text, void* data);
+    // The same with the caption in pieces, written end to end where the
+    // tree keeps its captions, so that a caller need not join them first.
+    TTreeNode* AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data);
     // Deletes the node with its subtree; raises EInvalidOperation for a node
     // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
     void Delete(TTreeNode* node);
@@ -193,7 +198,8 @@ private:
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     void ReleaseText(const TTreeNode* node);
-    static void CheckCaption(std::string_view text);
+    // The length of a caption given in pieces; raises EInvalidOperation past 4 GiB.
+    static std::size_t CaptionLength(std::span<const std::string_view> caption);
     // Copies every live caption into a fresh text store (NodeTexts.h).
     void CompactTexts();
     // True when a node added as the last child of parent is also the last
