@@ -1,6 +1,7 @@
 // Tree nodes and the node list of a tree view: structure, absolute index,
 // sorting and deletion.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "rtl/SysUtils.h"
@@ -495,20 +496,23 @@ void TTreeNodes::Delete(TTreeNode* top) {
 
 // Destroying the nodes in the order of their slots reads memory from one
 // end to the other, where the tree's order, after sorting, jumps all over it.
-// Inside an update the tree is about to be built again, so it keeps its
-// blocks until EndUpdate.
+// A node's destructor only tells the object destruction listeners (its
+// members are trivially destroyed, its child arrays go with the tree's), so
+// while none listens and no input names a node, the nodes are let go
+// without a visit. Inside an update the tree is about to be built again, so
+// it keeps its blocks until EndUpdate.
+static_assert(std::is_trivially_destructible_v<TNodeList<TTreeNode>>, "Clear lets nodes go without a visit");
+
 void TTreeNodes::Clear() {
     bool any = !FRoots.empty();
     TMessageQueue& queue = InputQueue();
-    TNodeArrays<TTreeNode>& arrays = FArrays;
-    FArena.DestroyAll(
-        [&queue, &arrays](TTreeNode* node) {
-            if (!queue.Empty()) queue.Forget(node);
-            // The pooled arrays go all at once below.
-            if (node->FChildren.OwnsHeapArray()) node->FChildren.reset(arrays);
-        },
-        IsUpdating());
-    if (FRoots.OwnsHeapArray()) FRoots.reset(FArrays);
+    if (ObjectDestructionHeard() || !queue.Empty())
+        FArena.DestroyAll(
+            [&queue](TTreeNode* node) {
+                if (!queue.Empty()) queue.Forget(node);
+            },
+            IsUpdating());
+    else FArena.ForgetAll(IsUpdating());
     FRoots.Forget();
     FTexts.Clear(IsUpdating());
     FArrays.Clear(IsUpdating());

@@ -105,7 +105,8 @@ private:
 
     // A million nodes are common, so the layout is kept tight: 88 bytes in
     // an arena slot, beside the children's array, the caption in the
-    // owner's text store and the view's row slot.
+    // owner's text store and the view's row slot. Every member is trivially
+    // destroyed: TTreeNodes::Clear may let nodes go without their destructor.
     const char* FTextData;
     TTreeNodes* FOwner;
     TTreeNode* FParent;

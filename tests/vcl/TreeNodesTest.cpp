@@ -303,6 +303,33 @@ TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
     listener.Reset();
 }
 
+// Child lists longer than the pooled arrays are heap blocks of their own.
+// They go with the tree whether Clear visits its nodes (something listens
+// to destructions) or lets them go unvisited, and with a node deleted
+// before; a leak or a second free shows under the sanitizers and valgrind.
+TEST(TreeNodes, LongChildListsGoWithTheTreeWhetherOrNotDestructionsAreHeard) {
+    for (bool heard : {false, true}) {
+        SCOPED_TRACE(heard ? "heard" : "not heard");
+        int destroyed = 0;
+        TListenerHandle listener;
+        if (heard) listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+        TTreeView tree(nullptr);
+        TTreeNodes* items = tree.GetItems();
+        TTreeNode* kept = items->AddChild(nullptr, "kept");
+        TTreeNode* gone = items->AddChild(nullptr, "gone");
+        for (int i = 0; i < 3000; ++i) {
+            items->AddChild(kept, "k");
+            items->AddChild(gone, "g");
+        }
+        gone->Delete();
+        ASSERT_EQ(items->GetCount(), 3001);
+        items->Clear();
+        EXPECT_EQ(destroyed, heard ? 6002 : 0);
+        Build(items, "a(a1) b");
+        EXPECT_EQ(Shape(items), "a(a1) b");
+    }
+}
+
 // Captions live in the tree's own store. Renames and deletes without end
 // leave dead bytes that the store must give back by compacting, and every
 // node must still show its own caption; child lists of every length come
