@@ -89,7 +89,10 @@ public:
     T* front() const { return begin()[0]; }
     T* back() const { return begin()[FCount - 1]; }
 
-    void push_back(T* item, TArrays& arrays) { insert(end(), item, arrays); }
+    void push_back(T* item, TArrays& arrays) {
+        if (FCount == FCapacity) Grow(arrays);
+        begin()[FCount++] = item;
+    }
     // Returns where the item went, as std::vector::insert does.
     T** insert(T** at, T* item, TArrays& arrays) {
         std::size_t place = static_cast<std::size_t>(at - begin());

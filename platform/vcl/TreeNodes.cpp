@@ -150,8 +150,8 @@ TTreeNodes::TTreeNodes(TCustomTreeView* owner) : FOwner(owner) {}
 
 TTreeNodes::~TTreeNodes() { Clear(); }
 
-void TTreeNodes::CheckOwn(const TTreeNode* node, const char* what) const {
-    if (node && node->FOwner != this) throw EInvalidOperation(Format("The %s is not a node of this tree", what));
+void TTreeNodes::RaiseForeign(const char* what) {
+    throw EInvalidOperation(Format("The %s is not a node of this tree", what));
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
@@ -181,13 +181,19 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::span<const std::st
     // Inside an update the flat index is left to be made anew when asked for.
     bool last = !IsUpdating() && at == siblings.end() && EndsTheOrder(parent);
     try {
-        at = siblings.insert(at, node, FArrays);
+        // Last is the rule, a node at a time as a tree is built: the short way.
+        if (at == siblings.end()) {
+            siblings.push_back(node, FArrays);
+            node->FIndex = static_cast<std::int32_t>(siblings.size() - 1);
+        } else {
+            at = siblings.insert(at, node, FArrays);
+            Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
+        }
     } catch (...) {
         ReleaseText(node);
         FArena.Destroy(node);
         throw;
     }
-    Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
     ++FCount;
     if (last) {
         node->FAbsoluteIndex = static_cast<std::int32_t>(FFlat.size());
@@ -435,15 +441,7 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
 
 void TTreeNodes::ReleaseText(const TTreeNode* node) { FTexts.Release(node->GetTextView()); }
 
-// Checked as it is summed: a loop that ends early is not made into vector
-// code, which costs more than it saves on the two or three pieces of a caption.
-std::size_t TTreeNodes::CaptionLength(std::span<const std::string_view> caption) {
-    std::size_t length = 0;
-    for (std::string_view piece : caption)
-        if (length += piece.size(); length > UINT32_MAX)
-            throw EInvalidOperation("A node's caption may hold at most 4 GiB");
-    return length;
-}
+void TTreeNodes::RaiseCaptionTooLong() { throw EInvalidOperation("A node's caption may hold at most 4 GiB"); }
 
 // Slots are visited in their order, and each caption goes to the end of the
 // fresh store, so captions stay in the order their nodes lie in memory.

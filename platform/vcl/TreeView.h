@@ -199,8 +199,17 @@ private:
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     void ReleaseText(const TTreeNode* node);
-    // The length of a caption given in pieces; raises EInvalidOperation past 4 GiB.
-    static std::size_t CaptionLength(std::span<const std::string_view> caption);
+    // The length of a caption given in pieces; raises EInvalidOperation past
+    // 4 GiB. Checked as it is summed: a loop that may end early is not made
+    // into vector code, which costs more than it saves on a caption's pieces.
+    static std::size_t CaptionLength(std::span<const std::string_view> caption) {
+        std::size_t length = 0;
+        for (std::string_view piece : caption)
+            if (length += piece.size(); length > UINT32_MAX) [[unlikely]]
+                RaiseCaptionTooLong();
+        return length;
+    }
+    [[noreturn]] static void RaiseCaptionTooLong();
     // Copies every live caption into a fresh text store (NodeTexts.h).
     void CompactTexts();
     // True when a node added as the last child of parent is also the last
@@ -226,7 +235,12 @@ private:
     // Takes the node out of every reference to it and destroys it; true
     // when it was the selection.
     bool Discard(TTreeNode* node);
-    void CheckOwn(const TTreeNode* node, const char* what) const;
+    // Raises EInvalidOperation for a node of another tree. Inline: every node added asks.
+    void CheckOwn(const TTreeNode* node, const char* what) const {
+        if (node && node->FOwner != this) [[unlikely]]
+            RaiseForeign(what);
+    }
+    [[noreturn]] static void RaiseForeign(const char* what);
 
     TCustomTreeView* FOwner;
     TNodeArena<TTreeNode> FArena;
@@ -402,6 +416,16 @@ private:
 // Inline: every node added and every image set asks for it.
 inline void TCustomTreeView::Changed() {
     if (!FItems->IsUpdating()) Invalidate();
+}
+
+inline void TCustomTreeView::RowsChanged() {
+    FRowsValid = false;
+    RowsReplaced();
+}
+
+inline void TCustomTreeView::RowsReplaced() {
+    ++FRowsRevision;
+    Changed();
 }
 
 inline void TTreeNode::SetImageIndex(int index) {
