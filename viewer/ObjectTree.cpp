@@ -9,8 +9,8 @@ AnsiString TCObjectTree::ComponentCaption(TComponent* component) {
     return NodeCaption(component->ClassName(), component->GetName());
 }
 
-TNodeCaptionPieces TCObjectTree::ComponentCaptionPieces(TComponent* component) {
-    return NodeCaptionPieces(component->ClassName(), component->GetName());
+TNodeCaptionPieces TCObjectTree::ComponentCaptionPieces(TComponent* component, TClass cls) {
+    return NodeCaptionPieces(cls->ClassName(), component->GetName());
 }
 
 AnsiString TCObjectTree::NodePath(const TTreeNode* node) {

@@ -62,9 +62,9 @@ public:
 
     // Captions and paths (ObjectTree.cpp). A component's caption is the
     // NodeCaption of its class name and Name; its pieces are for a caller
-    // that writes many where they are kept.
+    // that writes many where they are kept, and has the class at hand.
     static AnsiString ComponentCaption(TComponent* component);
-    static TNodeCaptionPieces ComponentCaptionPieces(TComponent* component);
+    static TNodeCaptionPieces ComponentCaptionPieces(TComponent* component, TClass cls);
     // The node's texts from the root down, joined by " | ".
     static AnsiString NodePath(const TTreeNode* node);
 

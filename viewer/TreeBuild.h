@@ -7,6 +7,7 @@
 // TCObjectTree::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -28,26 +29,27 @@ private:
     // What is left to do for one node, most recent last. A start reads what
     // it needs when it is reached, as the recursion would read it then.
     struct TStep {
-        enum TKind { StartObjects, StartComponents, FillObjects, FillComponents };
+        enum TKind : std::uint8_t { StartObjects, StartComponents, FillObjects, FillComponents };
         TKind Kind;
-        TTreeNode* Node;  // the parent for a start; the node whose folders a fill fills
-        TObject* Object;
+        bool ControlsDue = false;
+        bool Plain = false;  // a fill's object is no component
+        int Next = 0;        // the property or owned component to take next
+        TTreeNode* Node;     // the parent for a start; the node whose folders a fill fills
+        TObject* Object;     // a component for the steps of components
         // A fill's folders ("Objects", or "Components" and "Controls"), made
         // when their first child comes; until then they are due: the
         // recursion would have made them already.
         TTreeNode* Folder = nullptr;
         TTreeNode* Controls = nullptr;
-        bool ControlsDue = false;
         std::unique_ptr<TCClassesPropInfoList> Properties = nullptr;
-        int Next = 0;        // the property or owned component to take next
-        bool Plain = false;  // a fill's object is no component
     };
 
     enum TFolder { ObjectsFolder, ComponentsFolder, ControlsFolder };
 
     void Walk(TTreeNode* from);
-    void StartObjects(TTreeNode* parent, TObject* object);
-    void StartComponents(TTreeNode* parent, TObject* object);
+    // `plain`: the object is no component.
+    void StartObjects(TTreeNode* parent, TObject* object, bool plain);
+    void StartComponents(TTreeNode* parent, TComponent* owner);
     void FillObjects(TStep& step);
     void FillComponents(TStep& step);
     std::unique_ptr<TCClassesPropInfoList> ClassesList(TObject* object);
