@@ -164,6 +164,16 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data) {
     CheckOwn(parent, "parent");
+    return AddNode(parent, caption, data, nullptr);
+}
+
+TTreeNode* TTreeNodes::InsertObject(TTreeNode* sibling, std::string_view text, void* data) {
+    CheckOwn(sibling, "sibling");
+    return AddNode(sibling ? sibling->FParent : nullptr, {&text, 1}, data, sibling);
+}
+
+TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, std::span<const std::string_view> caption, void* data,
+                               TTreeNode* before) {
     auto& siblings = SiblingsOf(parent);
     std::string_view kept = FTexts.Add(caption, CaptionLength(caption));
     TTreeNode* node;
@@ -173,7 +183,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::span<const std::st
         FTexts.Release(kept);
         throw;
     }
-    TTreeNode** at = siblings.end();
+    TTreeNode** at = before ? siblings.begin() + before->FIndex : siblings.end();
     if (Sorting()) {
         if (IsUpdating()) SortLater(parent);
         else at = SortedPlace(siblings, node);

@@ -145,6 +145,11 @@ public:
     // The same with the caption in pieces, written end to end where the
     // tree keeps its captions, so that a caller need not join them first.
     TTreeNode* AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data);
+    // The same before the sibling, among its siblings (a null sibling: as
+    // the last root node); with SortType stText or stBoth it goes to its
+    // sorted place as an added node does. Raises EInvalidOperation for a
+    // sibling of another tree.
+    TTreeNode* InsertObject(TTreeNode* sibling, std::string_view text, void* data);
     // Deletes the node with its subtree; raises EInvalidOperation for a node
     // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
     void Delete(TTreeNode* node);
@@ -181,6 +186,8 @@ private:
 
     using TSiblings = TNodeList<TTreeNode>;
     TSiblings& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
+    // A new child of parent before `before`, one of its children, or last.
+    TTreeNode* AddNode(TTreeNode* parent, std::span<const std::string_view> caption, void* data, TTreeNode* before);
     // The node after `node` in depth-first order, into its children when
     // `descend`, never leaving the subtree of `top` (null: the whole tree).
     static TTreeNode* Following(const TTreeNode* node, const TTreeNode* top, bool descend);
