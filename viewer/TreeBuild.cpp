@@ -169,10 +169,8 @@ void TTreeBuild::StartComponents(TTreeNode* parent, TComponent* owner) {
 void TTreeBuild::FillComponents(TStep& step) {
     auto* owner = static_cast<TComponent*>(step.Object);
     if (step.Next >= owner->GetComponentCount()) {
-        // What the recursion deletes again, empty, is either never made or
-        // made only to keep "Components" before "Controls".
+        // What the recursion deletes again, empty, is never made.
         if (!step.Folder) --FDueFolders;
-        else if (step.Folder->GetCount() == 0) step.Folder->Delete();
         if (!step.Controls) --FDueFolders;
         FSteps.pop_back();
         return;
@@ -186,7 +184,7 @@ void TTreeBuild::FillComponents(TStep& step) {
                 : cls->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
                                                       : ImageIndex::Control;
     CheckBudget();
-    if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+    if (!control && !step.Folder) step.Folder = MakeComponentsFolder(step);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     // Listed by its owner: a reference only when the owner's node holds another object.
     TTreeNode* node =
@@ -208,23 +206,31 @@ std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) 
 }
 
 // A due folder made: the node count the budget sees stays the same.
-TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which) {
-    TTreeNode* folder = FNodes.AddChild(parent, Folders[which].Caption);
+TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which, TTreeNode* before) {
+    TTreeNode* folder = before ? FNodes.InsertObject(before, Folders[which].Caption, nullptr)
+                               : FNodes.AddChild(parent, Folders[which].Caption);
     folder->SetImageIndex(Folders[which].Image);
     folder->SetSelectedIndex(Folders[which].Image);
     --FDueFolders;
     return folder;
 }
 
-// Each of an object node's folders is the last child it has when made, so
-// making it now puts it where the recursion would have.
+// Each of an object node's folders is the last child it has when made, or
+// "Components" goes before "Controls", so making it now puts it where the
+// recursion would have.
 void TTreeBuild::MakeDueFolders() {
     for (TStep& step : FSteps) {
         if (step.Kind == TStep::FillObjects && !step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
         if (step.Kind != TStep::FillComponents) continue;
-        if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+        if (!step.Folder) step.Folder = MakeComponentsFolder(step);
         if (step.ControlsDue && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     }
+}
+
+// "Components" comes before "Controls", as the recursion adds them, even
+// when a control came first and "Controls" was made then.
+TTreeNode* TTreeBuild::MakeComponentsFolder(const TStep& step) {
+    return MakeFolder(step.Node, ComponentsFolder, step.Controls);
 }
 
 void TTreeBuild::CheckBudget() const {

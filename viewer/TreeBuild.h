@@ -2,8 +2,9 @@
 // that AddChildNodes, AddObjectNodes and AddComponentNodes add, in the order
 // their recursive definition adds them, walked depth first on a work stack
 // of its own, so that chains of any depth leave the call stack alone. A
-// folder is made when its first child comes, not made and deleted again
-// when it stays empty; the tree, whole or cut short, is the same. Past
+// folder is made when its first child comes (and put where the recursion
+// put it), not made and deleted again when it stays empty; the tree, whole
+// or cut short, is the same. Past
 // TCObjectTree::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
 #pragma once
 
@@ -53,7 +54,9 @@ private:
     void FillObjects(TStep& step);
     void FillComponents(TStep& step);
     std::unique_ptr<TCClassesPropInfoList> ClassesList(TObject* object);
-    TTreeNode* MakeFolder(TTreeNode* parent, TFolder which);
+    // Last among the parent's children, or before `before`, one of them.
+    TTreeNode* MakeFolder(TTreeNode* parent, TFolder which, TTreeNode* before = nullptr);
+    TTreeNode* MakeComponentsFolder(const TStep& step);
     // A failed walk leaves every folder the recursion would have left.
     void MakeDueFolders();
     // As the recursion would raise ETreeTooLarge here, counting its due folders.
