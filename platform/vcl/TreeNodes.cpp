@@ -427,8 +427,9 @@ void TTreeNodes::AlphaSort(bool recurse) {
     FRootsSortPending = false;
     if (recurse) {
         FArena.ForEach([this, number](TTreeNode* n) {
-            SortSiblings(n->FChildren, number ? n->FAbsoluteIndex + 1 : -1);
             n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
+            // Most nodes are leaves: nothing to sort or number below them.
+            if (!n->FChildren.empty()) SortSiblings(n->FChildren, number ? n->FAbsoluteIndex + 1 : -1);
         });
         FSortPending = FSortEverything = false;
     }

@@ -239,6 +239,8 @@ private:
     // when there are many, which reads memory from one end to the other.
     std::vector<TTreeNode*> ExpandBelow(const TTreeNode* top, bool expanded, bool& changed);
     void StructureChanged();
+    // A repaint, unless inside BeginUpdate/EndUpdate.
+    void Changed() const;
     // Takes the node out of every reference to it and destroys it; true
     // when it was the selection.
     bool Discard(TTreeNode* node);
@@ -420,10 +422,13 @@ private:
     bool FDestroying = false;
 };
 
-// Inline: every node added and every image set asks for it.
-inline void TCustomTreeView::Changed() {
-    if (!FItems->IsUpdating()) Invalidate();
+// Inline: every node added and every image set asks for it, the nodes'
+// images by way of their owner, one load nearer than the view.
+inline void TTreeNodes::Changed() const {
+    if (!IsUpdating()) FOwner->Invalidate();
 }
+
+inline void TCustomTreeView::Changed() { FItems->Changed(); }
 
 inline void TCustomTreeView::RowsChanged() {
     FRowsValid = false;
@@ -437,12 +442,12 @@ inline void TCustomTreeView::RowsReplaced() {
 
 inline void TTreeNode::SetImageIndex(int index) {
     FImageIndex = index;
-    FOwner->FOwner->Changed();
+    FOwner->Changed();
 }
 
 inline void TTreeNode::SetSelectedIndex(int index) {
     FSelectedIndex = index;
-    FOwner->FOwner->Changed();
+    FOwner->Changed();
 }
 
 class TTreeView : public TCustomTreeView {
