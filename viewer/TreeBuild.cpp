@@ -233,10 +233,9 @@ TTreeNode* TTreeBuild::MakeComponentsFolder(const TStep& step) {
     return MakeFolder(step.Node, ComponentsFolder, step.Controls);
 }
 
-void TTreeBuild::CheckBudget() const {
-    if (FNodes.GetCount() + FDueFolders >= TCObjectTree::MaxTreeNodes)
-        throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
-                                   TCObjectTree::MaxTreeNodes));
+void TTreeBuild::RaiseTooLarge() {
+    throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
+                               TCObjectTree::MaxTreeNodes));
 }
 
 TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image,

@@ -59,8 +59,13 @@ private:
     TTreeNode* MakeComponentsFolder(const TStep& step);
     // A failed walk leaves every folder the recursion would have left.
     void MakeDueFolders();
-    // As the recursion would raise ETreeTooLarge here, counting its due folders.
-    void CheckBudget() const;
+    // As the recursion would raise ETreeTooLarge here, counting its due
+    // folders. Inline: asked for every node and folder.
+    void CheckBudget() const {
+        if (FNodes.GetCount() + FDueFolders >= TCObjectTree::MaxTreeNodes) [[unlikely]]
+            RaiseTooLarge();
+    }
+    [[noreturn]] static void RaiseTooLarge();
     // An object node, handed to the index with whether it may be a home.
     TTreeNode* AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image, bool home);
     bool IsPlainObject(const TObject* object) const;
