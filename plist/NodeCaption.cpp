@@ -2,11 +2,15 @@
 
 namespace {
 
-constexpr std::string_view TypeEnd = "* ";
+// What follows the type in every caption.
+const std::string_view TypeEnd = NodeCaptionPieces({}, {})[1];
 
 }  // namespace
 
-AnsiString NodeCaption(std::string_view type, std::string_view name) { return Concat({type, TypeEnd, name}); }
+AnsiString NodeCaption(std::string_view type, std::string_view name) {
+    auto [first, second, third] = NodeCaptionPieces(type, name);
+    return Concat({first, second, third});
+}
 
 void WriteNodeCaption(std::string& caption, std::string_view type, std::string_view name) {
     caption.reserve(type.size() + TypeEnd.size() + name.size());

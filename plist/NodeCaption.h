@@ -3,10 +3,16 @@
 // Written and read back here only, so that the two never disagree.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "rtl/AnsiString.h"
+
+// The caption as the pieces it is made of, end to end, for a caller that
+// writes them where they are kept rather than joining them first.
+using TNodeCaptionPieces = std::array<std::string_view, 3>;
+inline TNodeCaptionPieces NodeCaptionPieces(std::string_view type, std::string_view name) { return {type, "* ", name}; }
 
 AnsiString NodeCaption(std::string_view type, std::string_view name);
 // The same written into a buffer, which a caller may reuse for many.

@@ -40,18 +40,22 @@ AnsiString OrdinalText(int value) {
                    ")"});
 }
 
-AnsiString ObjectText(TObject* instance, PPropInfo prop) {
+// Where the text lies: the held component's name, the property's or a
+// fixed text, never a copy.
+std::string_view ObjectTextView(TObject* instance, PPropInfo prop) {
     TObject* held = GetObjectProp(instance, prop, nullptr);
     if (!held) return "NULL";
     // The class model's test rather than dynamic_cast: the object tree asks
     // it for every object a property holds.
     if (held->InheritsFrom(TComponent::StaticClass())) {
         const AnsiString& name = static_cast<TComponent*>(held)->GetName();
-        return name.IsEmpty() ? AnsiString("???") : name;
+        return name.IsEmpty() ? std::string_view("???") : std::string_view(name);
     }
     // A plain object has no name of its own; the property's stands in.
-    return NameOf(prop);
+    return prop->Name.View();
 }
+
+AnsiString ObjectText(TObject* instance, PPropInfo prop) { return AnsiString(ObjectTextView(instance, prop)); }
 
 AnsiString MethodText(TObject* instance, PPropInfo prop) {
     TMethod method = GetMethodProp(instance, prop);
@@ -170,6 +174,17 @@ AnsiString ReadValueText(TObject* object, PPropInfo prop) {
         return ValueText(object, prop);
     } catch (...) {
         return UnreadableValue;
+    }
+}
+
+// As GetValueText reads a class-typed value, without making a string.
+TNodeCaptionPieces TCPropInfoList::GetObjectCaptionPieces(int index) const {
+    PPropInfo prop = GetItem(index);
+    std::string_view type = TypeOf(prop)->Name.View();
+    try {
+        return NodeCaptionPieces(type, ObjectTextView(FObject, prop));
+    } catch (const Exception&) {
+        return NodeCaptionPieces(type, UnreadableValue);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "plist/NodeCaption.h"
 #include "rtl/AnsiString.h"
 #include "rtl/Published.h"
 #include "rtl/TypeInfo.h"
@@ -45,6 +46,9 @@ public:
     int GetRowTexts(int index, AnsiString& name, AnsiString& details) const;
     // "TFont* Font": the NodeCaption of the declared type's name and the value text.
     AnsiString GetObjectCaption(int index) const;
+    // The same of a class-typed entry in pieces that are no copies: valid
+    // while the object it holds keeps its name. No range or kind test.
+    TNodeCaptionPieces GetObjectCaptionPieces(int index) const;
 
     int Count() const { return FCount; }
     TObject* Object() const { return FObject; }

@@ -11,6 +11,11 @@
 // order that reads the nodes' data pointers only, never the objects, and
 // a node is put to the home test only when its object is looked up. So a
 // tree changed behind the index's back never gets a stale answer.
+//
+// The entries are collected into the array the index is then made of, and
+// a cleared index keeps that room for the next tree, which is most often
+// the same tree built again; a tree that needs less than half of it gives
+// the rest back.
 #pragma once
 
 #include <cstdint>
@@ -44,20 +49,22 @@ public:
     std::size_t Bytes() const;
 
 private:
-    // An entry is a node with two bits of what is known of it.
+    // An entry is a node with two bits of what is known of it, beside the
+    // object the node held when it was indexed.
     enum : std::uintptr_t { Home = 0, NoHome = 1, Untested = 2, Bits = 3 };
-    struct TCandidate {
+    struct TEntry {
         const void* Object;
-        std::uintptr_t Entry;
+        std::uintptr_t Node;
     };
 
     // Indexes the nodes anew unless the entries are theirs.
     void Refresh(const TTreeNodes& nodes);
     // The entries by bucket, each object's once when `merge` (its first
-    // home, or any node when it has no home), otherwise every candidate in
-    // the order given.
-    void Make(std::vector<TCandidate>& candidates, bool merge);
-    static TCandidate* MergeObjects(TCandidate* first, TCandidate* last);
+    // home, or any node when it has no home), otherwise every node of an
+    // object in the order collected.
+    void Make(bool merge);
+    static TEntry* MergeObjects(TEntry* first, TEntry* last);
+    void KeepRoomFor(std::size_t entries);
     static TTreeNode* NodeOf(std::uintptr_t entry) {
         return reinterpret_cast<TTreeNode*>(entry & ~std::uintptr_t{Bits});
     }
@@ -67,10 +74,10 @@ private:
                                         FShift);
     }
 
-    std::vector<TCandidate> FCollected;
-    // By the bucket of the object's address: bucket b's entries are
-    // FEntries[FStart[b] .. FStart[b + 1]).
-    std::vector<std::uintptr_t> FEntries;
+    // Collected in any order, then made into the entries in place: bucket
+    // b's entries are FEntries[FStart[b] .. FStart[b + 1]).
+    std::vector<TEntry> FCollected;
+    std::vector<TEntry> FEntries;
     std::vector<std::uint32_t> FStart;
     int FShift = 63;
     // The tree the entries are for: its node count and removals then; -1

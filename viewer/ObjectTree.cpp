@@ -3,16 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "plist/NodeCaption.h"
-
 TCObjectTree::TCObjectTree(TCustomTreeView& view) : FView(view) {}
 
 AnsiString TCObjectTree::ComponentCaption(TComponent* component) {
     return NodeCaption(component->ClassName(), component->GetName());
 }
 
-void TCObjectTree::WriteComponentCaption(std::string& caption, TComponent* component) {
-    WriteNodeCaption(caption, component->ClassName(), component->GetName());
+TNodeCaptionPieces TCObjectTree::ComponentCaptionPieces(TComponent* component, TClass cls) {
+    return NodeCaptionPieces(cls->ClassName(), component->GetName());
 }
 
 AnsiString TCObjectTree::NodePath(const TTreeNode* node) {

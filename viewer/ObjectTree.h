@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "plist/NodeCaption.h"
 #include "rtl/Classes.h"
 #include "rtl/SysUtils.h"
 #include "vcl/ListView.h"
@@ -60,10 +61,10 @@ public:
     void Complete(TTreeNode* root);
 
     // Captions and paths (ObjectTree.cpp). A component's caption is the
-    // NodeCaption of its class name and Name; the buffer is for a caller
-    // that writes many.
+    // NodeCaption of its class name and Name; its pieces are for a caller
+    // that writes many where they are kept, and has the class at hand.
     static AnsiString ComponentCaption(TComponent* component);
-    static void WriteComponentCaption(std::string& caption, TComponent* component);
+    static TNodeCaptionPieces ComponentCaptionPieces(TComponent* component, TClass cls);
     // The node's texts from the root down, joined by " | ".
     static AnsiString NodePath(const TTreeNode* node);
 

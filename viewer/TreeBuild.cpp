@@ -10,7 +10,7 @@ RTL_PUBLISHED(ETreeTooLarge) {}
 namespace {
 
 struct TFolderLook {
-    const char* Caption;
+    std::string_view Caption;
     int Image;
 };
 
@@ -70,18 +70,20 @@ bool TTreeBuild::IsReference(TObject* object, TTreeNode* holder) const {
 }
 
 void TTreeBuild::ChildNodes(TTreeNode* node, TComponent* component) {
-    FSteps.push_back({TStep::StartComponents, node, component});
-    FSteps.push_back({TStep::StartObjects, node, component});
+    FSteps.push_back({.Kind = TStep::StartComponents, .Node = node, .Object = component});
+    FSteps.push_back({.Kind = TStep::StartObjects, .Node = node, .Object = component});
     Walk(node);
 }
 
 void TTreeBuild::ObjectNodes(TTreeNode* parent, TObject* object) {
-    FSteps.push_back({TStep::StartObjects, parent, object});
+    FSteps.push_back({.Kind = TStep::StartObjects, .Node = parent, .Object = object});
     Walk(parent);
 }
 
+// Only a component owns components.
 void TTreeBuild::ComponentNodes(TTreeNode* parent, TObject* object) {
-    FSteps.push_back({TStep::StartComponents, parent, object});
+    if (object && !IsPlainObject(object))
+        FSteps.push_back({.Kind = TStep::StartComponents, .Node = parent, .Object = object});
     Walk(parent);
 }
 
@@ -94,10 +96,11 @@ void TTreeBuild::Walk(TTreeNode* from) {
             switch (step.Kind) {
             case TStep::StartObjects:
             case TStep::StartComponents: {
-                TStep start = std::move(step);
+                const TStep start = std::move(step);
                 FSteps.pop_back();
-                if (start.Kind == TStep::StartObjects) StartObjects(start.Node, start.Object);
-                else StartComponents(start.Node, start.Object);
+                if (start.Kind == TStep::StartObjects)
+                    StartObjects(start.Node, start.Object, IsPlainObject(start.Object));
+                else StartComponents(start.Node, static_cast<TComponent*>(start.Object));
                 break;
             }
             case TStep::FillObjects: FillObjects(step); break;
@@ -110,7 +113,7 @@ void TTreeBuild::Walk(TTreeNode* from) {
     }
 }
 
-void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object) {
+void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object, bool plain) {
     if (!FSwitches.Objects) return;
     std::unique_ptr<TCClassesPropInfoList> properties = ClassesList(object);
     if (properties->Count() == 0) {
@@ -118,11 +121,12 @@ void TTreeBuild::StartObjects(TTreeNode* parent, TObject* object) {
         return;
     }
     CheckBudget();
-    bool plain = IsPlainObject(object);
     if (plain) FOnPath.insert(object);
-    FSteps.push_back({TStep::FillObjects, parent, object});
-    FSteps.back().Properties = std::move(properties);
-    FSteps.back().Plain = plain;
+    FSteps.push_back({.Kind = TStep::FillObjects,
+                      .Plain = plain,
+                      .Node = parent,
+                      .Object = object,
+                      .Properties = std::move(properties)});
     ++FDueFolders;
 }
 
@@ -140,22 +144,21 @@ void TTreeBuild::FillObjects(TStep& step) {
         FSteps.pop_back();
         return;
     }
-    AnsiString caption = properties.GetObjectCaption(i);
+    TNodeCaptionPieces caption = properties.GetObjectCaptionPieces(i);
     CheckBudget();
     if (!step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
     TTreeNode* node = AddNode(step.Folder, caption, held, ImageIndex::ObjectNode, !IsReference(held, step.Node));
     // A component is expanded where its owner lists it. An object that
-    // already stands on the path above would repeat that path forever.
-    if (IsPlainObject(held) && !FOnPath.contains(held)) FSteps.push_back({TStep::StartObjects, node, held});
+    // already stands on the path above would repeat that path forever. Its
+    // start would be the next step taken: taken at once.
+    if (IsPlainObject(held) && !FOnPath.contains(held)) StartObjects(node, held, true);
 }
 
-void TTreeBuild::StartComponents(TTreeNode* parent, TObject* object) {
-    if (!object || IsPlainObject(object)) return;
-    auto* owner = static_cast<TComponent*>(object);
+void TTreeBuild::StartComponents(TTreeNode* parent, TComponent* owner) {
     if (owner->GetComponentCount() == 0) return;
     // The recursion adds "Components", then "Controls", each past a budget check.
     CheckBudget();
-    FSteps.push_back({TStep::FillComponents, parent, owner});
+    FSteps.push_back({.Kind = TStep::FillComponents, .Node = parent, .Object = owner});
     ++FDueFolders;
     CheckBudget();
     FSteps.back().ControlsDue = true;
@@ -166,10 +169,8 @@ void TTreeBuild::StartComponents(TTreeNode* parent, TObject* object) {
 void TTreeBuild::FillComponents(TStep& step) {
     auto* owner = static_cast<TComponent*>(step.Object);
     if (step.Next >= owner->GetComponentCount()) {
-        // What the recursion deletes again, empty, is either never made or
-        // made only to keep "Components" before "Controls".
+        // What the recursion deletes again, empty, is never made.
         if (!step.Folder) --FDueFolders;
-        else if (step.Folder->GetCount() == 0) step.Folder->Delete();
         if (!step.Controls) --FDueFolders;
         FSteps.pop_back();
         return;
@@ -182,16 +183,18 @@ void TTreeBuild::FillComponents(TStep& step) {
     int image = !control                              ? ImageIndex::ObjectNode
                 : cls->InheritsFrom(FWinControlClass) ? ImageIndex::WinControl
                                                       : ImageIndex::Control;
-    TCObjectTree::WriteComponentCaption(FCaption, component);
     CheckBudget();
-    if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+    if (!control && !step.Folder) step.Folder = MakeComponentsFolder(step);
     if (control && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     // Listed by its owner: a reference only when the owner's node holds another object.
-    TTreeNode* node = AddNode(control ? step.Controls : step.Folder, FCaption, component, image,
-                              owner == TCObjectTree::ObjectOf(step.Node));
-    // Its objects first, then its own components, as AddChildNodes does.
-    FSteps.push_back({TStep::StartComponents, node, component});
-    FSteps.push_back({TStep::StartObjects, node, component});
+    TTreeNode* node =
+        AddNode(control ? step.Controls : step.Folder, TCObjectTree::ComponentCaptionPieces(component, cls), component,
+                image, owner == TCObjectTree::ObjectOf(step.Node));
+    // Its objects first, then its own components, as AddChildNodes does:
+    // the start of its objects would be the next step taken, so it is
+    // taken at once.
+    FSteps.push_back({.Kind = TStep::StartComponents, .Node = node, .Object = component});
+    StartObjects(node, component, false);
 }
 
 std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) {
@@ -203,32 +206,40 @@ std::unique_ptr<TCClassesPropInfoList> TTreeBuild::ClassesList(TObject* object) 
 }
 
 // A due folder made: the node count the budget sees stays the same.
-TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which) {
-    TTreeNode* folder = FNodes.AddChild(parent, Folders[which].Caption);
+TTreeNode* TTreeBuild::MakeFolder(TTreeNode* parent, TFolder which, TTreeNode* before) {
+    TTreeNode* folder = before ? FNodes.InsertObject(before, Folders[which].Caption, nullptr)
+                               : FNodes.AddChild(parent, Folders[which].Caption);
     folder->SetImageIndex(Folders[which].Image);
     folder->SetSelectedIndex(Folders[which].Image);
     --FDueFolders;
     return folder;
 }
 
-// Each of an object node's folders is the last child it has when made, so
-// making it now puts it where the recursion would have.
+// Each of an object node's folders is the last child it has when made, or
+// "Components" goes before "Controls", so making it now puts it where the
+// recursion would have.
 void TTreeBuild::MakeDueFolders() {
     for (TStep& step : FSteps) {
         if (step.Kind == TStep::FillObjects && !step.Folder) step.Folder = MakeFolder(step.Node, ObjectsFolder);
         if (step.Kind != TStep::FillComponents) continue;
-        if (!step.Folder) step.Folder = MakeFolder(step.Node, ComponentsFolder);
+        if (!step.Folder) step.Folder = MakeComponentsFolder(step);
         if (step.ControlsDue && !step.Controls) step.Controls = MakeFolder(step.Node, ControlsFolder);
     }
 }
 
-void TTreeBuild::CheckBudget() const {
-    if (FNodes.GetCount() + FDueFolders >= TCObjectTree::MaxTreeNodes)
-        throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
-                                   TCObjectTree::MaxTreeNodes));
+// "Components" comes before "Controls", as the recursion adds them, even
+// when a control came first and "Controls" was made then.
+TTreeNode* TTreeBuild::MakeComponentsFolder(const TStep& step) {
+    return MakeFolder(step.Node, ComponentsFolder, step.Controls);
 }
 
-TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home) {
+void TTreeBuild::RaiseTooLarge() {
+    throw ETreeTooLarge(Format("The object tree stops at %d nodes: the objects reach further than it may show",
+                               TCObjectTree::MaxTreeNodes));
+}
+
+TTreeNode* TTreeBuild::AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image,
+                               bool home) {
     TTreeNode* node = FNodes.AddChildObject(parent, caption, data);
     node->SetImageIndex(image);
     node->SetSelectedIndex(image);

@@ -2,14 +2,14 @@
 // that AddChildNodes, AddObjectNodes and AddComponentNodes add, in the order
 // their recursive definition adds them, walked depth first on a work stack
 // of its own, so that chains of any depth leave the call stack alone. A
-// folder is made when its first child comes, not made and deleted again
-// when it stays empty; the tree, whole or cut short, is the same. Past
+// folder is made when its first child comes (and put where the recursion
+// put it), not made and deleted again when it stays empty; the tree, whole
+// or cut short, is the same. Past
 // TCObjectTree::MaxTreeNodes nodes in the tree it raises ETreeTooLarge.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -30,36 +30,44 @@ private:
     // What is left to do for one node, most recent last. A start reads what
     // it needs when it is reached, as the recursion would read it then.
     struct TStep {
-        enum TKind { StartObjects, StartComponents, FillObjects, FillComponents };
+        enum TKind : std::uint8_t { StartObjects, StartComponents, FillObjects, FillComponents };
         TKind Kind;
-        TTreeNode* Node;  // the parent for a start; the node whose folders a fill fills
-        TObject* Object;
+        bool ControlsDue = false;
+        bool Plain = false;  // a fill's object is no component
+        int Next = 0;        // the property or owned component to take next
+        TTreeNode* Node;     // the parent for a start; the node whose folders a fill fills
+        TObject* Object;     // a component for the steps of components
         // A fill's folders ("Objects", or "Components" and "Controls"), made
         // when their first child comes; until then they are due: the
         // recursion would have made them already.
         TTreeNode* Folder = nullptr;
         TTreeNode* Controls = nullptr;
-        bool ControlsDue = false;
         std::unique_ptr<TCClassesPropInfoList> Properties = nullptr;
-        int Next = 0;        // the property or owned component to take next
-        bool Plain = false;  // a fill's object is no component
     };
 
     enum TFolder { ObjectsFolder, ComponentsFolder, ControlsFolder };
 
     void Walk(TTreeNode* from);
-    void StartObjects(TTreeNode* parent, TObject* object);
-    void StartComponents(TTreeNode* parent, TObject* object);
+    // `plain`: the object is no component.
+    void StartObjects(TTreeNode* parent, TObject* object, bool plain);
+    void StartComponents(TTreeNode* parent, TComponent* owner);
     void FillObjects(TStep& step);
     void FillComponents(TStep& step);
     std::unique_ptr<TCClassesPropInfoList> ClassesList(TObject* object);
-    TTreeNode* MakeFolder(TTreeNode* parent, TFolder which);
+    // Last among the parent's children, or before `before`, one of them.
+    TTreeNode* MakeFolder(TTreeNode* parent, TFolder which, TTreeNode* before = nullptr);
+    TTreeNode* MakeComponentsFolder(const TStep& step);
     // A failed walk leaves every folder the recursion would have left.
     void MakeDueFolders();
-    // As the recursion would raise ETreeTooLarge here, counting its due folders.
-    void CheckBudget() const;
+    // As the recursion would raise ETreeTooLarge here, counting its due
+    // folders. Inline: asked for every node and folder.
+    void CheckBudget() const {
+        if (FNodes.GetCount() + FDueFolders >= TCObjectTree::MaxTreeNodes) [[unlikely]]
+            RaiseTooLarge();
+    }
+    [[noreturn]] static void RaiseTooLarge();
     // An object node, handed to the index with whether it may be a home.
-    TTreeNode* AddNode(TTreeNode* parent, std::string_view caption, TObject* data, int image, bool home);
+    TTreeNode* AddNode(TTreeNode* parent, const TNodeCaptionPieces& caption, TObject* data, int image, bool home);
     bool IsPlainObject(const TObject* object) const;
     bool IsReference(TObject* object, TTreeNode* holder) const;
 
@@ -69,7 +77,6 @@ private:
     const TClass FComponentClass;
     const TClass FControlClass;
     const TClass FWinControlClass;
-    std::string FCaption;  // of the component being added
     std::vector<TStep> FSteps;
     int FDueFolders = 0;
     // Lists of finished fills, filled again for the next objects.

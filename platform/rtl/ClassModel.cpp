@@ -217,6 +217,8 @@ TListenerHandle AddObjectDestructionListener(TObjectDestructionListener listener
     return ObjectDestructionListeners().Add(std::move(listener));
 }
 
+bool ObjectDestructionHeard() { return !ObjectDestructionListeners().Empty(); }
+
 TObject::~TObject() {
     auto& listeners = ObjectDestructionListeners();
     if (!listeners.Empty()) listeners.Call(this);

@@ -203,6 +203,10 @@ public:
 // a listener must not throw.
 using TObjectDestructionListener = std::function<void(const TObject*)>;
 TListenerHandle AddObjectDestructionListener(TObjectDestructionListener listener);
+// Whether any is registered: while none is, TObject's part of a destruction
+// does nothing, which a holder of many objects may rely on to let them go
+// without their destructors when theirs add nothing to it.
+bool ObjectDestructionHeard();
 
 // The registry of classes that form resources may name.
 void RegisterClass(TClass cls);

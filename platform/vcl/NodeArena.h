@@ -103,6 +103,13 @@ public:
             before(object);
             object->T::~T();
         });
+        ForgetAll(keepBlocks);
+    }
+
+    // Lets every object go without its destructor, which the caller knows
+    // would do nothing now (nothing that outlives the object hears of its
+    // end); then frees or keeps the blocks as DestroyAll does.
+    void ForgetAll(bool keepBlocks = false) {
         FFree = FHeld = nullptr;
         FReused = false;
         FCurrent = 0;

@@ -9,13 +9,18 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "vcl/BumpBlocks.h"
 
 // Arrays of 2^n - 1 pointers for the child lists of one tree. Those up to
 // a thousand places are cut from the tree's blocks and given back to a
 // free list of their size, so building and clearing a tree of short lists
-// takes no heap block for them; longer ones are heap blocks of their own.
+// takes no heap block for them; longer ones are heap blocks of their own,
+// which the arrays keep account of, so that every array can go at once
+// without a visit to the lists that hold them.
 template <class T>
 class TNodeArrays {
 public:
@@ -26,7 +31,10 @@ public:
     TNodeArrays& operator=(const TNodeArrays&) = delete;
 
     T** Take(std::uint32_t capacity) {
-        if (capacity > MaxPooled) return new T*[capacity];
+        if (capacity > MaxPooled) {
+            FHeap.push_back(std::make_unique_for_overwrite<T*[]>(capacity));
+            return FHeap.back().get();
+        }
         void*& free = FFree[ClassOf(capacity)];
         if (!free) return static_cast<T**>(FBlocks.Take(capacity * sizeof(T*), alignof(T*)));
         T** array = static_cast<T**>(free);
@@ -34,15 +42,22 @@ public:
         return array;
     }
     void Give(T** array, std::uint32_t capacity) {
-        if (capacity > MaxPooled) return delete[] array;
+        if (capacity > MaxPooled) {
+            // Few, and the one given back is most often the last taken.
+            auto held = std::find_if(FHeap.rbegin(), FHeap.rend(), [array](auto& a) { return a.get() == array; });
+            std::swap(*held, FHeap.back());
+            FHeap.pop_back();
+            return;
+        }
         void*& free = FFree[ClassOf(capacity)];
         std::memcpy(array, &free, sizeof free);
         free = array;
     }
-    // Every pooled array at once; those longer than the pooled ones must
-    // have been given back. keepBlocks keeps the blocks for the arrays taken next.
+    // Every array at once; keepBlocks keeps the blocks of the pooled ones
+    // for the arrays taken next.
     void Clear(bool keepBlocks) {
         std::fill(std::begin(FFree), std::end(FFree), nullptr);
+        FHeap.clear();
         FBlocks.Clear(keepBlocks);
     }
     void FreeUnused() { FBlocks.FreeUnused(); }
@@ -52,6 +67,7 @@ private:
 
     TBumpBlocks FBlocks;
     void* FFree[std::bit_width(MaxPooled) + 1] = {};
+    std::vector<std::unique_ptr<T*[]>> FHeap;
 };
 
 template <class T>
@@ -73,7 +89,10 @@ public:
     T* front() const { return begin()[0]; }
     T* back() const { return begin()[FCount - 1]; }
 
-    void push_back(T* item, TArrays& arrays) { insert(end(), item, arrays); }
+    void push_back(T* item, TArrays& arrays) {
+        if (FCount == FCapacity) Grow(arrays);
+        begin()[FCount++] = item;
+    }
     // Returns where the item went, as std::vector::insert does.
     T** insert(T** at, T* item, TArrays& arrays) {
         std::size_t place = static_cast<std::size_t>(at - begin());
@@ -100,9 +119,6 @@ public:
         FCount = 0;
         FCapacity = 1;
     }
-    // Whether the array must be given back on its own even when every
-    // array of the tree goes at once.
-    bool OwnsHeapArray() const { return !Inline() && FCapacity > TArrays::MaxPooled; }
 
 private:
     bool Inline() const { return FCapacity == 1; }

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 #include "vcl/BumpBlocks.h"
@@ -16,12 +17,18 @@
 class TNodeTexts {
 public:
     // A copy of the text in the store, valid until Clear or the store goes.
-    std::string_view Add(std::string_view text) {
-        if (text.empty()) return {"", 0};
-        auto* at = static_cast<char*>(FBlocks.Take(text.size(), 1));
-        std::memcpy(at, text.data(), text.size());
-        FLive += text.size();
-        return {at, text.size()};
+    std::string_view Add(std::string_view text) { return Add({&text, 1}, text.size()); }
+    // The same of the pieces end to end, `length` bytes in all.
+    std::string_view Add(std::span<const std::string_view> pieces, std::size_t length) {
+        if (length == 0) return {"", 0};
+        auto* at = static_cast<char*>(FBlocks.Take(length, 1));
+        char* end = at;
+        for (std::string_view piece : pieces) {
+            std::memcpy(end, piece.data(), piece.size());
+            end += piece.size();
+        }
+        FLive += length;
+        return {at, length};
     }
     // A text of the store is no longer used.
     void Release(std::string_view text) {

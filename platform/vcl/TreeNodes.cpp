@@ -1,6 +1,7 @@
 // Tree nodes and the node list of a tree view: structure, absolute index,
 // sorting and deletion.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "rtl/SysUtils.h"
@@ -27,10 +28,11 @@ void TTreeNode::operator delete(TTreeNode* node, std::destroying_delete_t) {
 }
 
 void TTreeNode::SetText(const AnsiString& text) {
-    if (std::string_view(text) == GetTextView()) return;
-    FOwner->CheckCaption(text);
+    const std::string_view view(text);
+    if (view == GetTextView()) return;
+    const std::size_t length = TTreeNodes::CaptionLength({&view, 1});
     FOwner->ReleaseText(this);
-    SetTextView(FOwner->FTexts.Add(text));
+    SetTextView(FOwner->FTexts.Add({&view, 1}, length));
     if (FOwner->FTexts.WantsCompacting()) FOwner->CompactTexts();
     FOwner->TextChanged(this);
 }
@@ -148,8 +150,8 @@ TTreeNodes::TTreeNodes(TCustomTreeView* owner) : FOwner(owner) {}
 
 TTreeNodes::~TTreeNodes() { Clear(); }
 
-void TTreeNodes::CheckOwn(const TTreeNode* node, const char* what) const {
-    if (node && node->FOwner != this) throw EInvalidOperation(Format("The %s is not a node of this tree", what));
+void TTreeNodes::RaiseForeign(const char* what) {
+    throw EInvalidOperation(Format("The %s is not a node of this tree", what));
 }
 
 TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
@@ -157,10 +159,23 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* parent, std::string_view text) {
 }
 
 TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, void* data) {
+    return AddChildObject(parent, {&text, 1}, data);
+}
+
+TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data) {
     CheckOwn(parent, "parent");
-    CheckCaption(text);
+    return AddNode(parent, caption, data, nullptr);
+}
+
+TTreeNode* TTreeNodes::InsertObject(TTreeNode* sibling, std::string_view text, void* data) {
+    CheckOwn(sibling, "sibling");
+    return AddNode(sibling ? sibling->FParent : nullptr, {&text, 1}, data, sibling);
+}
+
+TTreeNode* TTreeNodes::AddNode(TTreeNode* parent, std::span<const std::string_view> caption, void* data,
+                               TTreeNode* before) {
     auto& siblings = SiblingsOf(parent);
-    std::string_view kept = FTexts.Add(text);
+    std::string_view kept = FTexts.Add(caption, CaptionLength(caption));
     TTreeNode* node;
     try {
         node = FArena.Make(this, parent, kept, data);
@@ -168,7 +183,7 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
         FTexts.Release(kept);
         throw;
     }
-    TTreeNode** at = siblings.end();
+    TTreeNode** at = before ? siblings.begin() + before->FIndex : siblings.end();
     if (Sorting()) {
         if (IsUpdating()) SortLater(parent);
         else at = SortedPlace(siblings, node);
@@ -176,13 +191,19 @@ TTreeNode* TTreeNodes::AddChildObject(TTreeNode* parent, std::string_view text, 
     // Inside an update the flat index is left to be made anew when asked for.
     bool last = !IsUpdating() && at == siblings.end() && EndsTheOrder(parent);
     try {
-        at = siblings.insert(at, node, FArrays);
+        // Last is the rule, a node at a time as a tree is built: the short way.
+        if (at == siblings.end()) {
+            siblings.push_back(node, FArrays);
+            node->FIndex = static_cast<std::int32_t>(siblings.size() - 1);
+        } else {
+            at = siblings.insert(at, node, FArrays);
+            Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
+        }
     } catch (...) {
         ReleaseText(node);
         FArena.Destroy(node);
         throw;
     }
-    Renumber(siblings, static_cast<std::size_t>(at - siblings.begin()));
     ++FCount;
     if (last) {
         node->FAbsoluteIndex = static_cast<std::int32_t>(FFlat.size());
@@ -406,8 +427,9 @@ void TTreeNodes::AlphaSort(bool recurse) {
     FRootsSortPending = false;
     if (recurse) {
         FArena.ForEach([this, number](TTreeNode* n) {
-            SortSiblings(n->FChildren, number ? n->FAbsoluteIndex + 1 : -1);
             n->FFlags &= static_cast<std::uint8_t>(~TTreeNode::nfSortPending);
+            // Most nodes are leaves: nothing to sort or number below them.
+            if (!n->FChildren.empty()) SortSiblings(n->FChildren, number ? n->FAbsoluteIndex + 1 : -1);
         });
         FSortPending = FSortEverything = false;
     }
@@ -430,9 +452,7 @@ void TTreeNodes::TextChanged(TTreeNode* node) {
 
 void TTreeNodes::ReleaseText(const TTreeNode* node) { FTexts.Release(node->GetTextView()); }
 
-void TTreeNodes::CheckCaption(std::string_view text) {
-    if (text.size() > UINT32_MAX) throw EInvalidOperation("A node's caption may hold at most 4 GiB");
-}
+void TTreeNodes::RaiseCaptionTooLong() { throw EInvalidOperation("A node's caption may hold at most 4 GiB"); }
 
 // Slots are visited in their order, and each caption goes to the end of the
 // fresh store, so captions stay in the order their nodes lie in memory.
@@ -485,20 +505,23 @@ void TTreeNodes::Delete(TTreeNode* top) {
 
 // Destroying the nodes in the order of their slots reads memory from one
 // end to the other, where the tree's order, after sorting, jumps all over it.
-// Inside an update the tree is about to be built again, so it keeps its
-// blocks until EndUpdate.
+// A node's destructor only tells the object destruction listeners (its
+// members are trivially destroyed, its child arrays go with the tree's), so
+// while none listens and no input names a node, the nodes are let go
+// without a visit. Inside an update the tree is about to be built again, so
+// it keeps its blocks until EndUpdate.
+static_assert(std::is_trivially_destructible_v<TNodeList<TTreeNode>>, "Clear lets nodes go without a visit");
+
 void TTreeNodes::Clear() {
     bool any = !FRoots.empty();
     TMessageQueue& queue = InputQueue();
-    TNodeArrays<TTreeNode>& arrays = FArrays;
-    FArena.DestroyAll(
-        [&queue, &arrays](TTreeNode* node) {
-            if (!queue.Empty()) queue.Forget(node);
-            // The pooled arrays go all at once below.
-            if (node->FChildren.OwnsHeapArray()) node->FChildren.reset(arrays);
-        },
-        IsUpdating());
-    if (FRoots.OwnsHeapArray()) FRoots.reset(FArrays);
+    if (ObjectDestructionHeard() || !queue.Empty())
+        FArena.DestroyAll(
+            [&queue](TTreeNode* node) {
+                if (!queue.Empty()) queue.Forget(node);
+            },
+            IsUpdating());
+    else FArena.ForgetAll(IsUpdating());
     FRoots.Forget();
     FTexts.Clear(IsUpdating());
     FArrays.Clear(IsUpdating());

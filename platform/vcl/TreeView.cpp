@@ -136,16 +136,6 @@ void TCustomTreeView::ExpansionChanged(bool collapsed) {
 // ---------------------------------------------------------------------------
 // Visible rows
 
-void TCustomTreeView::RowsChanged() {
-    FRowsValid = false;
-    RowsReplaced();
-}
-
-void TCustomTreeView::RowsReplaced() {
-    ++FRowsRevision;
-    Changed();
-}
-
 // A node's rows end where the next node after its subtree begins: that one
 // is shown whenever the node is, its parent being one of the node's ancestors.
 void TCustomTreeView::ShowBelow(TTreeNode* top, const std::vector<TTreeNode*>* shown) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "vcl/Controls.h"
@@ -103,7 +105,8 @@ private:
 
     // A million nodes are common, so the layout is kept tight: 88 bytes in
     // an arena slot, beside the children's array, the caption in the
-    // owner's text store and the view's row slot.
+    // owner's text store and the view's row slot. Every member is trivially
+    // destroyed: TTreeNodes::Clear may let nodes go without their destructor.
     const char* FTextData;
     TTreeNodes* FOwner;
     TTreeNode* FParent;
@@ -139,6 +142,14 @@ public:
     // a parent of another tree.
     TTreeNode* AddChild(TTreeNode* parent, std::string_view text);
     TTreeNode* AddChildObject(TTreeNode* parent, std::string_view text, void* data);
+    // The same with the caption in pieces, written end to end where the
+    // tree keeps its captions, so that a caller need not join them first.
+    TTreeNode* AddChildObject(TTreeNode* parent, std::span<const std::string_view> caption, void* data);
+    // The same before the sibling, among its siblings (a null sibling: as
+    // the last root node); with SortType stText or stBoth it goes to its
+    // sorted place as an added node does. Raises EInvalidOperation for a
+    // sibling of another tree.
+    TTreeNode* InsertObject(TTreeNode* sibling, std::string_view text, void* data);
     // Deletes the node with its subtree; raises EInvalidOperation for a node
     // of another tree. Removing the selected node fires OnChange (see TCustomTreeView).
     void Delete(TTreeNode* node);
@@ -175,6 +186,8 @@ private:
 
     using TSiblings = TNodeList<TTreeNode>;
     TSiblings& SiblingsOf(TTreeNode* parent) { return parent ? parent->FChildren : FRoots; }
+    // A new child of parent before `before`, one of its children, or last.
+    TTreeNode* AddNode(TTreeNode* parent, std::span<const std::string_view> caption, void* data, TTreeNode* before);
     // The node after `node` in depth-first order, into its children when
     // `descend`, never leaving the subtree of `top` (null: the whole tree).
     static TTreeNode* Following(const TTreeNode* node, const TTreeNode* top, bool descend);
@@ -193,7 +206,17 @@ private:
     void AlphaSort(bool recurse);
     void TextChanged(TTreeNode* node);
     void ReleaseText(const TTreeNode* node);
-    static void CheckCaption(std::string_view text);
+    // The length of a caption given in pieces; raises EInvalidOperation past
+    // 4 GiB. Checked as it is summed: a loop that may end early is not made
+    // into vector code, which costs more than it saves on a caption's pieces.
+    static std::size_t CaptionLength(std::span<const std::string_view> caption) {
+        std::size_t length = 0;
+        for (std::string_view piece : caption)
+            if (length += piece.size(); length > UINT32_MAX) [[unlikely]]
+                RaiseCaptionTooLong();
+        return length;
+    }
+    [[noreturn]] static void RaiseCaptionTooLong();
     // Copies every live caption into a fresh text store (NodeTexts.h).
     void CompactTexts();
     // True when a node added as the last child of parent is also the last
@@ -216,10 +239,17 @@ private:
     // when there are many, which reads memory from one end to the other.
     std::vector<TTreeNode*> ExpandBelow(const TTreeNode* top, bool expanded, bool& changed);
     void StructureChanged();
+    // A repaint, unless inside BeginUpdate/EndUpdate.
+    void Changed() const;
     // Takes the node out of every reference to it and destroys it; true
     // when it was the selection.
     bool Discard(TTreeNode* node);
-    void CheckOwn(const TTreeNode* node, const char* what) const;
+    // Raises EInvalidOperation for a node of another tree. Inline: every node added asks.
+    void CheckOwn(const TTreeNode* node, const char* what) const {
+        if (node && node->FOwner != this) [[unlikely]]
+            RaiseForeign(what);
+    }
+    [[noreturn]] static void RaiseForeign(const char* what);
 
     TCustomTreeView* FOwner;
     TNodeArena<TTreeNode> FArena;
@@ -395,19 +425,32 @@ private:
     bool FDestroying = false;
 };
 
-// Inline: every node added and every image set asks for it.
-inline void TCustomTreeView::Changed() {
-    if (!FItems->IsUpdating()) Invalidate();
+// Inline: every node added and every image set asks for it, the nodes'
+// images by way of their owner, one load nearer than the view.
+inline void TTreeNodes::Changed() const {
+    if (!IsUpdating()) FOwner->Invalidate();
+}
+
+inline void TCustomTreeView::Changed() { FItems->Changed(); }
+
+inline void TCustomTreeView::RowsChanged() {
+    FRowsValid = false;
+    RowsReplaced();
+}
+
+inline void TCustomTreeView::RowsReplaced() {
+    ++FRowsRevision;
+    Changed();
 }
 
 inline void TTreeNode::SetImageIndex(int index) {
     FImageIndex = index;
-    FOwner->FOwner->Changed();
+    FOwner->Changed();
 }
 
 inline void TTreeNode::SetSelectedIndex(int index) {
     FSelectedIndex = index;
-    FOwner->FOwner->Changed();
+    FOwner->Changed();
 }
 
 class TTreeView : public TCustomTreeView {

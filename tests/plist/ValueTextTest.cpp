@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "plist/NodeCaption.h"
 #include "plist/PList.h"
@@ -156,6 +157,9 @@ TEST_F(ValueTextTest, ObjectCaptionsNameTheDeclaredType) {
     for (int i = 0; i < classes.Count(); ++i) {
         EXPECT_EQ(classes.GetItem(i)->Name.ToAnsi(), cases[i].Name);
         EXPECT_EQ(classes.GetObjectCaption(i), cases[i].Caption);
+        std::string joined;
+        for (std::string_view piece : classes.GetObjectCaptionPieces(i)) joined += piece;
+        EXPECT_EQ(joined, cases[i].Caption) << "in pieces";
     }
 }
 

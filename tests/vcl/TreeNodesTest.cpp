@@ -18,14 +18,11 @@ public:
     explicit TModel(TTreeView& tree) : FTree(tree) {}
 
     void Add(TTreeNode* parent, const AnsiString& text) {
-        TTreeNode* node = FTree.GetItems()->AddChild(parent, text);
-        auto& list = FKids[parent];
-        if (!Sorting()) list.push_back(node);
-        else if (FUpdates) {
-            list.push_back(node);
-            FPending.insert(parent);
-        } else list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
-        FParent[node] = parent;
+        Place(FTree.GetItems()->AddChild(parent, text), parent, nullptr);
+    }
+    // Before the sibling; a null sibling: as the last root.
+    void Insert(TTreeNode* sibling, const AnsiString& text) {
+        Place(FTree.GetItems()->InsertObject(sibling, text, nullptr), sibling ? FParent[sibling] : nullptr, sibling);
     }
     void Delete(TTreeNode* node) {
         auto& list = FKids[FParent[node]];
@@ -76,6 +73,16 @@ public:
     TTreeNode* ParentOf(TTreeNode* node) { return FParent[node]; }
 
 private:
+    void Place(TTreeNode* node, TTreeNode* parent, TTreeNode* sibling) {
+        auto& list = FKids[parent];
+        auto at = sibling ? std::find(list.begin(), list.end(), sibling) : list.end();
+        if (!Sorting()) list.insert(at, node);
+        else if (FUpdates) {
+            list.insert(at, node);
+            FPending.insert(parent);
+        } else list.insert(std::upper_bound(list.begin(), list.end(), node, Before), node);
+        FParent[node] = parent;
+    }
     static bool Before(const TTreeNode* a, const TTreeNode* b) { return CompareText(a->GetText(), b->GetText()) < 0; }
     static void Sort(std::vector<TTreeNode*>& list) { std::stable_sort(list.begin(), list.end(), Before); }
     bool Sorting() const { return FTree.GetSortType() == stText || FTree.GetSortType() == stBoth; }
@@ -146,7 +153,7 @@ void ExpectWalkNumbers(TTreeNodes& items) {
 
 }  // namespace
 
-// Random adds, deletes, renames, sorts and update brackets, each checked
+// Random adds, inserts, deletes, renames, sorts and update brackets, each checked
 // against the model: structure, sibling indices and absolute indices.
 TEST(TreeNodes, RandomTreesMatchADepthFirstWalkOfTheModel) {
     const char* texts[] = {"a", "A", "b", "B", "c", "ab", "Ab"};
@@ -167,6 +174,7 @@ TEST(TreeNodes, RandomTreesMatchADepthFirstWalkOfTheModel) {
             else if (op == 16) model.SetSortType(pick(2) ? stText : stNone);
             else if (op == 17 && model.Updates() < 2) model.BeginUpdate();
             else if (op == 18 && model.Updates() > 0) model.EndUpdate();
+            else if (op == 19) model.Insert(pick(4) == 0 ? nullptr : any(), texts[pick(7)]);
             // Reading the index between changes exercises both its growing in
             // place and its rebuilding.
             if (pick(3) == 0) {
@@ -301,6 +309,33 @@ TEST(TreeNodes, ClearDestroysEveryNodeOnceWhateverWasDeletedBefore) {
         EXPECT_EQ(Find(tree, "b")->GetAbsoluteIndex(), 3);
     }
     listener.Reset();
+}
+
+// Child lists longer than the pooled arrays are heap blocks of their own.
+// They go with the tree whether Clear visits its nodes (something listens
+// to destructions) or lets them go unvisited, and with a node deleted
+// before; a leak or a second free shows under the sanitizers and valgrind.
+TEST(TreeNodes, LongChildListsGoWithTheTreeWhetherOrNotDestructionsAreHeard) {
+    for (bool heard : {false, true}) {
+        SCOPED_TRACE(heard ? "heard" : "not heard");
+        int destroyed = 0;
+        TListenerHandle listener;
+        if (heard) listener = AddObjectDestructionListener([&](const TObject*) { ++destroyed; });
+        TTreeView tree(nullptr);
+        TTreeNodes* items = tree.GetItems();
+        TTreeNode* kept = items->AddChild(nullptr, "kept");
+        TTreeNode* gone = items->AddChild(nullptr, "gone");
+        for (int i = 0; i < 3000; ++i) {
+            items->AddChild(kept, "k");
+            items->AddChild(gone, "g");
+        }
+        gone->Delete();
+        ASSERT_EQ(items->GetCount(), 3001);
+        items->Clear();
+        EXPECT_EQ(destroyed, heard ? 6002 : 0);
+        Build(items, "a(a1) b");
+        EXPECT_EQ(Shape(items), "a(a1) b");
+    }
 }
 
 // Captions live in the tree's own store. Renames and deletes without end
@@ -439,6 +474,7 @@ TEST(TreeNodes, BadIndicesAndForeignNodesRaise) {
     EXPECT_THROW(Find(tree, "a")->GetItem(1), EListError);
     TTreeNode* x = other.GetItems()->GetFirstNode();
     EXPECT_THROW(items->AddChild(x, "y"), EInvalidOperation);
+    EXPECT_THROW(items->InsertObject(x, "y", nullptr), EInvalidOperation);
     EXPECT_THROW(items->Delete(x), EInvalidOperation);
     EXPECT_THROW(items->Delete(nullptr), EInvalidOperation);
     EXPECT_THROW(tree.SetSelected(x), EInvalidOperation);

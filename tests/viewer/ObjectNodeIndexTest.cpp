@@ -3,7 +3,7 @@
 // sorted tree by hand, and for every object of generated graphs of each
 // shape under several view switches; it follows a tree that changed,
 // forgets one cleared, and one sorted after a lookup under a failed
-// build's message box; and it gives back its room.
+// build's message box; and it keeps its room for the next tree.
 #include "bench/graph/ObjectGraph.h"
 #include "tests/viewer/ViewerFixture.h"
 #include "viewer/ObjectNodeIndex.h"
@@ -66,21 +66,34 @@ TEST(ObjectNodeIndex, ManyObjectsInOneTree) {
     for (std::size_t i = 0; i < links.size(); ++i) ASSERT_EQ(index.Find(*nodes, &links[i], Anywhere), made[i]);
 }
 
-// Collected objects go once the index is made, and a cleared index holds
-// nothing: assigning an empty list would keep the room of every array.
-TEST(ObjectNodeIndex, GivesBackItsRoomWhenMadeAndWhenCleared) {
-    TTreeView tree(nullptr);
-    TTreeNodes* nodes = tree.GetItems();
+// The index keeps its room from one tree to the next, which is most often
+// the same tree built again: that takes no more room, nor a fresh array to
+// be faulted in; a tree that needs less than half of it gives the rest back.
+TEST(ObjectNodeIndex, KeepsItsRoomForTheNextTreeAndGivesBackWhatASmallOneLeaves) {
     std::vector<TLink> links(5000);
+    auto treeOf = [&](TTreeView& tree, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) tree.GetItems()->AddChildObject(nullptr, "n", &links[i]);
+    };
+    TTreeView big(nullptr), small(nullptr);
+    treeOf(big, links.size());
+    treeOf(small, 100);
     TObjectNodeIndex index;
-    for (TLink& link : links) index.Collect(nodes->AddChildObject(nullptr, "n", &link), true);
-    std::size_t collected = index.Bytes();
-    index.Complete(*nodes);
-    // An entry of 8 bytes and at most two bucket starts of 4 for each object.
-    EXPECT_LE(index.Bytes(), links.size() * 16 + 64);
-    EXPECT_LT(index.Bytes(), collected);
-    index.Clear();
-    EXPECT_EQ(index.Bytes(), 0u);
+    auto build = [&](TTreeView& tree) {
+        index.Clear();
+        TTreeNodes* nodes = tree.GetItems();
+        for (int i = 0; i < nodes->GetCount(); ++i) index.Collect(nodes->GetNodeFromIndex(i), true);
+        index.Complete(*nodes);
+        for (int i = 0; i < nodes->GetCount(); ++i)
+            ASSERT_EQ(index.Find(*nodes, &links[static_cast<std::size_t>(i)], Anywhere), nodes->GetNodeFromIndex(i));
+    };
+    build(big);
+    const std::size_t room = index.Bytes();
+    // An entry of 16 bytes with room to have grown, and at most two bucket starts of 4, for each object.
+    EXPECT_LE(room, links.size() * (2 * 16 + 8) + 4096);
+    build(big);
+    EXPECT_EQ(index.Bytes(), room) << "the same tree again";
+    build(small);
+    EXPECT_LT(index.Bytes(), room / 4);
 }
 
 // A failed build shows its message before the tree is sorted; a lookup made
